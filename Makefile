@@ -1,0 +1,33 @@
+# The README's commands. Each installs what is missing first, so a fresh Debian machine needs
+# nothing but this repository.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps run test test-asan bench format clean configure-debug configure-release configure-asan
+
+deps:
+	@scripts/install-deps
+
+configure-%: deps
+	@test -f build/$*/build.ninja || cmake --preset $*
+
+run: deps configure-release
+	cmake --build --preset release -j $(JOBS)
+	@scripts/launch build/release/app/brevask
+
+test: deps configure-debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug
+
+test-asan: deps configure-asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: deps configure-release
+	cmake --build --preset release -j $(JOBS)
+	@scripts/run-benchmarks build/release
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,1 @@
+#include "model/tables/extra_card_tables.h"

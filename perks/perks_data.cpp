@@ -1,0 +1,1 @@
+#include "perks/perks_data.h"

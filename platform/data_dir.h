@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// The per-user folder that holds every settings file: $BREVASK_DATA_DIR, else
+// $XDG_DATA_HOME/brevask, else ~/.local/share/brevask. Read anew on each call so tests can point
+// it elsewhere; it is created by the first save.
+std::filesystem::path data_dir();
+
+// Deck and perk names become file names. Only a name of lower-case letters, digits and '_', at
+// most MAX_STEM_LENGTH long, is ever turned into a path, so no name can reach outside the folder.
+inline constexpr std::size_t MAX_STEM_LENGTH = 64;
+bool is_safe_stem(std::string_view stem);
+
+// The file `stem` + `suffix` in the data folder, or nothing for an unsafe stem.
+std::optional<std::filesystem::path> data_file(std::string_view stem, std::string_view suffix);
+
+}  // namespace platform

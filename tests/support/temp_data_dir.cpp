@@ -1,0 +1,17 @@
+#include "tests/support/temp_data_dir.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+TempDataDir::TempDataDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "brevask-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temp folder");
+  path_ = pattern;
+  ::setenv("BREVASK_DATA_DIR", path_.c_str(), 1);
+}
+
+TempDataDir::~TempDataDir() {
+  std::error_code error;
+  std::filesystem::remove_all(path_, error);
+  ::unsetenv("BREVASK_DATA_DIR");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/assets.h"
+
+// The back of a card, bearing its deck's roster icon (image element DeckIcon).
+class CardBack : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CardBack(QWidget* parent = nullptr);
+
+  void set_deck_icon(const platform::Texture& icon_texture);
+  const platform::Texture& get_deck_icon() const { return icon_; }
+
+  // Vertical scale for the flip: 1 is upright, 0 edge-on.
+  void set_scale_y(double scale);
+  double scale_y() const { return scale_y_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  platform::Texture icon_;
+  double scale_y_ = 1.0;
+};

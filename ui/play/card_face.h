@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include "model/card_record.h"
+#include "platform/assets.h"
+
+class DeckData;
+class QLabel;
+
+// The face of one card kind: the main card image, the left and right side icons and the class
+// symbol of the deck it belongs to. Child image elements are named CardMain, CardLeft,
+// CardRight and CardSymbol.
+class CardFace : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CardFace(QWidget* parent = nullptr);
+
+  // Shows the images the catalogue gives now for the record's effects; the count is not shown
+  // and the class symbol stays as it was.
+  void set_card(const CardRecord& card_data, const DeckData& deck_data);
+  void set_class_icon(const platform::Texture& icon_texture);
+
+  // Vertical scale for the flip: 1 is upright, 0 edge-on, negative values mirror.
+  void set_scale_y(double scale);
+  double scale_y() const { return scale_y_; }
+
+  const platform::Texture& main_texture() const { return main_; }
+  const platform::Texture& left_texture() const { return left_; }
+  const platform::Texture& right_texture() const { return right_; }
+  const platform::Texture& class_icon() const { return symbol_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  platform::Texture main_;
+  platform::Texture left_;
+  platform::Texture right_;
+  platform::Texture symbol_;
+  double scale_y_ = 1.0;
+};

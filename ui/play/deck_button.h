@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+
+#include "platform/assets.h"
+
+// A pressable deck icon (image element DeckSymbol) that reports the deck it stands for.
+class DeckButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  explicit DeckButton(QWidget* parent = nullptr);
+
+  void set_deck(const QString& in_name, const platform::Texture& texture);
+  const QString& get_deck() const { return deck_name_; }
+  const platform::Texture& get_texture() const { return texture_; }
+
+  QSize sizeHint() const override;
+
+ signals:
+  void icon_pressed(const QString& in_name);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString deck_name_ = QStringLiteral("monsters");
+  platform::Texture texture_;
+};

@@ -1,0 +1,39 @@
+#include "ui/theme.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace theme {
+
+QColor table_colour() { return QColor(0x1f, 0x3b, 0x2d); }
+QColor panel_colour() { return QColor(0x2b, 0x4d, 0x3b); }
+QColor accent_colour() { return QColor(0xe0, 0xb0, 0x4a); }
+QColor text_colour() { return QColor(0xf4, 0xec, 0xd8); }
+
+QString style_sheet() {
+  return QStringLiteral(
+             "QWidget { color: %1; font-size: %2pt; }"
+             "QPushButton { background: %3; border: 2px solid %4; border-radius: 10px;"
+             "  min-height: %5px; padding: 4px 16px; }"
+             "QPushButton:pressed { background: %4; color: %6; }"
+             "QPushButton:checked { background: %4; color: %6; }"
+             "QPushButton:disabled { color: #7d8a80; border-color: #55675b; }"
+             "QLabel#Title { font-size: %7pt; font-weight: bold; }"
+             "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")
+      .arg(text_colour().name())
+      .arg(BODY_POINT_SIZE)
+      .arg(panel_colour().name())
+      .arg(accent_colour().name())
+      .arg(TOUCH_TARGET)
+      .arg(table_colour().name())
+      .arg(TITLE_POINT_SIZE);
+}
+
+void paint_as_screen(QWidget* screen) {
+  screen->setAutoFillBackground(true);
+  QPalette palette = screen->palette();
+  palette.setColor(QPalette::Window, table_colour());
+  screen->setPalette(palette);
+}
+
+}  // namespace theme

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// The one visual language of every screen: a dark felt table, warm parchment cards and large
+// touch targets. Screens take their colours and sizes from here rather than inventing their own.
+namespace theme {
+
+inline constexpr int TOUCH_TARGET = 56;  // smallest height of anything a finger presses
+inline constexpr int SPACING = 12;
+inline constexpr int TITLE_POINT_SIZE = 20;
+inline constexpr int BODY_POINT_SIZE = 14;
+
+QColor table_colour();
+QColor panel_colour();
+QColor accent_colour();
+QColor text_colour();
+
+// The application's style sheet, set once on the root window.
+QString style_sheet();
+
+// Gives a screen the opaque table background (screens are full-window children of one window).
+void paint_as_screen(QWidget* screen);
+
+}  // namespace theme
