@@ -11,12 +11,11 @@
 class CharData {
  public:
   static constexpr std::array<std::string_view, 40> ICONS = {
-      "lantern",   "anchor", "hourglass", "crown",  "feather", "compass", "owl",
-      "lotus",     "serpent", "crescent", "comet",  "harp",    "raven",   "hammer",
-      "candle",    "arrows", "pyramid",   "orb",    "barrel",  "bridge",  "wheel",
-      "quill",     "monsters", "tower",   "wing",   "mask",    "conch",   "veil",
-      "wave",      "boulder", "horseshoe", "mirror", "prism",   "bell",    "spindle",
-      "kite",      "ember",  "thorn",     "pine",   "web",
+      "lantern", "anchor",   "hourglass", "crown",  "feather", "compass", "owl",       "lotus",
+      "serpent", "crescent", "comet",     "harp",   "raven",   "hammer",  "candle",    "arrows",
+      "pyramid", "orb",      "barrel",    "bridge", "wheel",   "quill",   "monsters",  "tower",
+      "wing",    "mask",     "conch",     "veil",   "wave",    "boulder", "horseshoe", "mirror",
+      "prism",   "bell",     "spindle",   "kite",   "ember",   "thorn",   "pine",      "web",
   };
 
   static bool is_roster_name(std::string_view name);

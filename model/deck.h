@@ -100,8 +100,8 @@ class Deck {
   // Records are held by pointer so a record handed out stays valid while kinds are appended.
   std::vector<std::unique_ptr<CardRecord>> deck_;
   std::vector<int> remaining_;
-  std::vector<int> tops_;  // the last element is drawn next
-  std::vector<int> bottoms_;  // the first element is drawn next
+  std::vector<int> tops_;      // the last element is drawn next
+  std::vector<int> bottoms_;   // the first element is drawn next
   std::vector<int> discards_;  // oldest first
   std::vector<int> draw_counts_;
   const DeckData* deck_data_ = nullptr;

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view QV_PREFIX = "qv_";
 
-std::string qv_name(std::string_view name) { return std::string(QV_PREFIX) + std::string(name); }
+std::string qv_name(std::string_view name) {
+  return std::string(QV_PREFIX) + std::string(name);
+}
 
 platform::Texture existing_asset(std::string name) {
   if (!platform::Assets::exists(name)) return std::nullopt;
@@ -27,7 +29,8 @@ const CardList& DeckData::common_deck() {
 }
 
 DeckData::DeckData() {
-  for (const ExtraCardTable& table : extra_card_tables()) deck_dictionary_.push_back({table.name, {}});
+  for (const ExtraCardTable& table : extra_card_tables())
+    deck_dictionary_.push_back({table.name, {}});
 }
 
 void DeckData::fill_in_decks() {
@@ -73,8 +76,7 @@ void DeckData::fill_in_textures() {
 }
 
 platform::Texture DeckData::pick(const std::vector<platform::Texture>& base,
-                                 const std::vector<platform::Texture>& qv, int index,
-                                 bool use_qv) {
+                                 const std::vector<platform::Texture>& qv, int index, bool use_qv) {
   if (index < 0 || index >= static_cast<int>(base.size())) return std::nullopt;
   const auto slot = static_cast<std::size_t>(index);
   if (use_qv && qv[slot]) return qv[slot];

@@ -17,7 +17,8 @@ class PerksData {
 
   bool has_qv(std::string_view char_name) const;
   // The entries under a perk name; empty for none, "monsters" or an unknown name.
-  const std::vector<PerkEntry>& get_char_perks_data(std::optional<std::string_view> char_name) const;
+  const std::vector<PerkEntry>& get_char_perks_data(
+      std::optional<std::string_view> char_name) const;
   const std::vector<PerkEntry>& get_equip_perks_data() const;
   int get_equip_size() const;
   // Equipment labels start the next part of a sentence afresh instead of joining it with "and".

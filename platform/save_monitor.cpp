@@ -25,8 +25,12 @@ void SaveMonitor::report(bool saved) {
   if (monitor.listener) monitor.listener(saved);
 }
 
-bool SaveMonitor::saving_works() { return state().saving_works; }
+bool SaveMonitor::saving_works() {
+  return state().saving_works;
+}
 
-void SaveMonitor::set_listener(Listener listener) { state().listener = std::move(listener); }
+void SaveMonitor::set_listener(Listener listener) {
+  state().listener = std::move(listener);
+}
 
 }  // namespace platform

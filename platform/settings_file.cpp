@@ -1,12 +1,12 @@
 #include "platform/settings_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/save_monitor.h"
 
@@ -123,8 +123,7 @@ void SettingsFile::set(std::string_view section, std::string_view key, Value val
   entry[std::string(key)] = std::move(value);
 }
 
-const SettingsFile::Value& SettingsFile::get(std::string_view section,
-                                             std::string_view key) const {
+const SettingsFile::Value& SettingsFile::get(std::string_view section, std::string_view key) const {
   const auto section_it = root_.find(section);
   if (section_it == root_.end() || !section_it->is_object()) return null_value();
   const auto key_it = section_it->find(key);

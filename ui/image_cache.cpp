@@ -22,4 +22,6 @@ QPixmap ImageCache::get(const platform::Texture& texture) {
   return image;
 }
 
-int ImageCache::decoded_count() { return static_cast<int>(cache().size()); }
+int ImageCache::decoded_count() {
+  return static_cast<int>(cache().size());
+}

@@ -5,10 +5,18 @@
 
 namespace theme {
 
-QColor table_colour() { return QColor(0x1f, 0x3b, 0x2d); }
-QColor panel_colour() { return QColor(0x2b, 0x4d, 0x3b); }
-QColor accent_colour() { return QColor(0xe0, 0xb0, 0x4a); }
-QColor text_colour() { return QColor(0xf4, 0xec, 0xd8); }
+QColor table_colour() {
+  return QColor(0x1f, 0x3b, 0x2d);
+}
+QColor panel_colour() {
+  return QColor(0x2b, 0x4d, 0x3b);
+}
+QColor accent_colour() {
+  return QColor(0xe0, 0xb0, 0x4a);
+}
+QColor text_colour() {
+  return QColor(0xf4, 0xec, 0xd8);
+}
 
 QString style_sheet() {
   return QStringLiteral(
