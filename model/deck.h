@@ -10,6 +10,9 @@
 #include "platform/random.h"
 
 class DeckData;
+namespace platform {
+class SettingsFile;
+}
 
 // One deck: its composition (card kinds and counts), its draw pile (an ordered top stack, a
 // random multiset and an ordered bottom queue, drawn in that order) and its discard pile.
@@ -96,6 +99,23 @@ class Deck {
   bool check_invariants(std::string* why = nullptr) const;
 
  private:
+  platform::Random& random();
+  CardList default_composition(std::optional<std::string_view> deck_name) const;
+  void set_composition(const CardList& cards);
+  bool is_card_id(int card_id) const;
+  bool is_active_card(int card_id) const;
+  // Reads the deck file of a name into this deck; false when it is missing, unreadable or
+  // inconsistent.
+  bool read_file(std::string_view icon_name);
+  bool read_stored(const platform::SettingsFile& file);
+  int take_next_card();
+  int take_discard(int discard_index);
+  void count_returned_card(int card_id);
+  void add_card_outside_multiset(int card_id);
+  void hold_back_active_cards();
+  bool composition_is_sound(std::string* why) const;
+  bool piles_are_sound(std::string* why) const;
+
   std::optional<std::string> name_;
   // Records are held by pointer so a record handed out stays valid while kinds are appended.
   std::vector<std::unique_ptr<CardRecord>> deck_;
