@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,4 +27,7 @@ class PerksData {
   // The text of an effect index (negative codes by their absolute value) or a text-only code;
   // empty for anything else.
   std::string_view get_perks_text(int card_code, bool do_qv) const;
+
+ private:
+  std::map<std::string_view, const std::vector<PerkEntry>*, std::less<>> perks_dictionary_;
 };
