@@ -2,7 +2,9 @@
 # nothing but this repository.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench format clean configure-debug configure-release configure-asan
+.PHONY: deps run test test-asan bench fuzz format clean configure-debug configure-release configure-asan configure-fuzz
+
+FUZZ_SECONDS ?= 60
 
 deps:
 	@scripts/install-deps
@@ -25,6 +27,10 @@ test-asan: deps configure-asan
 bench: deps configure-release
 	cmake --build --preset release -j $(JOBS)
 	@scripts/run-benchmarks build/release
+
+fuzz: deps configure-fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

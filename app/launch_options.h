@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the command line asks of this run besides opening the window.
+struct LaunchOptions {
+  std::optional<std::string> screenshot_file;  // --screenshot FILE: render the window and exit
+  int screenshot_draws = 0;                    // --draw N: draw N cards first (for pictures)
+  std::optional<long> exercise_ticks;          // --exercise N: headless soak of N driver ticks
+  std::optional<unsigned long> seed;           // --seed S: a reproducible soak
+  std::optional<std::string> error;            // why the command line could not be read
+
+  bool headless() const { return screenshot_file || exercise_ticks; }
+
+  static LaunchOptions parse(int argc, char** argv);
+  static const char* usage();
+};
