@@ -1,0 +1,182 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_settings.h"
+#include "model/deck.h"
+#include "model/deck_data.h"
+#include "perks/perks.h"
+#include "perks/perks_data.h"
+#include "platform/random.h"
+#include "tests/support/temp_data_dir.h"
+
+namespace {
+
+constexpr int KILLS = 300;
+constexpr int LONGEST_LIFE_MICROSECONDS = 15000;
+constexpr int REPLAY_LIMIT = 1000000;
+
+// The child's work, step by step: one deck operation and its save, as the application makes
+// them. The same seed replays the same steps, so the parent can tell which states were saved.
+class Player {
+ public:
+  Player(const DeckData& data, std::uint64_t seed) : choices_(seed) {
+    deck_.set_data(&data);
+    deck_.set_random(std::make_unique<platform::Random>(seed + 1));
+    edit_.set_data(&data);
+  }
+
+  void start() { deck_.load_config("lantern"); }
+
+  void step() {
+    switch (choices_.uniform(0, 7)) {
+      case 0:
+      case 1:
+      case 2:
+        deck_.draw_card();
+        break;
+      case 3:
+        deck_.shuffle(choices_.uniform(0, deck_.get_discard_count()));
+        break;
+      case 4:
+        deck_.add_card(choices_.uniform(0, 1));
+        break;
+      case 5:
+        deck_.undo_discard();
+        break;
+      case 6:
+        deck_.put_on_top(choices_.uniform(1, std::max(1, deck_.get_discard_count())));
+        break;
+      default:
+        edit_one_count();
+        break;
+    }
+  }
+
+  Deck& deck() { return deck_; }
+
+ private:
+  void edit_one_count() {
+    edit_.copy_deck(deck_);
+    CardRecord* card = edit_.get_card(choices_.uniform(4, edit_.get_card_data_count() - 1));
+    card->count = choices_.uniform(0, 6);
+    deck_.reconcile_decks(edit_);
+  }
+
+  platform::Random choices_;
+  Deck deck_;
+  Deck edit_;
+};
+
+bool same_state(const Deck& a, const Deck& b) {
+  if (a.get_card_data_count() != b.get_card_data_count()) return false;
+  for (int id = 0; id < a.get_card_data_count(); ++id) {
+    if (!(*a.get_card(id) == *b.get_card(id))) return false;
+  }
+  return a.get_remaining() == b.get_remaining() && a.get_tops() == b.get_tops() &&
+         a.get_bottoms() == b.get_bottoms() && a.get_discards() == b.get_discards() &&
+         a.get_active_count() == b.get_active_count();
+}
+
+[[noreturn]] void play_until_killed(const DeckData& data, const PerksData& perks_data,
+                                    std::uint64_t seed) {
+  Player player(data, seed);
+  player.start();
+  Perks perks;
+  perks.set_data(&perks_data);
+  perks.set_deck_data(&data);
+  perks.init_perks("lantern");
+  AppSettings settings;
+  settings.deck_list = {"lantern", "web"};
+  settings.active_deck = "lantern";
+  for (int step = 0;; ++step) {
+    player.step();
+    player.deck().save_config();
+    if (step % 4 == 0) {
+      perks.get_perks_checks()[0] = step % 3;
+      perks.save_config();
+      settings.swap = !settings.swap;
+      settings.save(*AppSettings::path());
+    }
+  }
+}
+
+// The deck file on disk must be one of the states the child saved: replaying the child's
+// steps reaches it exactly.
+bool is_a_saved_state(const DeckData& data, std::uint64_t seed, const Deck& on_disk) {
+  Player replay(data, seed);
+  replay.start();
+  for (int step = 0; step < REPLAY_LIMIT; ++step) {
+    if (same_state(replay.deck(), on_disk)) return true;
+    replay.step();
+  }
+  return false;
+}
+
+class CrashSafety : public DataDirTest {
+ protected:
+  void SetUp() override { data.fill_in_decks(); }
+
+  void clear_data_dir() {
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path()))
+      std::filesystem::remove_all(entry.path());
+  }
+
+  DeckData data;
+  PerksData perks_data;
+};
+
+TEST_F(CrashSafety, KilledAtAnyMomentEveryFileHoldsASavedState) {
+  platform::Random timing(20261230);
+  int interrupted_after_saving = 0;
+  for (int kill = 0; kill < KILLS; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    clear_data_dir();
+    const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(kill);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) play_until_killed(data, perks_data, seed);
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(timing.uniform(0, LONGEST_LIFE_MICROSECONDS)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    if (!data_dir.has("lantern.cfg")) continue;  // killed before the first save
+    ++interrupted_after_saving;
+    Deck on_disk;
+    on_disk.set_data(&data);
+    on_disk.load_config("lantern");
+    ASSERT_FALSE(data_dir.has("lantern.cfg.bad")) << "a torn or invalid deck file";
+    ASSERT_TRUE(on_disk.check_invariants());
+    ASSERT_TRUE(is_a_saved_state(data, seed, on_disk));
+
+    if (data_dir.has("lantern_perks.cfg")) {
+      Perks perks;
+      perks.set_data(&perks_data);
+      perks.set_deck_data(&data);
+      perks.init_perks("lantern");
+      const int first = perks.get_perks_checks().at(0);
+      EXPECT_TRUE(first >= 0 && first <= 2) << "ticks read back as stored";
+    }
+    if (data_dir.has("brevask.cfg")) {
+      const auto settings = AppSettings::load(data_dir.file("brevask.cfg"));
+      ASSERT_TRUE(settings.has_value()) << "a torn settings file";
+      EXPECT_EQ(settings->deck_list, (std::vector<std::string>{"lantern", "web"}));
+    }
+  }
+  // Most kills must land while the child is saving, or the test proves little.
+  EXPECT_GT(interrupted_after_saving, KILLS / 2);
+}
+
+}  // namespace
