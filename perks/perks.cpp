@@ -1,1 +1,206 @@
 #include "perks/perks.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "model/deck.h"
+#include "model/deck_data.h"
+#include "perks/perks_data.h"
+#include "platform/data_dir.h"
+#include "platform/settings_file.h"
+
+namespace {
+
+constexpr std::string_view QV_PREFIX = "qv_";
+constexpr std::string_view PERK_FILE_SUFFIX = "_perks.cfg";
+constexpr std::string_view VERSION_SECTION = "Decks";
+constexpr std::string_view PERKS_SECTION = "Perks";
+constexpr int PERK_FILE_VERSION = 1;
+
+// The printed counts of the common deck's nine card kinds, which every rebuild starts from.
+constexpr std::array<int, DeckData::COMMON_SIZE> DEFAULT_DECK_COUNTS = {0, 0, 1, 1, 1, 5, 6, 5, 1};
+
+// A stored tick list is taken only whole: the right length and every element a tick count.
+std::optional<std::vector<int>> read_ticks(const platform::SettingsFile::Value& stored,
+                                           std::size_t size) {
+  if (!stored.is_array() || stored.size() != size) return std::nullopt;
+  std::vector<int> ticks;
+  ticks.reserve(size);
+  for (const auto& element : stored) {
+    const auto tick = platform::SettingsFile::to_int(element);
+    if (!tick || *tick < 0) return std::nullopt;
+    ticks.push_back(*tick);
+  }
+  return ticks;
+}
+
+void set_all_zero(std::vector<int>& ticks) {
+  std::fill(ticks.begin(), ticks.end(), 0);
+}
+
+// Stored tick counts are taken as they are, however large, so the sum saturates instead of
+// overflowing.
+int add_saturated(int count, long long change) {
+  return static_cast<int>(std::clamp<long long>(count + change, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+Perks::Perks() : perks_deck_(std::make_unique<Deck>()) {}
+
+Perks::~Perks() = default;
+
+void Perks::set_data(const PerksData* in_data) {
+  perks_data_ = in_data;
+  equip_checks_.assign(perks_data_ != nullptr ? perks_data_->get_equip_size() : 0, 0);
+}
+
+void Perks::set_deck_data(const DeckData* in_data) {
+  deck_data_ = in_data;
+  perks_deck_->set_data(deck_data_);
+}
+
+void Perks::init_perks(std::optional<std::string_view> in_name) {
+  if (!in_name) {
+    char_name_.reset();
+    return;
+  }
+  char_name_ = perk_name(*in_name);
+  perks_checks_.resize(get_char_perks_data().size());
+  reset_deck();
+  load_config();
+}
+
+std::string Perks::perk_name(std::string_view deck_name) const {
+  const bool use_qv_table =
+      use_qv_perks_ && perks_data_ != nullptr && perks_data_->has_qv(deck_name);
+  return use_qv_table ? std::string(QV_PREFIX) + std::string(deck_name) : std::string(deck_name);
+}
+
+std::optional<std::filesystem::path> Perks::perk_file() const {
+  if (!char_name_) return std::nullopt;
+  return platform::data_file(*char_name_, PERK_FILE_SUFFIX);
+}
+
+void Perks::load_config() {
+  const auto path = perk_file();
+  platform::SettingsFile file;
+  if (!path || !file.load(*path)) {
+    set_all_zero(perks_checks_);
+    set_all_zero(equip_checks_);
+    return;
+  }
+  take_stored_ticks(file, "perks_checks", perks_checks_);
+  take_stored_ticks(file, "equip_checks", equip_checks_);
+}
+
+void Perks::take_stored_ticks(const platform::SettingsFile& file, std::string_view key,
+                              std::vector<int>& ticks) {
+  auto stored = read_ticks(file.get(PERKS_SECTION, key), ticks.size());
+  if (stored) {
+    ticks = std::move(*stored);
+  } else {
+    set_all_zero(ticks);
+  }
+}
+
+bool Perks::save_config() const {
+  const auto path = perk_file();
+  if (!path) return false;
+  platform::SettingsFile file;
+  file.set(VERSION_SECTION, "version", PERK_FILE_VERSION);
+  file.set(PERKS_SECTION, "perks_checks", perks_checks_);
+  file.set(PERKS_SECTION, "equip_checks", equip_checks_);
+  return file.save(*path);
+}
+
+void Perks::reset_deck() {
+  if (char_name_) {
+    perks_deck_->set_deck_default(*char_name_);
+  } else {
+    perks_deck_->load_empty_deck();
+  }
+}
+
+void Perks::set_checks(std::vector<int> perks_in, std::vector<int> equip_in) {
+  perks_checks_ = std::move(perks_in);
+  equip_checks_ = std::move(equip_in);
+}
+
+Deck& Perks::get_perks_deck() {
+  return *perks_deck_;
+}
+
+const Deck& Perks::get_perks_deck() const {
+  return *perks_deck_;
+}
+
+const std::vector<PerkEntry>& Perks::get_char_perks_data() const {
+  static const std::vector<PerkEntry> none;
+  if (perks_data_ == nullptr) return none;
+  return perks_data_->get_char_perks_data(char_name_);
+}
+
+const std::vector<PerkEntry>& Perks::get_equip_perks_data() const {
+  static const std::vector<PerkEntry> none;
+  return perks_data_ != nullptr ? perks_data_->get_equip_perks_data() : none;
+}
+
+std::string Perks::get_perks_text(int card_code) const {
+  if (perks_data_ == nullptr) return {};
+  if (card_code >= PerksData::PERKS_EXTRA)
+    return std::string(perks_data_->get_perks_text(card_code, use_qv_icons_));
+  const CardRecord* record = perks_deck_->get_card(card_id_of(card_code));
+  if (record == nullptr) return {};
+  std::string text;
+  if (record->left != -1) text.append(effect_text(record->left)).append(" ");
+  text.append(effect_text(record->main));
+  if (record->right != -1) text.append(" ").append(effect_text(record->right));
+  return text;
+}
+
+std::string_view Perks::effect_text(int effect) const {
+  return perks_data_->get_perks_text(effect, use_qv_icons_);
+}
+
+int Perks::card_id_of(int card_code) {
+  // The most negative int has no positive counterpart; it names no card either way.
+  return card_code == INT_MIN ? -1 : std::abs(card_code);
+}
+
+void Perks::set_card_counts() {
+  reset_deck();
+  for (int card_id = 0; card_id < DeckData::COMMON_SIZE; ++card_id) {
+    if (CardRecord* record = perks_deck_->get_card(card_id))
+      record->count = DEFAULT_DECK_COUNTS[card_id];
+  }
+  apply_ticks(get_char_perks_data(), perks_checks_);
+  apply_ticks(get_equip_perks_data(), equip_checks_);
+}
+
+void Perks::apply_ticks(const std::vector<PerkEntry>& entries, const std::vector<int>& ticks) {
+  const std::size_t ticked = std::min(entries.size(), ticks.size());
+  for (std::size_t i = 0; i < ticked; ++i) {
+    for (std::size_t position = 1; position < entries[i].size(); ++position)
+      apply_code(entries[i][position], ticks[i]);
+  }
+}
+
+void Perks::apply_code(int card_code, int tick_count) {
+  const int card_id = card_id_of(card_code);
+  // 0 is no code at all, and text-only codes of either sign change no card.
+  if (card_id <= 0 || card_id >= PerksData::PERKS_EXTRA) return;
+  CardRecord* record = perks_deck_->get_card(card_id);
+  if (record == nullptr) return;
+  const long long sign = card_code > 0 ? 1 : -1;
+  record->count = add_saturated(record->count, sign * tick_count);
+}
+
+void Perks::reset_perks() {
+  set_all_zero(perks_checks_);
+  set_all_zero(equip_checks_);
+  save_config();
+}

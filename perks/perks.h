@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 class Deck;
 class DeckData;
 class PerksData;
+namespace platform {
+class SettingsFile;
+}
 
 // The perks ticked for the character of the active deck in the edition in use, their perk file,
 // and the composition rebuilt from them in a deck of its own (the perks deck, never saved).
@@ -27,6 +31,8 @@ class Perks {
 
   void init_perks(std::optional<std::string_view> in_name);
   void load_config();
+  // True when the perk file was written; nothing is written without a character or for a name
+  // that cannot be a file name.
   bool save_config() const;
   void reset_deck();
   void set_checks(std::vector<int> perks_in, std::vector<int> equip_in);
@@ -34,13 +40,24 @@ class Perks {
   std::vector<int>& get_perks_checks() { return perks_checks_; }
   std::vector<int>& get_equip_checks() { return equip_checks_; }
   Deck& get_perks_deck();
+  const Deck& get_perks_deck() const;
   const std::optional<std::string>& get_char_name() const { return char_name_; }
   const std::vector<PerkEntry>& get_char_perks_data() const;
+  const std::vector<PerkEntry>& get_equip_perks_data() const;
   std::string get_perks_text(int card_code) const;
   void set_card_counts();
   void reset_perks();
 
  private:
+  std::string perk_name(std::string_view deck_name) const;
+  std::optional<std::filesystem::path> perk_file() const;
+  static void take_stored_ticks(const platform::SettingsFile& file, std::string_view key,
+                                std::vector<int>& ticks);
+  std::string_view effect_text(int effect) const;
+  static int card_id_of(int card_code);
+  void apply_ticks(const std::vector<PerkEntry>& entries, const std::vector<int>& ticks);
+  void apply_code(int card_code, int tick_count);
+
   const PerksData* perks_data_ = nullptr;
   const DeckData* deck_data_ = nullptr;
   std::optional<std::string> char_name_;
