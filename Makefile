@@ -2,13 +2,15 @@
 # nothing but this repository.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench fuzz format clean configure-debug configure-release configure-asan configure-fuzz
+.PHONY: deps run test test-asan bench fuzz format clean
 
 FUZZ_SECONDS ?= 60
 
 deps:
 	@scripts/install-deps
 
+# Pattern rules are never tried for phony targets, so these stay off the .PHONY list; no file
+# of these names ever exists, so they always run.
 configure-%: deps
 	@test -f build/$*/build.ninja || cmake --preset $*
 
