@@ -162,7 +162,7 @@ const std::array<std::string_view, 79>& extra_text_table() {
       "Rockslide",
       "Granite Skin",
       // horseshoe
-      "Lucky Stride",
+      "Lodestone Grip",
       "Iron Gallop",
       "Fortune's Turn",
       // mirror
@@ -202,7 +202,7 @@ const std::array<std::string_view, 79>& extra_text_table() {
       "Patient Hunter",
       "Venom Thread",
       // qv_lantern .. qv_quill
-      "Guiding Flame",
+      "Frozen Ground",
       "Hold Fast",
       "Borrowed Moments",
       "Royal Decree",
@@ -219,10 +219,10 @@ const std::array<std::string_view, 79>& extra_text_table() {
       "Slow Burn",
       "Steady Aim",
       "Ancient Patience",
-      "Seer's Insight",
+      "Heart of the Storm",
       "Deep Cask",
       "Span the Gap",
-      "Turning Fortune",
+      "Spare Parts",
       "Last Word",
   };
   return texts;
