@@ -4,6 +4,8 @@
 
 #include "platform/assets.h"
 
+class CardImage;
+
 // The back of a card, bearing its deck's roster icon (image element DeckIcon).
 class CardBack : public QWidget {
   Q_OBJECT
@@ -12,7 +14,7 @@ class CardBack : public QWidget {
   explicit CardBack(QWidget* parent = nullptr);
 
   void set_deck_icon(const platform::Texture& icon_texture);
-  const platform::Texture& get_deck_icon() const { return icon_; }
+  const platform::Texture& get_deck_icon() const;
 
   // Vertical scale for the flip: 1 is upright, 0 edge-on.
   void set_scale_y(double scale);
@@ -22,8 +24,11 @@ class CardBack : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  platform::Texture icon_;
+  void lay_out_icon();
+
+  CardImage* icon_;
   double scale_y_ = 1.0;
 };

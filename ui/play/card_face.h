@@ -5,8 +5,8 @@
 #include "model/card_record.h"
 #include "platform/assets.h"
 
+class CardImage;
 class DeckData;
-class QLabel;
 
 // The face of one card kind: the main card image, the left and right side icons and the class
 // symbol of the deck it belongs to. Child image elements are named CardMain, CardLeft,
@@ -26,20 +26,23 @@ class CardFace : public QWidget {
   void set_scale_y(double scale);
   double scale_y() const { return scale_y_; }
 
-  const platform::Texture& main_texture() const { return main_; }
-  const platform::Texture& left_texture() const { return left_; }
-  const platform::Texture& right_texture() const { return right_; }
-  const platform::Texture& class_icon() const { return symbol_; }
+  const platform::Texture& main_texture() const;
+  const platform::Texture& left_texture() const;
+  const platform::Texture& right_texture() const;
+  const platform::Texture& class_icon() const;
 
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  platform::Texture main_;
-  platform::Texture left_;
-  platform::Texture right_;
-  platform::Texture symbol_;
+  void lay_out_images();
+
+  CardImage* main_;
+  CardImage* left_;
+  CardImage* right_;
+  CardImage* symbol_;
   double scale_y_ = 1.0;
 };

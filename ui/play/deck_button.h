@@ -5,6 +5,8 @@
 
 #include "platform/assets.h"
 
+class CardImage;
+
 // A pressable deck icon (image element DeckSymbol) that reports the deck it stands for.
 class DeckButton : public QAbstractButton {
   Q_OBJECT
@@ -14,7 +16,7 @@ class DeckButton : public QAbstractButton {
 
   void set_deck(const QString& in_name, const platform::Texture& texture);
   const QString& get_deck() const { return deck_name_; }
-  const platform::Texture& get_texture() const { return texture_; }
+  const platform::Texture& get_texture() const;
 
   QSize sizeHint() const override;
 
@@ -23,8 +25,9 @@ class DeckButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QString deck_name_ = QStringLiteral("monsters");
-  platform::Texture texture_;
+  CardImage* symbol_;
 };

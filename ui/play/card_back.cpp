@@ -1,0 +1,59 @@
+#include "ui/play/card_back.h"
+
+#include <QPainter>
+
+#include "ui/play/card_image.h"
+#include "ui/play/play_constants.h"
+#include "ui/theme.h"
+
+CardBack::CardBack(QWidget* parent)
+    : QWidget(parent), icon_(new CardImage(QStringLiteral("DeckIcon"), this)) {
+  setObjectName(QStringLiteral("CardBack"));
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void CardBack::set_deck_icon(const platform::Texture& icon_texture) {
+  icon_->set_texture(icon_texture);
+}
+
+const platform::Texture& CardBack::get_deck_icon() const {
+  return icon_->texture();
+}
+
+void CardBack::set_scale_y(double scale) {
+  if (scale == scale_y_) return;
+  scale_y_ = scale;
+  lay_out_icon();
+  update();
+}
+
+QSize CardBack::sizeHint() const {
+  return QSize(140, static_cast<int>(140 / play::CARD_ASPECT));
+}
+
+void CardBack::resizeEvent(QResizeEvent*) {
+  lay_out_icon();
+}
+
+void CardBack::lay_out_icon() {
+  const int side = static_cast<int>(width() * play::BACK_ICON_WIDTH);
+  const QRect natural((width() - side) / 2, (height() - side) / 2, side, side);
+  icon_->place(natural, scale_y_, height() / 2);
+}
+
+void CardBack::paintEvent(QPaintEvent*) {
+  const QRect card = CardImage::folded(rect(), scale_y_, height() / 2);
+  if (card.height() == 0) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double radius = width() * play::CARD_RADIUS;
+  const double radius_y = radius * card.height() / height();
+  const double frame = width() * 0.04;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(theme::accent_colour());
+  painter.drawRoundedRect(card, radius, radius_y);
+  const double inner_y = frame * card.height() / height();
+  painter.setBrush(theme::panel_colour().darker(130));
+  painter.drawRoundedRect(QRectF(card).adjusted(frame, inner_y, -frame, -inner_y), radius * 0.7,
+                          radius_y * 0.7);
+}

@@ -1,0 +1,92 @@
+#include "ui/play/card_face.h"
+
+#include <QPainter>
+
+#include "model/deck_data.h"
+#include "ui/play/card_image.h"
+#include "ui/play/play_constants.h"
+#include "ui/theme.h"
+
+namespace {
+
+QRect square_at(double left, double top, double side) {
+  return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(side),
+               static_cast<int>(side));
+}
+
+}  // namespace
+
+CardFace::CardFace(QWidget* parent)
+    : QWidget(parent),
+      main_(new CardImage(QStringLiteral("CardMain"), this)),
+      left_(new CardImage(QStringLiteral("CardLeft"), this)),
+      right_(new CardImage(QStringLiteral("CardRight"), this)),
+      symbol_(new CardImage(QStringLiteral("CardSymbol"), this)) {
+  setObjectName(QStringLiteral("CardFace"));
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void CardFace::set_card(const CardRecord& card_data, const DeckData& deck_data) {
+  main_->set_texture(deck_data.get_card_texture(card_data.main));
+  left_->set_texture(deck_data.get_side_texture(card_data.left));
+  right_->set_texture(deck_data.get_side_texture(card_data.right));
+}
+
+void CardFace::set_class_icon(const platform::Texture& icon_texture) {
+  symbol_->set_texture(icon_texture);
+}
+
+void CardFace::set_scale_y(double scale) {
+  if (scale == scale_y_) return;
+  scale_y_ = scale;
+  lay_out_images();
+  update();
+}
+
+const platform::Texture& CardFace::main_texture() const {
+  return main_->texture();
+}
+const platform::Texture& CardFace::left_texture() const {
+  return left_->texture();
+}
+const platform::Texture& CardFace::right_texture() const {
+  return right_->texture();
+}
+const platform::Texture& CardFace::class_icon() const {
+  return symbol_->texture();
+}
+
+QSize CardFace::sizeHint() const {
+  return QSize(140, static_cast<int>(140 / play::CARD_ASPECT));
+}
+
+void CardFace::resizeEvent(QResizeEvent*) {
+  lay_out_images();
+}
+
+void CardFace::lay_out_images() {
+  const double width = this->width();
+  const double height = this->height();
+  const int pivot = this->height() / 2;
+  const double side = width * play::SIDE_ICON_WIDTH;
+  const double side_top = height * play::SIDE_ICON_TOP;
+  const double inset = width * play::SIDE_ICON_INSET;
+  const double symbol = width * play::SYMBOL_WIDTH;
+  const double symbol_inset = width * play::SYMBOL_INSET;
+  main_->place(rect(), scale_y_, pivot);
+  left_->place(square_at(inset, side_top, side), scale_y_, pivot);
+  right_->place(square_at(width - inset - side, side_top, side), scale_y_, pivot);
+  symbol_->place(square_at(width - symbol_inset - symbol, symbol_inset, symbol), scale_y_, pivot);
+}
+
+void CardFace::paintEvent(QPaintEvent*) {
+  // The blank card shows where the card image is missing; the image covers it otherwise.
+  const QRect card = CardImage::folded(rect(), scale_y_, height() / 2);
+  if (card.height() == 0) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double radius = width() * play::CARD_RADIUS;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(theme::text_colour());
+  painter.drawRoundedRect(card, radius, radius * card.height() / height());
+}

@@ -1,0 +1,70 @@
+#include "ui/play/card_image.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/image_cache.h"
+
+CardImage::CardImage(const QString& name, QWidget* parent) : QWidget(parent) {
+  setObjectName(name);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void CardImage::set_texture(const platform::Texture& texture) {
+  if (texture == texture_) return;
+  texture_ = texture;
+  scaled_ = QPixmap();
+  scaled_for_ = QSize();
+  update();
+}
+
+QRect CardImage::folded(const QRect& natural, double scale_y, int pivot_y) {
+  const double top = pivot_y + (natural.top() - pivot_y) * scale_y;
+  const double bottom = pivot_y + (natural.top() + natural.height() - pivot_y) * scale_y;
+  const int folded_top = static_cast<int>(std::lround(std::min(top, bottom)));
+  const int folded_bottom = static_cast<int>(std::lround(std::max(top, bottom)));
+  return QRect(natural.left(), folded_top, natural.width(), folded_bottom - folded_top);
+}
+
+void CardImage::place(const QRect& natural, double scale_y, int pivot_y) {
+  const bool mirrored = scale_y < 0.0;
+  const QRect target = folded(natural, scale_y, pivot_y);
+  if (natural.size() == natural_size_ && mirrored == mirrored_ && target == geometry()) return;
+  natural_size_ = natural.size();
+  mirrored_ = mirrored;
+  setGeometry(target);
+  update();
+}
+
+const QPixmap& CardImage::scaled_pixmap() {
+  const qreal ratio = devicePixelRatioF();
+  if (scaled_for_ == natural_size_ && scaled_ratio_ == ratio) return scaled_;
+  scaled_for_ = natural_size_;
+  scaled_ratio_ = ratio;
+  const QPixmap source = ImageCache::get(texture_);
+  if (source.isNull() || natural_size_.isEmpty()) {
+    scaled_ = QPixmap();
+    return scaled_;
+  }
+  scaled_ = source.scaled(natural_size_ * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  scaled_.setDevicePixelRatio(ratio);
+  return scaled_;
+}
+
+void CardImage::paintEvent(QPaintEvent*) {
+  if (!texture_ || natural_size_.isEmpty() || height() == 0) return;
+  const QPixmap& pixmap = scaled_pixmap();
+  if (pixmap.isNull()) return;
+  const QSizeF drawn = pixmap.deviceIndependentSize();
+  const QPointF corner((natural_size_.width() - drawn.width()) / 2.0,
+                       (natural_size_.height() - drawn.height()) / 2.0);
+  QPainter painter(this);
+  // Stretch the natural rectangle onto the folded one; the pixmap itself is never rescaled.
+  const double fold = static_cast<double>(height()) / natural_size_.height();
+  painter.translate(0.0, height() / 2.0);
+  painter.scale(1.0, mirrored_ ? -fold : fold);
+  painter.translate(0.0, -natural_size_.height() / 2.0);
+  painter.drawPixmap(corner, pixmap);
+}

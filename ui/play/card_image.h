@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+#include "platform/assets.h"
+
+// One image element of a card view. It draws its texture fitted into its natural rectangle,
+// keeping the image's aspect, from a pixmap scaled once per size, so a flip that folds the
+// element every frame only stretches a ready pixmap. An element without a texture draws nothing.
+class CardImage : public QWidget {
+  Q_OBJECT
+
+ public:
+  CardImage(const QString& name, QWidget* parent);
+
+  void set_texture(const platform::Texture& texture);
+  const platform::Texture& texture() const { return texture_; }
+
+  // Lays the element out at `natural` (parent coordinates), folded vertically by `scale_y`
+  // about the parent row `pivot_y`; a negative scale mirrors it.
+  void place(const QRect& natural, double scale_y, int pivot_y);
+
+  // The rectangle `natural` takes when folded by `scale_y` about the row `pivot_y`.
+  static QRect folded(const QRect& natural, double scale_y, int pivot_y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const QPixmap& scaled_pixmap();
+
+  platform::Texture texture_;
+  QSize natural_size_;
+  bool mirrored_ = false;
+  QPixmap scaled_;
+  QSize scaled_for_;
+  qreal scaled_ratio_ = 0.0;
+};

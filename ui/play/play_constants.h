@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSize>
+
+// Speeds, durations and sizes of the play screen and its card views, kept together so the feel
+// of the table can be tuned in one place.
+namespace play {
+
+// Window coordinates per second at which a released card travels to its end point.
+inline constexpr double MOVE_SPEED = 1600.0;
+// The flip of a drawn card: the back folds for the first half, the face unfolds for the second.
+inline constexpr double FLIP_SECONDS = 0.5;
+inline constexpr double FLIP_MIDDLE = FLIP_SECONDS / 2.0;
+
+// The layout is designed at this size and scales down to the smallest usable window.
+inline constexpr QSize DESIGN_SIZE{1280, 800};
+inline constexpr QSize MIN_SIZE{640, 400};
+
+// A card's width over its height, shared with the generated artwork (280 by 400).
+inline constexpr double CARD_ASPECT = 0.7;
+// Card face: side icons and class symbol as fractions of the card's width, and where they sit.
+inline constexpr double SIDE_ICON_WIDTH = 0.26;
+inline constexpr double SIDE_ICON_TOP = 0.70;  // fraction of the card's height
+inline constexpr double SIDE_ICON_INSET = 0.06;
+inline constexpr double SYMBOL_WIDTH = 0.17;
+inline constexpr double SYMBOL_INSET = 0.05;
+// Card back: the deck icon as a fraction of the card's width.
+inline constexpr double BACK_ICON_WIDTH = 0.55;
+inline constexpr double CARD_RADIUS = 0.06;  // corner radius, fraction of the card's width
+// Deck button: the icon leaves this fraction of the button free around it.
+inline constexpr double BUTTON_ICON_MARGIN = 0.08;
+
+// Design-size lengths of the play screen, scaled with the window.
+inline constexpr int MARGIN = 12;
+inline constexpr int MENU_BAR_HEIGHT = 168;
+inline constexpr int MENU_BUTTON_WIDTH = 140;
+inline constexpr int STATS_BAR_HEIGHT = 64;
+inline constexpr int PILE_GAP = 48;
+// How far the side card lies to the right of the shown discard, as a fraction of the card width.
+inline constexpr double SIDE_OFFSET = 0.45;
+inline constexpr int COUNTER_POINT_SIZE = 18;
+inline constexpr int NOTICE_HEIGHT = 28;
+inline constexpr int NOTICE_WIDTH = 320;
+// The smallest scale of the design lengths, reached at MIN_SIZE.
+inline constexpr double MIN_SCALE = 0.5;
+
+}  // namespace play
