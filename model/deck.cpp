@@ -477,19 +477,23 @@ void Deck::reconcile_decks(const Deck& edited_deck) {
   }
 
   // Copies outside the multiset stay while their kind allows them, in the order top stack,
-  // bottom queue, discard pile; the survivors take their kind's new card id.
-  const auto keep_allowed = [&](std::vector<int>& pile) {
+  // bottom queue, discard pile; the survivors take their kind's new card id. Drawn curses and
+  // blesses are no longer counted by their records, so none of them stays in the discard pile:
+  // a raised count puts its new copies into the multiset instead of adopting them, which would
+  // count them twice once they return to the draw pile.
+  const auto keep_allowed = [&](std::vector<int>& pile, int lowest_counted) {
     std::size_t kept = 0;
     for (int card_id : pile) {
-      if (card_id < 0 || card_id >= static_cast<int>(old_size) || allowances[card_id] < 1) continue;
+      if (card_id < lowest_counted || card_id >= static_cast<int>(old_size)) continue;
+      if (allowances[card_id] < 1) continue;
       --allowances[card_id];
       pile[kept++] = new_ids[card_id];
     }
     pile.resize(kept);
   };
-  keep_allowed(tops_);
-  keep_allowed(bottoms_);
-  keep_allowed(discards_);
+  keep_allowed(tops_, 0);
+  keep_allowed(bottoms_, 0);
+  keep_allowed(discards_, DeckData::DOUBLE_BLESS + 1);
 
   for (std::size_t card_id = 0; card_id < new_size; ++card_id) {
     remaining_[card_id] += allowances[card_id];
@@ -570,12 +574,12 @@ bool Deck::piles_are_sound(std::string* why) const {
     if (draw_counts_[card_id] != remaining_[card_id] + ordered[card_id]) {
       return fail(why, at + " has a draw count that does not match its draw pile");
     }
+    // A drawn curse or bless leaves its record, so its discards are not counted.
     const bool leaves_when_drawn = card_id <= static_cast<std::size_t>(DeckData::DOUBLE_BLESS);
-    const std::int64_t counted =
+    const std::int64_t counted_copies =
         draw_counts_[card_id] + (leaves_when_drawn ? 0 : discarded[card_id]);
-    if (deck_[card_id]->count != counted) {
-      return fail(why, at + " has a count that does not match its piles");
-    }
+    const bool counted = deck_[card_id]->count == counted_copies;
+    if (!counted) return fail(why, at + " has a count that does not match its piles");
   }
   if (max_active_ != std::count_if(discards_.begin(), discards_.end(),
                                    [this](int card_id) { return is_active_card(card_id); })) {
