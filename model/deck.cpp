@@ -99,6 +99,10 @@ bool fail(std::string* why, std::string reason) {
   return false;
 }
 
+bool fail_at(std::string* why, std::size_t card_id, std::string_view reason) {
+  return fail(why, "card id " + std::to_string(card_id) + " " + std::string(reason));
+}
+
 }  // namespace
 
 Deck::Deck() = default;
@@ -130,6 +134,12 @@ void Deck::set_composition(const CardList& cards) {
 
 bool Deck::is_card_id(int card_id) const {
   return card_id >= 0 && card_id < static_cast<int>(deck_.size());
+}
+
+// A composition copied or set from a default has no piles until it is shuffled.
+bool Deck::has_piles_for(int card_id) const {
+  return is_card_id(card_id) && card_id < static_cast<int>(remaining_.size()) &&
+         card_id < static_cast<int>(draw_counts_.size());
 }
 
 bool Deck::is_active_card(int card_id) const {
@@ -285,10 +295,10 @@ int Deck::take_next_card() {
 
 void Deck::draw_card() {
   const int card_id = take_next_card();
-  if (!is_card_id(card_id)) return;
+  if (!has_piles_for(card_id)) return;
   --draw_counts_[card_id];
   discards_.push_back(card_id);
-  // A drawn curse or bless leaves the deck for good.
+  // A drawn curse or bless leaves the composition until it is returned to the draw pile.
   if (card_id <= DeckData::DOUBLE_BLESS) --deck_[card_id]->count;
   if (is_active_card(card_id)) {
     ++max_active_;
@@ -297,7 +307,7 @@ void Deck::draw_card() {
 }
 
 void Deck::add_card(int card_id) {
-  if (!is_card_id(card_id)) return;
+  if (!has_piles_for(card_id)) return;
   ++deck_[card_id]->count;
   ++remaining_[card_id];
   ++draw_counts_[card_id];
@@ -372,7 +382,7 @@ int Deck::take_discard(int discard_index) {
 }
 
 void Deck::count_returned_card(int card_id) {
-  if (!is_card_id(card_id)) return;
+  if (!has_piles_for(card_id)) return;
   ++draw_counts_[card_id];
   if (card_id <= DeckData::DOUBLE_BLESS) ++deck_[card_id]->count;
   if (is_active_card(card_id)) {
@@ -391,7 +401,7 @@ void Deck::undo_discard() {
     tops_.insert(tops_.begin() + place, card_id);
   } else if (place < tops + bottoms) {
     bottoms_.insert(bottoms_.begin() + (place - tops), card_id);
-  } else if (is_card_id(card_id)) {
+  } else if (has_piles_for(card_id)) {
     ++remaining_[card_id];
   }
   count_returned_card(card_id);
@@ -412,7 +422,7 @@ void Deck::put_on_bottom(int index) {
 }
 
 void Deck::add_card_top_sixth(int card_id) {
-  if (!is_card_id(card_id)) return;
+  if (!has_piles_for(card_id)) return;
   const int before_bottoms = get_remaining_count() + static_cast<int>(tops_.size());
   if (before_bottoms < CARDS_BEFORE_SIXTH) {
     const int place =
@@ -449,6 +459,7 @@ void Deck::add_new_card(const CardRecord& card_data) {
 void Deck::reconcile_decks(const Deck& edited_deck) {
   const std::size_t old_size = deck_.size();
   const std::size_t new_size = std::max(old_size, edited_deck.deck_.size());
+  remaining_.resize(old_size);
   // The common kinds give every deck its special card ids, so they are never deleted; a kind
   // missing from the edit keeps its count.
   const auto edited_count = [&](std::size_t card_id) {
@@ -536,15 +547,14 @@ bool Deck::composition_is_sound(std::string* why) const {
   }
   for (std::size_t card_id = 0; card_id < deck_.size(); ++card_id) {
     const CardRecord& record = *deck_[card_id];
-    const std::string at = "card id " + std::to_string(card_id);
     if (card_id < static_cast<std::size_t>(DeckData::COMMON_SIZE) &&
         record.main != static_cast<int>(card_id)) {
-      return fail(why, at + " is not its common card kind");
+      return fail_at(why, card_id, "is not its common card kind");
     }
     if (!is_effect(record.main) || !is_side_icon(record.left) || !is_side_icon(record.right)) {
-      return fail(why, at + " has an effect outside the effect list");
+      return fail_at(why, card_id, "has an effect outside the effect list");
     }
-    if (record.count < 0) return fail(why, at + " has a negative count");
+    if (record.count < 0) return fail_at(why, card_id, "has a negative count");
   }
   return true;
 }
@@ -569,17 +579,16 @@ bool Deck::piles_are_sound(std::string* why) const {
     }
   }
   for (std::size_t card_id = 0; card_id < size; ++card_id) {
-    const std::string at = "card id " + std::to_string(card_id);
-    if (remaining_[card_id] < 0) return fail(why, at + " has a negative remaining entry");
+    if (remaining_[card_id] < 0) return fail_at(why, card_id, "has a negative remaining entry");
     if (draw_counts_[card_id] != remaining_[card_id] + ordered[card_id]) {
-      return fail(why, at + " has a draw count that does not match its draw pile");
+      return fail_at(why, card_id, "has a draw count that does not match its draw pile");
     }
     // A drawn curse or bless leaves its record, so its discards are not counted.
     const bool leaves_when_drawn = card_id <= static_cast<std::size_t>(DeckData::DOUBLE_BLESS);
     const std::int64_t counted_copies =
         draw_counts_[card_id] + (leaves_when_drawn ? 0 : discarded[card_id]);
     const bool counted = deck_[card_id]->count == counted_copies;
-    if (!counted) return fail(why, at + " has a count that does not match its piles");
+    if (!counted) return fail_at(why, card_id, "has a count that does not match its piles");
   }
   if (max_active_ != std::count_if(discards_.begin(), discards_.end(),
                                    [this](int card_id) { return is_active_card(card_id); })) {

@@ -103,6 +103,7 @@ class Deck {
   CardList default_composition(std::optional<std::string_view> deck_name) const;
   void set_composition(const CardList& cards);
   bool is_card_id(int card_id) const;
+  bool has_piles_for(int card_id) const;
   bool is_active_card(int card_id) const;
   // Reads the deck file of a name into this deck; false when it is missing, unreadable or
   // inconsistent.

@@ -189,6 +189,24 @@ TEST_F(DeckTest, CopyDeckMakesAnIndependentComposition) {
   EXPECT_EQ(deck.get_card_data_count(), 9) << "copying a deck onto itself keeps it";
 }
 
+// The editor's working copy and the perks deck get a composition but never piles of their own.
+TEST_F(DeckTest, ACompositionWithoutPilesIgnoresPileOperations) {
+  load({.discards = {5}});
+  Deck copy;
+  copy.copy_deck(deck);
+  copy.add_card(5);
+  copy.add_card_top_sixth(0);
+  copy.draw_card();
+  EXPECT_EQ(copy.get_card(5)->count, 5);
+  EXPECT_EQ(copy.get_draw_count(), 0);
+
+  copy.reconcile_decks(deck);
+  EXPECT_EQ(copy.get_draw_count(), 20) << "every copy goes into the multiset";
+  copy.shuffle(0);
+  EXPECT_EQ(copy.get_draw_count(), 20);
+  expect_sound(copy);
+}
+
 TEST_F(DeckTest, ADeckWithoutCatalogueOrGeneratorStillWorks) {
   Deck bare;
   bare.load_empty_deck();
