@@ -1,0 +1,48 @@
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "model/char_data.h"
+#include "tests/ui/dialogs/dialog_test_support.h"
+#include "ui/dialogs/reset_window.h"
+#include "ui/play/deck_button.h"
+
+namespace {
+
+class ResetWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char_data.fill_in_textures();
+    window.resize(640, 400);
+    window.show();
+  }
+
+  DeckButton* deck_button() {
+    QWidget* area = window.findChild<QWidget*>(QStringLiteral("ResetIcon"));
+    return area == nullptr ? nullptr : area->findChild<DeckButton*>();
+  }
+
+  CharData char_data;
+  ResetWindow window;
+};
+
+TEST_F(ResetWindowTest, ShowsTheDeckAboutToBeReset) {
+  window.set_reset_deck(QStringLiteral("anchor"), char_data);
+  ASSERT_NE(deck_button(), nullptr);
+  EXPECT_EQ(deck_button()->get_deck(), QStringLiteral("anchor"));
+  ASSERT_TRUE(char_data.get_texture("anchor").has_value());
+  EXPECT_EQ(deck_button()->get_texture(), char_data.get_texture("anchor"));
+
+  window.set_reset_deck(QStringLiteral("web"), char_data);
+  EXPECT_EQ(deck_button()->get_deck(), QStringLiteral("web"));
+  EXPECT_EQ(window.findChildren<DeckButton*>().size(), 1);
+}
+
+TEST_F(ResetWindowTest, PressingTheDeckButtonDoesNothing) {
+  window.set_reset_deck(QStringLiteral("anchor"), char_data);
+  EventRecorder events(&window);
+  QTest::mouseClick(deck_button(), Qt::LeftButton);
+  EXPECT_TRUE(events.raised().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "ui/dialogs/bless_window.h"
+
+#include <QVBoxLayout>
+
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/screen_commands.h"
+
+namespace {
+
+const std::array<Command<BlessWindow>, 2> ANSWERS = {{
+    {"YesButton", "Shuffle In", "", &BlessWindow::bless_yes},
+    {"NoButton", "Cancel", "", &BlessWindow::bless_no},
+}};
+
+const std::array<TickAction<BlessWindow>, 2> TICK_ACTIONS = {{
+    {"BlessWindow: No", &BlessWindow::bless_no},
+    {"BlessWindow: Yes", &BlessWindow::bless_yes},
+}};
+
+}  // namespace
+
+BlessWindow::BlessWindow(QWidget* parent) : QWidget(parent) {
+  QVBoxLayout* column = dialog_layout::make_question_screen(
+      this, "BlessWindow", QStringLiteral("Add a bless?"),
+      QStringLiteral("The bless goes into the deck at a random place."));
+  const auto buttons = add_answer_row(this, column, ANSWERS);
+  dialog_layout::add_closing_space(column);
+  bind_dialog_keys(this, buttons.back(), buttons.front());
+}
+
+void BlessWindow::test_tick(platform::Random& rando_in) {
+  perform_random_action(this, TICK_ACTIONS, rando_in);
+}

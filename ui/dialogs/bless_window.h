@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+class Random;
+}
+
+// Asks whether to shuffle a bless into the active deck.
+class BlessWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BlessWindow(QWidget* parent = nullptr);
+
+  void test_tick(platform::Random& rando_in);
+
+ signals:
+  void bless_yes();
+  void bless_no();
+};

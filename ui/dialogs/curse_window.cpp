@@ -1,0 +1,37 @@
+#include "ui/dialogs/curse_window.h"
+
+#include <QVBoxLayout>
+
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/screen_commands.h"
+
+namespace {
+
+// Confirm first and cancel last, so the keys find them by position.
+const std::array<Command<CurseWindow>, 3> ANSWERS = {{
+    {"YesButton", "Shuffle In", "", &CurseWindow::curse_yes},
+    {"SixthButton", "Sixth Card", "", &CurseWindow::curse_sixth},
+    {"NoButton", "Cancel", "", &CurseWindow::curse_no},
+}};
+
+const std::array<TickAction<CurseWindow>, 3> TICK_ACTIONS = {{
+    {"CurseWindow: sixth", &CurseWindow::curse_sixth},
+    {"CurseWindow: Yes", &CurseWindow::curse_yes},
+    {"CurseWindow: No", &CurseWindow::curse_no},
+}};
+
+}  // namespace
+
+CurseWindow::CurseWindow(QWidget* parent) : QWidget(parent) {
+  QVBoxLayout* column = dialog_layout::make_question_screen(
+      this, "CurseWindow", QStringLiteral("Add a curse?"),
+      QStringLiteral("Shuffle In: the curse goes into the deck at a random place.\n"
+                     "Sixth Card: it will be the sixth card drawn from now."));
+  const auto buttons = add_answer_row(this, column, ANSWERS);
+  dialog_layout::add_closing_space(column);
+  bind_dialog_keys(this, buttons.back(), buttons.front());
+}
+
+void CurseWindow::test_tick(platform::Random& rando_in) {
+  perform_random_action(this, TICK_ACTIONS, rando_in);
+}

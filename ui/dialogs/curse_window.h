@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+class Random;
+}
+
+// Asks how to add a curse to the active deck: shuffled in, or as the sixth card to come.
+class CurseWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CurseWindow(QWidget* parent = nullptr);
+
+  void test_tick(platform::Random& rando_in);
+
+ signals:
+  void curse_yes();
+  void curse_sixth();
+  void curse_no();
+};

@@ -1,0 +1,79 @@
+#include "ui/dialogs/dialog_layout.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/theme.h"
+
+namespace dialog_layout {
+
+QVBoxLayout* make_screen(QWidget* screen, const char* object_name) {
+  screen->setObjectName(QString::fromLatin1(object_name));
+  theme::paint_as_screen(screen);
+  auto* column = new QVBoxLayout(screen);
+  column->setContentsMargins(theme::SPACING, theme::SPACING, theme::SPACING, theme::SPACING);
+  column->setSpacing(theme::SPACING);
+  return column;
+}
+
+QVBoxLayout* make_question_screen(QWidget* screen, const char* object_name, const QString& title,
+                                  const QString& prompt) {
+  QVBoxLayout* column = make_screen(screen, object_name);
+  column->addStretch();
+  column->addWidget(make_title(title, screen));
+  column->addWidget(make_prompt(prompt, screen));
+  return column;
+}
+
+void add_closing_space(QVBoxLayout* column) {
+  column->addStretch();
+}
+
+QLabel* make_title(const QString& text, QWidget* parent) {
+  auto* title = new QLabel(text, parent);
+  title->setObjectName(QStringLiteral("Title"));
+  title->setAlignment(Qt::AlignCenter);
+  return title;
+}
+
+QLabel* make_prompt(const QString& text, QWidget* parent) {
+  auto* prompt = new QLabel(text, parent);
+  prompt->setObjectName(QStringLiteral("Prompt"));
+  prompt->setAlignment(Qt::AlignCenter);
+  prompt->setWordWrap(true);
+  return prompt;
+}
+
+QLabel* make_explanation(const QString& text, QWidget* parent) {
+  auto* explanation = new QLabel(text, parent);
+  explanation->setObjectName(QStringLiteral("Explanation"));
+  explanation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  explanation->setWordWrap(true);
+  explanation->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(EXPLANATION_POINT_SIZE));
+  return explanation;
+}
+
+QGridLayout* make_cell_grid() {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(theme::SPACING);
+  grid->setVerticalSpacing(ICON_SPACING);
+  return grid;
+}
+
+void add_cell(QGridLayout* grid, int index, QWidget* control, const QString& explanation) {
+  const int row = (index / 2) * 2;
+  const int column = index % 2;
+  grid->addWidget(control, row, column);
+  grid->addWidget(make_explanation(explanation, control->parentWidget()), row + 1, column);
+}
+
+QPushButton* make_button(const char* object_name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(object_name));
+  button->setMinimumHeight(theme::TOUCH_TARGET);
+  return button;
+}
+
+}  // namespace dialog_layout

@@ -1,0 +1,30 @@
+#include "ui/dialogs/none_end_window.h"
+
+#include <QVBoxLayout>
+
+#include "ui/console_log.h"
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/screen_commands.h"
+
+namespace {
+
+const std::array<Command<NoneEndWindow>, 1> ANSWERS = {{
+    {"OKButton", "OK", "", &NoneEndWindow::none_end},
+}};
+
+}  // namespace
+
+NoneEndWindow::NoneEndWindow(QWidget* parent) : QWidget(parent) {
+  QVBoxLayout* column = dialog_layout::make_question_screen(
+      this, "NoneEndWindow", QStringLiteral("End of round"),
+      QStringLiteral("No chosen deck drew a null or a double, so none needs a shuffle."));
+  const auto buttons = add_answer_row(this, column, ANSWERS);
+  dialog_layout::add_closing_space(column);
+  bind_dialog_keys(this, nullptr, buttons.front());
+}
+
+// A single button: the driver presses it without drawing a number.
+void NoneEndWindow::test_tick(platform::Random&) {
+  ConsoleLog::write_line(QStringLiteral("NoneEndWindow: OK"));
+  emit none_end();
+}

@@ -1,0 +1,41 @@
+#include "ui/dialogs/perks_fail_window.h"
+
+#include <QVBoxLayout>
+
+#include "ui/console_log.h"
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/screen_commands.h"
+#include "ui/play/card_face.h"
+
+namespace {
+
+const std::array<Command<PerksFailWindow>, 1> ANSWERS = {{
+    {"OKButton", "OK", "", &PerksFailWindow::fail_done},
+}};
+
+}  // namespace
+
+PerksFailWindow::PerksFailWindow(QWidget* parent) : QWidget(parent) {
+  QVBoxLayout* column = dialog_layout::make_question_screen(
+      this, "PerksFailWindow", QStringLiteral("These perks don't fit"),
+      QStringLiteral("They remove more copies of this card than the deck has. "
+                     "Change the ticks and try again."));
+  card_face = new CardFace(this);
+  card_face->setFixedSize(dialog_layout::CARD_SIZE);
+  column->addWidget(card_face, 0, Qt::AlignCenter);
+  const auto buttons = add_answer_row(this, column, ANSWERS);
+  dialog_layout::add_closing_space(column);
+  bind_dialog_keys(this, nullptr, buttons.front());
+}
+
+void PerksFailWindow::set_card(const CardRecord& card_data, const DeckData& deck_data,
+                               const platform::Texture& icon_texture) {
+  card_face->set_card(card_data, deck_data);
+  card_face->set_class_icon(icon_texture);
+}
+
+// A single button: the driver presses it without drawing a number.
+void PerksFailWindow::test_tick(platform::Random&) {
+  ConsoleLog::write_line(QStringLiteral("PerksFailWindow: OK"));
+  emit fail_done();
+}

@@ -1,0 +1,50 @@
+#include "ui/dialogs/reset_window.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "model/char_data.h"
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/screen_commands.h"
+#include "ui/play/deck_button.h"
+
+namespace {
+
+const std::array<Command<ResetWindow>, 2> ANSWERS = {{
+    {"YesButton", "Reset", "", &ResetWindow::reset_yes},
+    {"NoButton", "Keep", "", &ResetWindow::reset_no},
+}};
+
+const std::array<TickAction<ResetWindow>, 2> TICK_ACTIONS = {{
+    {"ResetWindow: No", &ResetWindow::reset_no},
+    {"ResetWindow: Yes", &ResetWindow::reset_yes},
+}};
+
+}  // namespace
+
+ResetWindow::ResetWindow(QWidget* parent) : QWidget(parent) {
+  QVBoxLayout* column = dialog_layout::make_question_screen(
+      this, "ResetWindow", QStringLiteral("Reset this deck?"),
+      QStringLiteral("It goes back to its default cards and is shuffled. Your edits, custom "
+                     "cards and perk ticks for it are cleared."));
+  auto* icon_area = new QWidget(this);
+  icon_area->setObjectName(QStringLiteral("ResetIcon"));
+  auto* icon_row = new QHBoxLayout(icon_area);
+  icon_row->setContentsMargins(0, 0, 0, 0);
+  deck_button = new DeckButton(icon_area);
+  deck_button->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
+  deck_button->setFocusPolicy(Qt::NoFocus);
+  icon_row->addWidget(deck_button, 0, Qt::AlignCenter);
+  column->insertWidget(1, icon_area);
+  const auto buttons = add_answer_row(this, column, ANSWERS);
+  dialog_layout::add_closing_space(column);
+  bind_dialog_keys(this, buttons.back(), buttons.front());
+}
+
+void ResetWindow::set_reset_deck(const QString& in_name, const CharData& in_data) {
+  deck_button->set_deck(in_name, in_data.get_texture(in_name.toStdString()));
+}
+
+void ResetWindow::test_tick(platform::Random& rando_in) {
+  perform_random_action(this, TICK_ACTIONS, rando_in);
+}

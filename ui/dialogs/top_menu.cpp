@@ -1,0 +1,42 @@
+#include "ui/dialogs/top_menu.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/screen_commands.h"
+
+namespace {
+
+const std::array<Command<TopMenu>, 5> COMMANDS = {{
+    {"ChooseDecks", "Choose Decks", "Pick the decks at the table, up to ten.",
+     &TopMenu::choose_decks},
+    {"EditDeck", "Edit Deck", "Change the cards of the active deck.", &TopMenu::edit_deck},
+    {"EndButton", "End of Round", "Shuffle every chosen deck that drew a null or a double.",
+     &TopMenu::end_of_round},
+    {"Preferences", "Preferences", "Pile layout, tap to draw, QV edition.", &TopMenu::preferences},
+    {"CancelTop", "Back", "Return to the table.", &TopMenu::cancel_top},
+}};
+
+const std::array<TickAction<TopMenu>, 5> TICK_ACTIONS = {{
+    {"TopMenu: End of Round", &TopMenu::end_of_round},
+    {"TopMenu: Choose Decks", &TopMenu::choose_decks},
+    {"TopMenu: Edit Deck", &TopMenu::edit_deck},
+    {"TopMenu: Cancel", &TopMenu::cancel_top},
+    {"TopMenu: Preferences", &TopMenu::preferences},
+}};
+
+}  // namespace
+
+TopMenu::TopMenu(QWidget* parent) : QWidget(parent) {
+  QVBoxLayout* column = dialog_layout::make_screen(this, "TopMenu");
+  column->addWidget(dialog_layout::make_title(QStringLiteral("Menu"), this));
+  column->addStretch();
+  column->addLayout(make_command_grid(this, COMMANDS));
+  column->addStretch();
+  bind_dialog_keys(this, findChild<QAbstractButton*>(QStringLiteral("CancelTop")), nullptr);
+}
+
+void TopMenu::test_tick(platform::Random& rando_in) {
+  perform_random_action(this, TICK_ACTIONS, rando_in);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+class Random;
+}
+
+// The menu behind the play screen's menu button: the commands that are not gestures.
+class TopMenu : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TopMenu(QWidget* parent = nullptr);
+
+  void test_tick(platform::Random& rando_in);
+
+ signals:
+  void choose_decks();
+  void edit_deck();
+  void cancel_top();
+  void preferences();
+  void end_of_round();
+};
