@@ -1,0 +1,119 @@
+#include "ui/dialogs/prefs_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "platform/random.h"
+#include "ui/console_log.h"
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/dialog_layout.h"
+
+namespace {
+
+// The caption carries the state in words, so it reads the same with or without colour.
+constexpr char CAPTION[] = "caption";
+
+void show_state(QPushButton* toggle) {
+  const QString caption = toggle->property(CAPTION).toString();
+  toggle->setText(caption +
+                  (toggle->isChecked() ? QStringLiteral(": On") : QStringLiteral(": Off")));
+}
+
+// Setting a state raises no change event: nothing is applied until Done.
+void set_state(QPushButton* toggle, bool checked) {
+  const QSignalBlocker quiet(toggle);
+  toggle->setChecked(checked);
+  show_state(toggle);
+}
+
+void flip_and_log(QPushButton* toggle, const QString& line) {
+  set_state(toggle, !toggle->isChecked());
+  ConsoleLog::write_line(line + ConsoleLog::word(toggle->isChecked()));
+}
+
+}  // namespace
+
+PrefsWindow::PrefsWindow(QWidget* parent) : QWidget(parent) {
+  QVBoxLayout* column = dialog_layout::make_screen(this, "PrefsWindow");
+  column->addWidget(dialog_layout::make_title(QStringLiteral("Preferences"), this));
+  column->addStretch();
+  QGridLayout* grid = dialog_layout::make_cell_grid();
+  swap_toggle =
+      add_toggle(grid, 0, {"SwapDecks", "Swap Piles", "The deck and the discards change sides."});
+  tap_toggle = add_toggle(grid, 1,
+                          {"TapToDraw", "Tap to Draw",
+                           "Tap the deck to draw; tap the discards for the shuffle "
+                           "menu."});
+  qv_icons_toggle =
+      add_toggle(grid, 2, {"UseQVIcons", "QV Icons", "Cards show the QV edition's images."});
+  qv_perks_toggle = add_toggle(grid, 3,
+                               {"UseQVPerks", "QV Perks",
+                                "New and reset decks and the perk lists follow the QV "
+                                "edition."});
+  column->addLayout(grid);
+  column->addStretch();
+  QPushButton* done = dialog_layout::make_button("DoneButton", QStringLiteral("Done"), this);
+  done->setMinimumWidth(dialog_layout::ANSWER_WIDTH);
+  connect(done, &QPushButton::clicked, this, &PrefsWindow::prefs_done);
+  column->addWidget(done, 0, Qt::AlignHCenter);
+  bind_dialog_keys(this, nullptr, done);
+}
+
+QPushButton* PrefsWindow::add_toggle(QGridLayout* grid, int index, const Toggle& toggle_in) {
+  const QString caption = QString::fromUtf8(toggle_in.caption);
+  QPushButton* toggle = dialog_layout::make_button(toggle_in.object_name, caption, this);
+  toggle->setCheckable(true);
+  toggle->setProperty(CAPTION, caption);
+  connect(toggle, &QPushButton::toggled, toggle, [toggle] { show_state(toggle); });
+  show_state(toggle);
+  dialog_layout::add_cell(grid, index, toggle, QString::fromUtf8(toggle_in.explanation));
+  return toggle;
+}
+
+void PrefsWindow::set_swap(bool do_swap) {
+  set_state(swap_toggle, do_swap);
+}
+void PrefsWindow::set_tap_to_draw(bool do_tap) {
+  set_state(tap_toggle, do_tap);
+}
+void PrefsWindow::set_qv_icons(bool do_qv) {
+  set_state(qv_icons_toggle, do_qv);
+}
+void PrefsWindow::set_qv_perks(bool do_qv) {
+  set_state(qv_perks_toggle, do_qv);
+}
+bool PrefsWindow::get_swap() const {
+  return swap_toggle->isChecked();
+}
+bool PrefsWindow::get_tap_to_draw() const {
+  return tap_toggle->isChecked();
+}
+bool PrefsWindow::get_qv_icons() const {
+  return qv_icons_toggle->isChecked();
+}
+bool PrefsWindow::get_qv_perks() const {
+  return qv_perks_toggle->isChecked();
+}
+
+void PrefsWindow::test_tick(platform::Random& rando_in) {
+  switch (rando_in.uniform(0, 3)) {
+    case 0:
+      ConsoleLog::write_line(QStringLiteral("PrefsWindow: Done"));
+      emit prefs_done();
+      break;
+    case 1:
+      flip_and_log(swap_toggle, QStringLiteral("PrefsWindow: Swap "));
+      break;
+    case 2:
+      flip_and_log(qv_icons_toggle, QStringLiteral("PrefsWindow: QV Icons "));
+      break;
+    case 3:
+      flip_and_log(qv_perks_toggle, QStringLiteral("PrefsWindow: QV Perks "));
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class QGridLayout;
+class QPushButton;
+namespace platform {
+class Random;
+}
+
+// The four preferences as toggles. Their states are only read by the controller when Done is
+// pressed, so a toggle raises nothing of its own.
+class PrefsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PrefsWindow(QWidget* parent = nullptr);
+
+  void set_swap(bool do_swap);
+  void set_tap_to_draw(bool do_tap);
+  void set_qv_icons(bool do_qv);
+  void set_qv_perks(bool do_qv);
+  bool get_swap() const;
+  bool get_tap_to_draw() const;
+  bool get_qv_icons() const;
+  bool get_qv_perks() const;
+
+  void test_tick(platform::Random& rando_in);
+
+ signals:
+  void prefs_done();
+
+ private:
+  struct Toggle {
+    const char* object_name;
+    const char* caption;
+    const char* explanation;
+  };
+
+  QPushButton* add_toggle(QGridLayout* grid, int index, const Toggle& toggle_in);
+
+  QPushButton* swap_toggle;
+  QPushButton* tap_toggle;
+  QPushButton* qv_icons_toggle;
+  QPushButton* qv_perks_toggle;
+};
