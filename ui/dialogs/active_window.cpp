@@ -1,0 +1,107 @@
+#include "ui/dialogs/active_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/screen_commands.h"
+#include "ui/play/card_face.h"
+
+namespace {
+
+constexpr int COUNT_POINT_SIZE = 32;
+
+}  // namespace
+
+ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
+  QVBoxLayout* column = dialog_layout::make_question_screen(
+      this, "ActiveWindow", QStringLiteral("Active cards in play"),
+      QStringLiteral("How many of the drawn active cards are still in play? They stay on the "
+                     "discard pile when the deck is shuffled."));
+  auto* body = new QHBoxLayout;
+  body->setSpacing(theme::SPACING);
+  body->addStretch();
+  card_face = new CardFace(this);
+  card_face->setFixedSize(dialog_layout::CARD_SIZE);
+  body->addWidget(card_face);
+
+  auto* counter = new QVBoxLayout;
+  counter->addStretch();
+  auto* stepper = new QHBoxLayout;
+  static const std::array<Command<ActiveWindow>, 3> STEPS = {{
+      {"MinusButton", "\u2212", "", &ActiveWindow::minus},
+      {"PlusButton", "+", "", &ActiveWindow::plus},
+      {"DoneButton", "Done", "", &ActiveWindow::done},
+  }};
+  QPushButton* minus_button = make_command_button(this, STEPS[0]);
+  minus_button->setFixedWidth(theme::TOUCH_TARGET);
+  stepper->addWidget(minus_button);
+  card_count = new QLabel(this);
+  card_count->setObjectName(QStringLiteral("CardCount"));
+  card_count->setAlignment(Qt::AlignCenter);
+  card_count->setMinimumWidth(theme::TOUCH_TARGET);
+  card_count->setStyleSheet(
+      QStringLiteral("font-size: %1pt; font-weight: bold;").arg(COUNT_POINT_SIZE));
+  stepper->addWidget(card_count);
+  QPushButton* plus_button = make_command_button(this, STEPS[1]);
+  plus_button->setFixedWidth(theme::TOUCH_TARGET);
+  stepper->addWidget(plus_button);
+  counter->addLayout(stepper);
+  max_label = dialog_layout::make_explanation(QString(), this);
+  counter->addWidget(max_label);
+  QPushButton* done_button = make_command_button(this, STEPS[2]);
+  counter->addWidget(done_button);
+  counter->addStretch();
+  body->addLayout(counter);
+  body->addStretch();
+  column->addLayout(body);
+  dialog_layout::add_closing_space(column);
+
+  show_count();
+  bind_dialog_keys(this, nullptr, done_button);
+}
+
+void ActiveWindow::init_active_window(int count, int max_count, const DeckData& deck_data) {
+  card_face->set_card(CARD_DATA, deck_data);
+  max_active = std::max(max_count, 0);
+  active_count = std::clamp(count, 0, max_active);
+  show_count();
+}
+
+void ActiveWindow::set_class_icon(const platform::Texture& icon_texture) {
+  card_face->set_class_icon(icon_texture);
+}
+
+// A press beyond a bound is ignored rather than shown disabled.
+void ActiveWindow::minus() {
+  if (active_count <= 0) return;
+  --active_count;
+  show_count();
+}
+
+void ActiveWindow::plus() {
+  if (active_count >= max_active) return;
+  ++active_count;
+  show_count();
+}
+
+void ActiveWindow::done() {
+  emit active_done(active_count);
+}
+
+void ActiveWindow::show_count() {
+  card_count->setText(QString::number(active_count));
+  max_label->setText(QStringLiteral("of %1 drawn").arg(max_active));
+}
+
+void ActiveWindow::test_tick(platform::Random& rando_in) {
+  static const std::array<TickAction<ActiveWindow>, 3> TICK_ACTIONS = {{
+      {"ActiveWindow : Done", &ActiveWindow::done},
+      {"ActiveWindow : minus", &ActiveWindow::minus},
+      {"ActiveWindow : plus", &ActiveWindow::plus},
+  }};
+  perform_random_action(this, TICK_ACTIONS, rando_in);
+}

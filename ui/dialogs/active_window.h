@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include "model/card_record.h"
+#include "model/deck_data.h"
+#include "platform/assets.h"
+
+class CardFace;
+class QLabel;
+namespace platform {
+class Random;
+}
+
+// Asks how many of the drawn active cards are still in play; those stay out of a shuffle.
+class ActiveWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr CardRecord CARD_DATA{1, DeckData::ACTIVE, -1, -1};
+
+  explicit ActiveWindow(QWidget* parent = nullptr);
+
+  void init_active_window(int count, int max_count, const DeckData& deck_data);
+  void set_class_icon(const platform::Texture& icon_texture);
+  void test_tick(platform::Random& rando_in);
+
+ signals:
+  void active_done(int count);
+
+ private:
+  void minus();
+  void plus();
+  void done();
+  void show_count();
+
+  int max_active = 0;
+  int active_count = 0;
+  CardFace* card_face;
+  QLabel* card_count;
+  QLabel* max_label;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+#include "platform/assets.h"
+
+class CharData;
+class DeckButton;
+class DeckData;
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+namespace platform {
+class Random;
+}
+
+// The deck chooser: the forty roster decks, of which the player picks up to ten in turn order.
+class ChooseWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int MAX_CHOSEN = 10;
+
+  explicit ChooseWindow(QWidget* parent = nullptr);
+
+  // Builds the roster grid on the first call only; it is kept for the whole run.
+  void set_char_list(const CharData& data_in);
+  void set_deck_list(const QStringList& list_in, const DeckData& data_in);
+  const QStringList& get_deck_list() const { return deck_list; }
+
+  void test_tick(platform::Random& rando_in);
+
+ signals:
+  void choose_done(const QStringList& new_list);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void add_deck(const QString& char_name);
+  void clear_all();
+  void done();
+  void show_slot(int slot);
+  void redraw_slots();
+  void show_chosen_count();
+  void fit_roster();
+  platform::Texture icon_of(const QString& name) const;
+
+  QStringList deck_list;
+  std::array<DeckButton*, MAX_CHOSEN> buttons{};
+  QList<DeckButton*> roster;
+  const CharData* char_data = nullptr;
+  int roster_columns = 0;
+  QScrollArea* deck_panel;
+  QGridLayout* deck_grid;
+  QLabel* chosen_count;
+};

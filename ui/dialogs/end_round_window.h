@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class CharData;
+class DeckButton;
+class QGridLayout;
+namespace platform {
+class Random;
+}
+
+// Shows the decks the end of round is about to shuffle and asks to go ahead.
+class EndRoundWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int MAX_DECKS = 10;
+  static constexpr int MAX_COLUMNS = 5;
+
+  explicit EndRoundWindow(QWidget* parent = nullptr);
+
+  void init_decks(const QStringList& to_do, const CharData& char_data);
+  void test_tick(platform::Random& rando_in);
+
+ signals:
+  void end_round(const QStringList& to_do);
+  void cancel_round();
+
+ private:
+  void confirm();
+  void arrange_slots(int columns);
+
+  // Display only: nothing listens to their presses.
+  std::array<DeckButton*, MAX_DECKS> buttons{};
+  QStringList deck_names;
+  QGridLayout* deck_grid;
+};
