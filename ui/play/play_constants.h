@@ -36,8 +36,9 @@ inline constexpr int MENU_BAR_HEIGHT = 168;
 inline constexpr int MENU_BUTTON_WIDTH = 140;
 inline constexpr int STATS_BAR_HEIGHT = 64;
 inline constexpr int PILE_GAP = 48;
-// How far the side card lies to the right of the shown discard, as a fraction of the card width.
-inline constexpr double SIDE_OFFSET = 0.45;
+// Where the side card stands right of the shown discard, as a fraction of the card width: clear
+// of it, so a press on the shown card never lifts the side card.
+inline constexpr double SIDE_OFFSET = 1.06;
 inline constexpr int COUNTER_POINT_SIZE = 18;
 inline constexpr int NOTICE_HEIGHT = 28;
 inline constexpr int NOTICE_WIDTH = 320;

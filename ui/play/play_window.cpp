@@ -1,0 +1,409 @@
+#include "ui/play/play_window.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "model/char_data.h"
+#include "model/deck.h"
+#include "model/deck_data.h"
+#include "ui/image_cache.h"
+#include "ui/play/card_back.h"
+#include "ui/play/card_face.h"
+#include "ui/play/deck_button.h"
+#include "ui/play/deck_icon_grid.h"
+#include "ui/play/play_constants.h"
+#include "ui/play/play_layout.h"
+#include "ui/theme.h"
+
+namespace {
+
+QWidget* make_area(const QString& name, QWidget* parent) {
+  auto* area = new QWidget(parent);
+  area->setObjectName(name);
+  return area;
+}
+
+QLabel* make_label(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignCenter);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
+}
+
+QPushButton* make_button(const QString& name, const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+template <typename View>
+View* make_card(const QString& name, QWidget* parent) {
+  auto* card = new View(parent);
+  card->setObjectName(name);
+  card->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return card;
+}
+
+// Every element keeps its rectangle while hidden, since the gestures test points against the
+// rectangles of hidden cards too; the layout sets each one explicitly.
+void retain_size(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
+QString decimal(int value) {
+  return QString::number(value);
+}
+
+QString position_text(int position, int size) {
+  return decimal(position) + QStringLiteral(" of ") + decimal(size);
+}
+
+void set_icon(QPushButton* button, const platform::Texture& texture) {
+  const QPixmap image = ImageCache::get(texture);
+  button->setIcon(image.isNull() ? QIcon() : QIcon(image));
+}
+
+}  // namespace
+
+PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PlayWindow"));
+  theme::paint_as_screen(this);
+  build_menu_bar();
+  build_deck_pile();
+  build_discard_pile();
+  build_drag_card();
+  for (QWidget* child : findChildren<QWidget*>()) retain_size(child);
+  watch_pointer_events();
+  clear_display();
+  resize(play::DESIGN_SIZE);
+  apply_layout();
+}
+
+QSize PlayWindow::sizeHint() const {
+  return play::DESIGN_SIZE;
+}
+
+void PlayWindow::build_menu_bar() {
+  menu_bar_ = make_area(QStringLiteral("PlayMenuBar"), this);
+  icon_grid_ = new DeckIconGrid(menu_bar_);
+  for (DeckButton*& button : buttons_) {
+    button = new DeckButton();
+    icon_grid_->add(button);
+    button->hide();
+    connect(button, &DeckButton::icon_pressed, this, &PlayWindow::deck_bar_pressed);
+  }
+  menu_button_ = make_button(QStringLiteral("MenuButton"), QStringLiteral("Menu"), menu_bar_);
+  connect(menu_button_, &QPushButton::clicked, this, &PlayWindow::show_menu);
+  save_notice_ =
+      make_label(QStringLiteral("SaveNotice"), QStringLiteral("Changes are not being saved"), this);
+  save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  save_notice_->hide();
+}
+
+void PlayWindow::build_deck_pile() {
+  deck_pile_ = make_area(QStringLiteral("DeckPile"), this);
+  top_deck_ = make_card<CardBack>(QStringLiteral("TopDeck"), deck_pile_);
+  need_shuffle_ =
+      make_label(QStringLiteral("NeedShuffle"), QStringLiteral("Shuffle needed"), deck_pile_);
+  deck_stats_bar_ = make_area(QStringLiteral("DeckStatsBar"), deck_pile_);
+  deck_curses_ = make_button(QStringLiteral("DeckCurses"), QStringLiteral("0"), deck_stats_bar_);
+  deck_curses_->setToolTip(QStringLiteral("Curses in the deck"));
+  deck_remaining_ =
+      make_label(QStringLiteral("DeckRemaining"), QStringLiteral("0"), deck_stats_bar_);
+  deck_remaining_->setToolTip(QStringLiteral("Cards left to draw"));
+  deck_blesses_ = make_button(QStringLiteral("DeckBlesses"), QStringLiteral("0"), deck_stats_bar_);
+  deck_blesses_->setToolTip(QStringLiteral("Blesses in the deck"));
+  connect(deck_curses_, &QPushButton::clicked, this, &PlayWindow::show_curse);
+  connect(deck_blesses_, &QPushButton::clicked, this, &PlayWindow::show_bless);
+}
+
+void PlayWindow::build_discard_pile() {
+  discard_pile_ = make_area(QStringLiteral("DiscardPile"), this);
+  // The hint marks the side card's place, so it lies beneath the side card.
+  discard_hint_ = make_label(QStringLiteral("DiscardHint"),
+                             QStringLiteral("Slide a card here to look back\n\n"
+                                            "Drop a card on the deck for more"),
+                             discard_pile_);
+  discard_hint_->setWordWrap(true);
+  top_discard_ = make_card<CardFace>(QStringLiteral("TopDiscard"), discard_pile_);
+  side_discard_ = make_card<CardFace>(QStringLiteral("SideDiscard"), discard_pile_);
+  discard_stats_bar_ = make_area(QStringLiteral("DiscardStatsBar"), discard_pile_);
+  discard_push_ =
+      make_button(QStringLiteral("DiscardPush"), QStringLiteral("Older"), discard_stats_bar_);
+  discard_count_ =
+      make_label(QStringLiteral("DiscardCount"), QStringLiteral("0 of 0"), discard_stats_bar_);
+  discard_pull_ =
+      make_button(QStringLiteral("DiscardPull"), QStringLiteral("Newer"), discard_stats_bar_);
+  active_count_ =
+      make_button(QStringLiteral("ActiveCount"), QStringLiteral("0"), discard_stats_bar_);
+  active_count_->setToolTip(QStringLiteral("Active cards in play"));
+  unused_active_ = make_label(QStringLiteral("UnusedActive"), QString(), discard_stats_bar_);
+  connect(discard_push_, &QPushButton::clicked, this, &PlayWindow::discard_push_pressed);
+  connect(discard_pull_, &QPushButton::clicked, this, &PlayWindow::discard_pull_pressed);
+  connect(active_count_, &QPushButton::clicked, this, &PlayWindow::active_count_pressed);
+}
+
+void PlayWindow::build_drag_card() {
+  drag_card_ = make_area(QStringLiteral("DragCard"), this);
+  drag_card_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  drag_face_ = make_card<CardFace>(QStringLiteral("DragFace"), drag_card_);
+  drag_back_ = make_card<CardBack>(QStringLiteral("DragBack"), drag_card_);
+  drag_card_->hide();
+  drag_card_->raise();
+}
+
+// The gesture handling sees each pointer event before the control under the pointer does.
+void PlayWindow::watch_pointer_events() {
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+void PlayWindow::resizeEvent(QResizeEvent*) {
+  apply_layout();
+}
+
+void PlayWindow::apply_layout() {
+  const PlayLayout layout(size(), swapped_);
+  menu_bar_->setGeometry(layout.menu_bar());
+  icon_grid_->setGeometry(layout.icon_grid());
+  menu_button_->setGeometry(layout.menu_button());
+  save_notice_->setGeometry(layout.save_notice());
+
+  deck_pile_->setGeometry(layout.deck_pile());
+  top_deck_->setGeometry(layout.top_deck());
+  need_shuffle_->setGeometry(layout.need_shuffle());
+  deck_stats_bar_->setGeometry(layout.deck_stats_bar());
+  deck_curses_->setGeometry(layout.deck_curses());
+  deck_remaining_->setGeometry(layout.deck_remaining());
+  deck_blesses_->setGeometry(layout.deck_blesses());
+
+  discard_pile_->setGeometry(layout.discard_pile());
+  top_discard_->setGeometry(layout.top_discard());
+  side_discard_->setGeometry(layout.side_discard());
+  discard_hint_->setGeometry(layout.side_discard().adjusted(12, 12, -12, -12));
+  discard_stats_bar_->setGeometry(layout.discard_stats_bar());
+  discard_push_->setGeometry(layout.discard_push());
+  discard_count_->setGeometry(layout.discard_count());
+  discard_pull_->setGeometry(layout.discard_pull());
+  active_count_->setGeometry(layout.active_count());
+  unused_active_->setGeometry(layout.active_count());
+
+  drag_card_->resize(layout.card());
+  drag_face_->setGeometry(QRect(QPoint(0, 0), layout.card()));
+  drag_back_->setGeometry(QRect(QPoint(0, 0), layout.card()));
+  apply_fonts(layout.counter_font(), layout.label_font());
+}
+
+// Fonts follow the window's size; the style sheet, not setFont, decides fonts once the
+// application's sheet is set, so the sizes go into this screen's own sheet.
+void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
+  const QString accent = theme::accent_colour().name();
+  const QString table = theme::table_colour().name();
+  setStyleSheet(
+      QStringLiteral(
+          "QPushButton { min-height: 0px; padding: 0px; font-size: %2px; }"
+          "#DeckRemaining, #DiscardCount { font-size: %1px; font-weight: bold; }"
+          "#DeckCurses, #DeckBlesses, #ActiveCount { font-size: %1px; font-weight: bold; }"
+          "#DiscardHint { font-size: %2px; color: #b8c4b0; border: 2px dashed #55675b;"
+          "  border-radius: 12px; padding: 8px; }"
+          "#NeedShuffle { font-size: %2px; font-weight: bold; background: %3; color: %4;"
+          "  border-radius: 8px; }"
+          "#UnusedActive { border: 2px dashed #55675b; border-radius: 10px; }"
+          "#SaveNotice { font-size: %2px; color: %3; }")
+          .arg(counter_pixels)
+          .arg(label_pixels)
+          .arg(accent, table));
+}
+
+void PlayWindow::paintEvent(QPaintEvent*) {
+  // Empty card places, so an empty pile still shows where its cards go.
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(theme::panel_colour().lighter(150), 2.0, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  const double radius = top_deck_->width() * play::CARD_RADIUS;
+  for (const QWidget* place : std::initializer_list<const QWidget*>{top_deck_, top_discard_}) {
+    painter.drawRoundedRect(QRectF(element_rect(place)).adjusted(1, 1, -1, -1), radius, radius);
+  }
+}
+
+QRect PlayWindow::element_rect(const QWidget* element) const {
+  return QRect(element->mapTo(this, QPoint(0, 0)), element->size());
+}
+
+void PlayWindow::set_deck(Deck& deck_in) {
+  deck_ = &deck_in;
+  const DeckData* data = deck_->get_data();
+  if (!data) return;
+  set_icon(deck_curses_, data->get_side_texture(DeckData::NULL_CURSE));
+  set_icon(deck_blesses_, data->get_side_texture(DeckData::DOUBLE_BLESS));
+  set_icon(active_count_, data->get_side_texture(DeckData::ACTIVE));
+}
+
+void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& char_data) {
+  char_data_ = &char_data;
+  deck_list_ = deck_list;
+  for (int i = 0; i < DECK_BUTTONS; ++i) {
+    DeckButton* button = buttons_[static_cast<std::size_t>(i)];
+    if (i < deck_list.size()) {
+      const QString& name = deck_list[i];
+      button->set_deck(name, char_data.get_texture(name.toStdString()));
+      button->show();
+    } else {
+      button->hide();
+    }
+  }
+  const int decks = static_cast<int>(deck_list.size());
+  icon_grid_->set_column_count(decks < 2 ? 1 : (decks > 4 ? 5 : decks));
+}
+
+void PlayWindow::deck_bar_pressed(const QString& in_name) {
+  const platform::Texture image =
+      char_data_ ? char_data_->get_texture(in_name.toStdString()) : platform::Texture();
+  set_active_deck(in_name, image);
+  emit change_active_deck(in_name);
+}
+
+void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
+                                 const platform::Texture& icon_texture) {
+  if (deck_name == active_deck_ || !deck_) return;
+  // A gesture begun on the previous deck must not end on this one.
+  drop_gesture();
+  class_icon_ = icon_texture;
+  active_deck_ = deck_name;
+  if (!deck_name) {
+    deck_->load_empty_deck();
+    clear_display();
+    return;
+  }
+  top_deck_->set_deck_icon(icon_texture);
+  top_deck_->show();
+  deck_->load_config(deck_name->toStdString());
+  set_decks(0);
+}
+
+void PlayWindow::clear_display() {
+  for (QWidget* element : std::initializer_list<QWidget*>{
+           top_deck_, need_shuffle_, top_discard_, side_discard_, discard_pull_, discard_push_}) {
+    element->hide();
+  }
+  deck_curses_->setText(QStringLiteral("0"));
+  deck_remaining_->setText(QStringLiteral("0"));
+  deck_blesses_->setText(QStringLiteral("0"));
+  discard_count_->setText(position_text(0, 0));
+}
+
+void PlayWindow::set_decks(int index) {
+  if (!deck_) return;
+  const int size = deck_->get_discard_count();
+  discard_index_ = (index > 0 && index < size) ? index : size;
+  check_deck();
+  check_discards();
+  check_need_shuffle();
+  check_active();
+}
+
+void PlayWindow::adjust_discards(int inc) {
+  discard_index_ += inc;
+  check_discards();
+}
+
+int PlayWindow::draw_count_of(int card_id) const {
+  const std::vector<int>& counts = deck_->get_draw_counts();
+  return card_id < static_cast<int>(counts.size()) ? counts[static_cast<std::size_t>(card_id)] : 0;
+}
+
+void PlayWindow::check_deck() {
+  if (!deck_) return;
+  deck_curses_->setText(decimal(draw_count_of(DeckData::NULL_CURSE)));
+  deck_blesses_->setText(decimal(draw_count_of(DeckData::DOUBLE_BLESS)));
+  deck_remaining_->setText(decimal(deck_->get_draw_count()));
+}
+
+void PlayWindow::show_discard(CardFace* face, int discard_position) {
+  const CardRecord* card = deck_->get_discard_card(discard_position);
+  const DeckData* data = deck_->get_data();
+  if (card && data) face->set_card(*card, *data);
+  face->set_class_icon(class_icon_);
+}
+
+void PlayWindow::check_discards() {
+  discard_hint_->setHidden(tap_to_draw_);
+  if (!deck_) return;
+  const int size = deck_->get_discard_count();
+  if (size == 0) {
+    discard_count_->setText(position_text(0, 0));
+    for (QWidget* element : std::initializer_list<QWidget*>{top_discard_, side_discard_,
+                                                            discard_pull_, discard_push_}) {
+      element->hide();
+    }
+    return;
+  }
+  if (discard_index_ < 1 || discard_index_ > size) discard_index_ = size;
+  discard_count_->setText(position_text(discard_index_, size));
+  show_discard(top_discard_, discard_index_);
+  top_discard_->show();
+  if (discard_index_ == size) {
+    side_discard_->hide();
+  } else {
+    show_discard(side_discard_, discard_index_ + 1);
+    side_discard_->show();
+  }
+  discard_push_->setVisible(tap_to_draw_ && discard_index_ > 1);
+  discard_pull_->setVisible(tap_to_draw_ && discard_index_ < size);
+}
+
+void PlayWindow::check_need_shuffle() {
+  if (!deck_) return;
+  const std::vector<int>& discards = deck_->get_discards();
+  const bool needed = std::any_of(discards.begin(), discards.end(), [](int card_id) {
+    return card_id == DeckData::NULL_CARD || card_id == DeckData::DOUBLE;
+  });
+  need_shuffle_->setVisible(needed);
+}
+
+void PlayWindow::check_active() {
+  if (!deck_) return;
+  active_count_->setText(decimal(deck_->get_active_count()));
+  const bool any_active = deck_->get_max_active() > 0;
+  active_count_->setVisible(any_active);
+  unused_active_->setVisible(!any_active);
+}
+
+void PlayWindow::active_count_pressed() {
+  if (!deck_) return;
+  emit show_active(deck_->get_active_count(), deck_->get_max_active());
+}
+
+void PlayWindow::set_active_count(int count) {
+  if (!deck_) return;
+  deck_->set_active_count(count);
+  check_active();
+}
+
+void PlayWindow::swap_decks(bool do_swap) {
+  if (do_swap == swapped_) return;
+  // A card under way would land where its pile no longer stands.
+  drop_gesture();
+  swapped_ = do_swap;
+  apply_layout();
+}
+
+void PlayWindow::set_tap_to_draw(bool do_tap) {
+  tap_to_draw_ = do_tap;
+  check_discards();
+}
+
+void PlayWindow::redraw_icons() {
+  check_discards();
+}
+
+void PlayWindow::set_save_notice(bool shown) {
+  save_notice_->setVisible(shown);
+}

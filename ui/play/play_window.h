@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QEvent>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "platform/assets.h"
+#include "ui/play/gesture_state.h"
+
+class CardBack;
+class CardFace;
+class CharData;
+class Deck;
+class DeckButton;
+class DeckIconGrid;
+class QLabel;
+class QPushButton;
+namespace platform {
+class Random;
+}
+
+// The main screen: the deck icon bar, the deck pile of the active deck with its counters, the
+// discard pile at the position being browsed, and the card the pointer drags and animates. It
+// loads the active deck into the shared deck itself; every number and card it shows is read
+// from that deck at each refresh.
+class PlayWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int DECK_BUTTONS = 10;
+
+  explicit PlayWindow(QWidget* parent = nullptr);
+
+  // Display -----------------------------------------------------------------------------------
+  void set_deck(Deck& deck_in);
+  void set_deck_list(const QStringList& deck_list, const CharData& char_data);
+  // Loads and shows another deck; nothing when it is the deck already shown (no deck counting
+  // as a value of its own).
+  void set_active_deck(const std::optional<QString>& deck_name,
+                       const platform::Texture& icon_texture);
+  // Full refresh, showing discard position `index` where it exists, else the newest card.
+  void set_decks(int index);
+  void adjust_discards(int inc);
+  void check_deck();
+  void check_discards();
+  void check_need_shuffle();
+  void check_active();
+  void set_active_count(int count);
+  void swap_decks(bool do_swap);
+  void set_tap_to_draw(bool do_tap);
+  void redraw_icons();
+  void set_save_notice(bool shown);
+
+  const std::optional<QString>& get_active_deck() const { return active_deck_; }
+  int get_discard_index() const { return discard_index_; }
+  bool is_tap_to_draw() const { return tap_to_draw_; }
+  bool is_swapped() const { return swapped_; }
+
+  // Gestures and animation --------------------------------------------------------------------
+  // Discard position of the card of the last drag from the discard pile.
+  int get_drag_index() const { return gesture_.drag_index; }
+  DragKind dragging() const { return gesture_.dragging; }
+  AnimationKind animating() const { return gesture_.animating; }
+  // The per-frame update with the seconds elapsed since the last frame; runs also while the
+  // screen is hidden.
+  void update_frame(double elapsed_seconds);
+  // Whether a movement or the flip is under way, so the frame clock may sleep when not.
+  bool is_animating() const { return gesture_.is_animating(); }
+
+  // The random exercise driver's action on this screen, with its console line.
+  void test_tick(platform::Random& rando_in);
+
+  QSize sizeHint() const override;
+
+ signals:
+  void show_menu();
+  void show_curse();
+  void show_bless();
+  void show_active(int count, int max_count);
+  void drop_on_deck();
+  void change_active_deck(const QString& in_name);
+  // A movement or the flip began: the frame clock wakes.
+  void animation_started();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Construction and layout (play_window.cpp).
+  void build_menu_bar();
+  void build_deck_pile();
+  void build_discard_pile();
+  void build_drag_card();
+  void watch_pointer_events();
+  void apply_layout();
+  void apply_fonts(int counter_pixels, int label_pixels);
+  void clear_display();
+  void deck_bar_pressed(const QString& in_name);
+  void active_count_pressed();
+  void show_discard(CardFace* face, int discard_position);
+  int draw_count_of(int card_id) const;
+  QRect element_rect(const QWidget* element) const;
+
+  // Pointer handling and animation (play_window_gestures.cpp).
+  bool dispatch_pointer(QEvent::Type type, Qt::MouseButton button, QPoint point);
+  bool press_hit_test(QPoint press);
+  bool inside_shown(const QWidget* element, QPoint point) const;
+  void start_drag(DragKind kind, const QRect& lifted, QPoint press);
+  void lift_deck_card();
+  void lift_discard();
+  void lift_side_card();
+  void deck_release(QPoint release, bool is_tap);
+  void discard_release(QPoint release, bool is_tap);
+  void side_release(QPoint release);
+  void hand_over_discard();
+  void start_movement(QPointF from, AnimationKind kind, QPointF to);
+  void end_animation();
+  void clean_up();
+  void drop_gesture();
+  void step_flip(double elapsed);
+  void place_drag_card(QPointF corner);
+  void discard_push_pressed();
+  void discard_pull_pressed();
+
+  Deck* deck_ = nullptr;
+  const CharData* char_data_ = nullptr;
+  std::optional<QString> active_deck_;
+  int discard_index_ = 0;
+  QStringList deck_list_;
+  platform::Texture class_icon_;
+  bool tap_to_draw_ = false;
+  bool swapped_ = false;
+  GestureState gesture_;
+
+  QWidget* menu_bar_ = nullptr;
+  DeckIconGrid* icon_grid_ = nullptr;
+  std::array<DeckButton*, DECK_BUTTONS> buttons_{};
+  QPushButton* menu_button_ = nullptr;
+  QLabel* save_notice_ = nullptr;
+
+  QWidget* deck_pile_ = nullptr;
+  CardBack* top_deck_ = nullptr;
+  QLabel* need_shuffle_ = nullptr;
+  QWidget* deck_stats_bar_ = nullptr;
+  QPushButton* deck_curses_ = nullptr;
+  QLabel* deck_remaining_ = nullptr;
+  QPushButton* deck_blesses_ = nullptr;
+
+  QWidget* discard_pile_ = nullptr;
+  QLabel* discard_hint_ = nullptr;
+  CardFace* top_discard_ = nullptr;
+  CardFace* side_discard_ = nullptr;
+  QWidget* discard_stats_bar_ = nullptr;
+  QPushButton* discard_push_ = nullptr;
+  QLabel* discard_count_ = nullptr;
+  QPushButton* discard_pull_ = nullptr;
+  QPushButton* active_count_ = nullptr;
+  QLabel* unused_active_ = nullptr;
+
+  QWidget* drag_card_ = nullptr;
+  CardFace* drag_face_ = nullptr;
+  CardBack* drag_back_ = nullptr;
+};
