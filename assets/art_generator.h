@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "assets/roster_painter.h"
+
+// Draws every image the application names into one folder: the card images and side icons of
+// both editions, the roster icons and the icons inside the perk texts.
+class ArtGenerator {
+ public:
+  // Needs the GUI application, since it loads the emoji font.
+  explicit ArtGenerator(QDir folder);
+
+  // False when the folder cannot be written or a perk text names an image nobody drew.
+  bool run();
+  int planned() const { return static_cast<int>(jobs_.size()); }
+
+ private:
+  struct Job {
+    QString file;
+    std::function<QImage()> draw;
+  };
+
+  bool prepare_folder();
+  void plan_effects();
+  void plan_roster();
+  bool plan_perk_text_images();
+  void plan(const QString& file, std::function<QImage()> draw);
+  bool draw_all() const;
+  bool draw_and_save(const Job& job) const;
+
+  QDir folder_;
+  RosterPainter roster_;
+  std::vector<Job> jobs_;
+  std::set<QString> files_;
+};
