@@ -34,8 +34,10 @@ class Deck {
 
   // Deck file ---------------------------------------------------------------------------------
   // Makes the deck the one stored under `icon_name`. A missing, unreadable or inconsistent file
-  // gives the default deck of that name, shuffled and saved; an inconsistent file is first kept
-  // beside it as "<name>.cfg.bad".
+  // gives the default deck of that name, shuffled and saved; a file that exists but cannot be
+  // used is first kept beside it as "<name>.cfg.bad". Absent keys take their defaults (empty
+  // lists, no active cards), so a file without "deck" or "remaining" is inconsistent. A stored
+  // active count above the active discards is cut to them.
   void load_config(std::string_view icon_name);
   // Writes the deck file; nothing for a nameless deck or a name that cannot be a file name.
   // True when the file was written.
