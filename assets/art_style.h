@@ -101,6 +101,7 @@ inline constexpr QRgb RIM_DARK = 0xff2b2118;
 inline constexpr QRgb QV_SLATE = 0xff27313a;
 inline constexpr QRgb QV_SLATE_LIGHT = 0xff46535e;
 inline constexpr QRgb QV_SILVER = 0xffd3d9de;
+inline constexpr int QV_INK_VALUE = 235;  // brightness of QV glyphs on their dark badges
 inline constexpr QRgb QV_IVORY = 0xffeef0ea;
 inline constexpr QRgb QV_IVORY_DARK = 0xffd5dad3;
 inline constexpr QRgb ROSTER_RIM_LIGHT = 0xffd9b46a;

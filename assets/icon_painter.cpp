@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
 #include <vector>
 
 #include "assets/art_style.h"
@@ -50,8 +51,16 @@ QPainterPath badge_shape(Edition edition, QPointF centre, double radius) {
   return disc;
 }
 
+// QV glyphs are coloured on a dark badge: every hue is lifted to a bright tone of itself, so
+// that greyish ones (shield, immobilize) still stand out.
+QColor qv_ink(QRgb hue) {
+  const QColor colour(hue);
+  return QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() * 4 / 5,
+                         std::max(colour.value(), QV_INK_VALUE));
+}
+
 QBrush glyph_fill(QRgb hue, Edition edition) {
-  return edition == Edition::qv ? QBrush(shade(hue, 150)) : QBrush(QColor(GLYPH_CREAM));
+  return edition == Edition::qv ? QBrush(qv_ink(hue)) : QBrush(QColor(GLYPH_CREAM));
 }
 
 void draw_glyph(QPainter& painter, Glyph glyph, const QRectF& box, QRgb hue, Edition edition) {
@@ -149,7 +158,7 @@ void draw_modifier(QPainter& painter, const IconArt& art, const Layout& layout, 
       place_centred(text_path(QString::fromUtf8(art.text.data(), art.text.size()), height), centre,
                     layout.glyph_box.width() + 8);
   if (edition == Edition::qv)
-    draw_outlined(painter, text, shade(art.hue, 150), QColor(QV_SILVER), 0.8);
+    draw_outlined(painter, text, qv_ink(art.hue), QColor(QV_SILVER), 0.8);
   else
     draw_outlined(painter, text, QColor(GLYPH_CREAM), QColor(RIM_DARK), 2.2);
 }
@@ -178,7 +187,7 @@ void draw_secondary(QPainter& painter, QPointF at, Glyph glyph, QRgb hue, Editio
   const double size = ICON_SECONDARY_BOX * 0.62;
   const QPainterPath shape =
       fit_glyph(glyph_path(glyph), QRectF(at.x() - size / 2, at.y() - size / 2, size, size));
-  draw_outlined(painter, shape, qv ? shade(hue, 150) : QColor(hue), Qt::transparent, 0);
+  draw_outlined(painter, shape, qv ? qv_ink(hue) : QColor(hue), Qt::transparent, 0);
 }
 
 }  // namespace
