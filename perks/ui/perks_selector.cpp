@@ -1,0 +1,152 @@
+#include "perks/ui/perks_selector.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <algorithm>
+#include <optional>
+
+#include "platform/assets.h"
+#include "ui/theme.h"
+
+namespace {
+
+// A perk with four boxes reads best as a square; everything else fits one line of three.
+constexpr int FOUR_BOXES = 4;
+constexpr int SQUARE_COLUMNS = 2;
+constexpr int LINE_COLUMNS = 3;
+constexpr int BOX_SPACING = 4;
+constexpr int INDICATOR_SIZE = 36;
+constexpr int INDICATOR_BORDER = 3;
+// Every row keeps room for three boxes, so the first boxes of all rows line up in one column.
+constexpr int CHECKS_WIDTH = LINE_COLUMNS * theme::TOUCH_TARGET + (LINE_COLUMNS - 1) * BOX_SPACING;
+
+QString row_style() {
+  return QStringLiteral(
+             "#PerksSelector { background: %1; border-radius: 10px; }"
+             "QCheckBox { padding-left: %3px; }"
+             "QCheckBox::indicator { width: %4px; height: %4px; border: %5px solid %2;"
+             "  border-radius: 6px; background: %6; }"
+             "QCheckBox::indicator:checked { background: %2; }")
+      .arg(theme::panel_colour().name(), theme::accent_colour().name())
+      .arg((theme::TOUCH_TARGET - INDICATOR_SIZE) / 2 - INDICATOR_BORDER)
+      .arg(INDICATOR_SIZE)
+      .arg(INDICATOR_BORDER)
+      .arg(theme::table_colour().name());
+}
+
+std::optional<QString> loadable_image(const QString& file_name) {
+  const std::string name = file_name.toStdString();
+  if (!platform::Assets::exists(name)) return std::nullopt;
+  const QString path = QString::fromStdString(platform::Assets::path(name).string());
+  if (!QImageReader(path).canRead()) return std::nullopt;
+  return path;
+}
+
+}  // namespace
+
+PerksSelector::PerksSelector(QWidget* parent)
+    : QWidget(parent),
+      perks_text_(new QLabel(this)),
+      perks_checks_(new QWidget(this)),
+      grid_(new QGridLayout(perks_checks_)) {
+  setObjectName(QStringLiteral("PerksSelector"));
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(row_style());
+
+  perks_text_->setObjectName(QStringLiteral("PerksText"));
+  perks_text_->setTextFormat(Qt::RichText);
+  perks_text_->setWordWrap(true);
+  perks_text_->setAlignment(Qt::AlignCenter);
+  perks_text_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+  perks_checks_->setObjectName(QStringLiteral("PerksChecks"));
+  perks_checks_->setFixedWidth(CHECKS_WIDTH);
+  grid_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setSpacing(BOX_SPACING);
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(theme::SPACING, theme::SPACING / 2, theme::SPACING, theme::SPACING / 2);
+  row->setSpacing(theme::SPACING);
+  row->addWidget(perks_text_, 1);
+  row->addWidget(perks_checks_, 0, Qt::AlignVCenter);
+}
+
+void PerksSelector::set_perk_text(const QString& text_in) {
+  perk_text_ = text_in;
+  perks_text_->clear();
+  perks_text_->setText(to_rich_text(read_perk_markup(text_in)));
+}
+
+QString PerksSelector::to_rich_text(const QList<PerkTextPart>& parts) {
+  // pre-wrap keeps the texts' line breaks and runs of spaces as written while still wrapping.
+  QString html = QStringLiteral("<p align=\"center\" style=\"white-space: pre-wrap;\">");
+  for (const PerkTextPart& part : parts) {
+    html += part.kind == PerkTextPart::Kind::Image ? image_html(part.value) : text_html(part.value);
+  }
+  return html + QStringLiteral("</p>");
+}
+
+// An image that cannot be loaded is named by its stem, so the sentence still reads.
+QString PerksSelector::image_html(const QString& file_name) {
+  const auto path = loadable_image(file_name);
+  if (!path) return text_html(QFileInfo(file_name).completeBaseName());
+  return QStringLiteral("<img src=\"%1\" height=%2 style=\"vertical-align: middle\">")
+      .arg(QUrl::fromLocalFile(*path).toString(QUrl::FullyEncoded).toHtmlEscaped())
+      .arg(IMAGE_HEIGHT);
+}
+
+QString PerksSelector::text_html(const QString& text) {
+  return text.toHtmlEscaped();
+}
+
+void PerksSelector::set_checkbox_count(int count_in, int count_checked) {
+  const int count = std::max(count_in, 0);
+  const bool grown = boxes_.size() < count;
+  while (boxes_.size() < count) {
+    auto* box = new QCheckBox(perks_checks_);
+    box->setObjectName(QStringLiteral("PerkCheck"));
+    box->setFixedSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET);
+    boxes_.append(box);
+  }
+  for (int i = 0; i < boxes_.size(); ++i) {
+    QCheckBox* box = boxes_[i];
+    const QSignalBlocker quiet(box);
+    const bool shown = i < count;
+    box->setVisible(shown);
+    box->setChecked(shown && i < count_checked);
+  }
+  box_count_ = count;
+  const int columns = count == FOUR_BOXES ? SQUARE_COLUMNS : LINE_COLUMNS;
+  if (grown || columns != column_count_) place_boxes(columns);
+}
+
+void PerksSelector::place_boxes(int column_count) {
+  for (QCheckBox* box : boxes_) grid_->removeWidget(box);
+  for (int i = 0; i < boxes_.size(); ++i)
+    grid_->addWidget(boxes_[i], i / column_count, i % column_count);
+  column_count_ = column_count;
+}
+
+int PerksSelector::get_checkbox_count() const {
+  return static_cast<int>(
+      std::count_if(boxes_.begin(), boxes_.end(), [](QCheckBox* box) { return box->isChecked(); }));
+}
+
+bool PerksSelector::toggle_check(int index) {
+  if (index < 0 || index >= box_count_) return false;
+  QCheckBox* box = boxes_[index];
+  const QSignalBlocker quiet(box);
+  box->setChecked(!box->isChecked());
+  return box->isChecked();
+}
+
+QCheckBox* PerksSelector::get_check(int index) const {
+  return boxes_.value(index, nullptr);
+}

@@ -1,0 +1,266 @@
+#include "perks/ui/perks_window.h"
+
+#include <QHBoxLayout>
+#include <QInputDevice>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "perks/perks.h"
+#include "perks/perks_data.h"
+#include "perks/ui/perks_selector.h"
+#include "platform/random.h"
+#include "ui/console_log.h"
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/dialog_layout.h"
+#include "ui/play/deck_button.h"
+#include "ui/theme.h"
+
+namespace {
+
+// The largest number a sentence spells out; no perk names more equal cards than that.
+constexpr int MOST_SPELLED = 6;
+
+bool has_touch_screen() {
+  const auto devices = QInputDevice::devices();
+  return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+    return device->type() == QInputDevice::DeviceType::TouchScreen;
+  });
+}
+
+int box_count_of(const PerkEntry& entry) {
+  return entry.empty() ? 0 : entry.front();
+}
+
+}  // namespace
+
+PerksWindow::PerksWindow(QWidget* parent)
+    : QWidget(parent), class_icon_(new DeckButton), perks_list_(make_perks_list()) {
+  QVBoxLayout* column = dialog_layout::make_screen(this, "PerksWindow");
+  column->addWidget(perks_list_, 1);
+  column->addLayout(make_buttons());
+}
+
+QScrollArea* PerksWindow::make_perks_list() {
+  auto* list = new QScrollArea(this);
+  list->setObjectName(QStringLiteral("PerksList"));
+  list->setWidgetResizable(true);
+  list->setFrameShape(QFrame::NoFrame);
+  // Sentences wrap to the width instead, so nothing is ever hidden to the side.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  auto* content = new QWidget(list);
+  rows_layout_ = new QVBoxLayout(content);
+  rows_layout_->setContentsMargins(0, 0, 0, 0);
+  rows_layout_->setSpacing(dialog_layout::ICON_SPACING);
+  class_icon_->setParent(content);
+  class_icon_->setObjectName(QStringLiteral("ClassIcon"));
+  class_icon_->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
+  rows_layout_->addWidget(class_icon_, 0, Qt::AlignHCenter);
+  rows_layout_->addStretch(1);
+  list->setWidget(content);
+
+  // A finger drags the list and flings it; the mouse keeps the scroll bar and the wheel. Without
+  // a touch screen the gesture is never grabbed: Qt never frees the recognizer of a scroller that
+  // saw no gesture.
+  if (has_touch_screen()) QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+  return list;
+}
+
+QLayout* PerksWindow::make_buttons() {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(theme::SPACING);
+  QPushButton* cancel_button = dialog_layout::make_button("Cancel", QStringLiteral("Cancel"), this);
+  QPushButton* done_button = dialog_layout::make_button("Done", QStringLiteral("Done"), this);
+  connect(cancel_button, &QPushButton::clicked, this, &PerksWindow::cancel);
+  connect(done_button, &QPushButton::clicked, this, &PerksWindow::done);
+  row->addWidget(cancel_button);
+  row->addWidget(done_button);
+  bind_dialog_keys(this, cancel_button, done_button);
+  return row;
+}
+
+void PerksWindow::set_perks(Perks* perks_in) {
+  perks_ = perks_in;
+  perks_data_ = perks_ != nullptr ? perks_->get_data() : nullptr;
+}
+
+void PerksWindow::init_perks(const QString& in_name, const platform::Texture& icon_texture) {
+  class_icon_->set_deck(in_name, icon_texture);
+  fill_in_entries();
+  fill_in_checks();
+  // A fresh list starts at its top; after the perk failure dialog the list is shown again
+  // without this, where the user left it.
+  perks_list_->verticalScrollBar()->setValue(0);
+}
+
+// Rows ---------------------------------------------------------------------------------------
+
+PerksSelector* PerksWindow::make_row() {
+  auto* row = new PerksSelector(class_icon_->parentWidget());
+  // Ahead of the closing stretch, which keeps a short list at the top.
+  rows_layout_->insertWidget(rows_layout_->count() - 1, row);
+  return row;
+}
+
+std::vector<const PerkEntry*> PerksWindow::list_entries() const {
+  std::vector<const PerkEntry*> entries;
+  if (perks_ == nullptr || perks_data_ == nullptr) return entries;
+  for (const PerkEntry& entry : perks_->get_char_perks_data()) entries.push_back(&entry);
+  for (const PerkEntry& entry : perks_data_->get_equip_perks_data()) entries.push_back(&entry);
+  return entries;
+}
+
+void PerksWindow::fill_in_entries() {
+  const std::vector<const PerkEntry*> entries = list_entries();
+  const int needed = static_cast<int>(entries.size());
+  for (int i = 0; i < perks_entries_.size(); ++i) perks_entries_[i]->setVisible(i < needed);
+  while (perks_entries_.size() < needed) {
+    perks_entries_.append(make_row());
+    perks_entries_.back()->setVisible(true);
+  }
+  for (int i = 0; i < needed; ++i)
+    perks_entries_[i]->set_perk_text(QString::fromStdString(build_entry_text(entries[i])));
+}
+
+void PerksWindow::fill_in_checks() {
+  total_checks_ = 0;
+  if (perks_ == nullptr || perks_data_ == nullptr) return;
+  const auto& entries = perks_->get_char_perks_data();
+  const auto& equips = perks_data_->get_equip_perks_data();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    set_row_checks(static_cast<int>(i), entries[i], perks_->get_perks_checks(),
+                   static_cast<int>(i));
+  for (std::size_t j = 0; j < equips.size(); ++j)
+    set_row_checks(static_cast<int>(entries.size() + j), equips[j], perks_->get_equip_checks(),
+                   static_cast<int>(j));
+}
+
+void PerksWindow::set_row_checks(int position, const PerkEntry& entry,
+                                 const std::vector<int>& ticks, int tick_index) {
+  if (position >= perks_entries_.size()) return;
+  const int box_count = box_count_of(entry);
+  const int tick_count = tick_index < static_cast<int>(ticks.size()) ? ticks[tick_index] : 0;
+  perks_entries_[position]->set_checkbox_count(box_count, tick_count);
+  total_checks_ += box_count;
+}
+
+// Sentences ----------------------------------------------------------------------------------
+
+std::string PerksWindow::build_entry_text(const PerkEntry* entry_data) const {
+  std::string entry_text;
+  if (entry_data == nullptr) return entry_text;
+  int previous = 0;
+  int group_count = 0;
+  bool skip_and = true;
+  for (std::size_t position = 1; position < entry_data->size(); ++position) {
+    const int code = (*entry_data)[position];
+    if (previous == 0 || code == previous) {
+      ++group_count;
+    } else {
+      process_perk_card(entry_text, previous, group_count, skip_and);
+      skip_and = perks_data_ != nullptr && perks_data_->no_after_and(previous);
+      group_count = 1;
+    }
+    previous = code;
+  }
+  if (group_count > 0) process_perk_card(entry_text, previous, group_count, skip_and);
+  return entry_text;
+}
+
+void PerksWindow::process_perk_card(std::string& entry_text, int card_code, int card_count,
+                                    bool skip_and) const {
+  const std::string card_text = perks_ != nullptr ? perks_->get_perks_text(card_code) : "";
+  if (card_code >= PerksData::PERKS_EXTRA) {
+    if (!entry_text.empty() && !skip_and) entry_text += "; ";
+    entry_text += card_text;
+    return;
+  }
+  const int count = std::clamp(card_count, 0, MOST_SPELLED);
+  const bool removal = card_code < 0;
+  if (entry_text.empty() || skip_and) {
+    entry_text += removal ? "Remove " : "Add ";
+  } else {
+    entry_text += removal ? " and remove " : " and add ";
+  }
+  entry_text += NUM_ARRAY[count];
+  entry_text += " ";
+  entry_text += card_text;
+  entry_text += count == 1 ? " card" : " cards";
+}
+
+// Done and Cancel ----------------------------------------------------------------------------
+
+void PerksWindow::read_row_ticks(std::vector<int>& ticks, int first_row) const {
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const int row = first_row + static_cast<int>(i);
+    if (row < perks_entries_.size()) ticks[i] = perks_entries_[row]->get_checkbox_count();
+  }
+}
+
+std::vector<int>& PerksWindow::get_perks_checks() {
+  if (perks_ == nullptr) {
+    no_ticks_.clear();
+    return no_ticks_;
+  }
+  std::vector<int>& ticks = perks_->get_perks_checks();
+  read_row_ticks(ticks, 0);
+  return ticks;
+}
+
+std::vector<int>& PerksWindow::get_equip_checks() {
+  if (perks_ == nullptr) {
+    no_ticks_.clear();
+    return no_ticks_;
+  }
+  std::vector<int>& ticks = perks_->get_equip_checks();
+  read_row_ticks(ticks, static_cast<int>(perks_->get_perks_checks().size()));
+  return ticks;
+}
+
+void PerksWindow::done() {
+  if (perks_ == nullptr) return;
+  const std::vector<int>& perks_checks = get_perks_checks();
+  const std::vector<int>& equip_checks = get_equip_checks();
+  perks_->set_checks(perks_checks, equip_checks);
+  perks_->set_card_counts();
+  emit perks_done(perks_->get_perks_deck());
+}
+
+void PerksWindow::cancel() {
+  emit perks_cancel();
+}
+
+// Exercise driver ----------------------------------------------------------------------------
+
+void PerksWindow::test_tick(platform::Random& rando_in) {
+  const int last = total_checks_ + 1;
+  const int choice = std::clamp(rando_in.uniform(0, last), 0, last);
+  if (choice == 0) {
+    ConsoleLog::write_line(QStringLiteral("PerksWindow: Set Cards"));
+    done();
+  } else if (choice == 1) {
+    ConsoleLog::write_line(QStringLiteral("PerksWindow: Cancel"));
+    cancel();
+  } else {
+    toggle_random_check(choice - 2);
+  }
+}
+
+// Every box of the list is equally likely: c counts boxes across the entries in list order.
+void PerksWindow::toggle_random_check(int c) {
+  const std::vector<const PerkEntry*> entries = list_entries();
+  for (int number = 0; number < static_cast<int>(entries.size()); ++number) {
+    const int box_count = box_count_of(*entries[number]);
+    if (c < box_count) {
+      if (number < perks_entries_.size()) perks_entries_[number]->toggle_check(c);
+      ConsoleLog::write_line(QStringLiteral("PerksWindow: check :%1 , %2").arg(number).arg(c));
+      return;
+    }
+    c -= box_count;
+  }
+  ConsoleLog::write_line(QStringLiteral("PerksWindow: <error> %1").arg(c));
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/deck.h"
+#include "model/tables/perk_tables.h"
+#include "platform/assets.h"
+
+class DeckButton;
+class Perks;
+class PerksData;
+class PerksSelector;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+namespace platform {
+class Random;
+}
+
+// The perk list: one row per perk of the active character, then the five equipment perks, each
+// a sentence and as many boxes as the perk can be ticked. Done hands the ticks to the perk model
+// and the composition rebuilt from them to whoever applies it.
+class PerksWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PerksWindow(QWidget* parent = nullptr);
+
+  void set_perks(Perks* perks_in);
+  // Lists the perks of the perk model's current character with its ticks.
+  void init_perks(const QString& in_name, const platform::Texture& icon_texture);
+
+  void fill_in_entries();
+  void fill_in_checks();
+  // The sentence of one perk entry in perk-text markup; empty for none.
+  std::string build_entry_text(const PerkEntry* entry_data) const;
+  // Appends one group of equal neighbouring codes to a sentence.
+  void process_perk_card(std::string& entry_text, int card_code, int card_count,
+                         bool skip_and) const;
+
+  // The rows' tick counts written in place into the perk model's lists, which are returned
+  // (empty without a perk model).
+  std::vector<int>& get_perks_checks();
+  std::vector<int>& get_equip_checks();
+
+  int get_total_checks() const { return total_checks_; }
+  // Rows created so far, in list order; those beyond the current list are hidden.
+  const QList<PerksSelector*>& get_perks_entries() const { return perks_entries_; }
+
+  void test_tick(platform::Random& rando_in);
+
+ signals:
+  void perks_done(Deck& perks_deck);
+  void perks_cancel();
+
+ private:
+  static constexpr std::array<const char*, 7> NUM_ARRAY = {"zero", "one",  "two", "three",
+                                                           "four", "five", "six"};
+
+  QScrollArea* make_perks_list();
+  QLayout* make_buttons();
+  // The character's entries, then the equipment entries: the entries of the rows in order.
+  std::vector<const PerkEntry*> list_entries() const;
+  PerksSelector* make_row();
+  void set_row_checks(int position, const PerkEntry& entry, const std::vector<int>& ticks,
+                      int tick_index);
+  void read_row_ticks(std::vector<int>& ticks, int first_row) const;
+  void toggle_random_check(int c);
+  void done();
+  void cancel();
+
+  Perks* perks_ = nullptr;
+  const PerksData* perks_data_ = nullptr;
+  DeckButton* class_icon_;
+  QVBoxLayout* rows_layout_ = nullptr;  // made by make_perks_list(), which runs next
+  QScrollArea* perks_list_;
+  QList<PerksSelector*> perks_entries_;
+  int total_checks_ = 0;
+  // Handed out as the tick lists while there is no perk model, so nothing reads through null.
+  std::vector<int> no_ticks_;
+};
