@@ -42,6 +42,7 @@ class Perks {
   Deck& get_perks_deck();
   const Deck& get_perks_deck() const;
   const std::optional<std::string>& get_char_name() const { return char_name_; }
+  // The table of the current character; empty without a character or for "monsters".
   const std::vector<PerkEntry>& get_char_perks_data() const;
   const std::vector<PerkEntry>& get_equip_perks_data() const;
   std::string get_perks_text(int card_code) const;
