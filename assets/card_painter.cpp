@@ -16,7 +16,8 @@ using namespace art;
 namespace {
 
 constexpr QRectF WHOLE{0.5, 0.5, CARD_SIZE.width() - 1.0, CARD_SIZE.height() - 1.0};
-constexpr QPointF MIDDLE{CARD_SIZE.width() / 2.0, CARD_SIZE.height() / 2.0 - 4};
+// The lower part of a card is left to the side icons the card face lays over it.
+constexpr QPointF MIDDLE{CARD_SIZE.width() / 2.0, CARD_CONTENT_Y};
 constexpr QRectF CARD_RIBBON{44, CARD_LABEL_TOP, CARD_SIZE.width() - 88.0, CARD_LABEL_HEIGHT};
 
 QString to_qstring(std::string_view text) {
@@ -113,31 +114,18 @@ void draw_qv_frame(QPainter& painter, const IconArt& art) {
   painter.drawPath(octagon(line, QV_CARD_CHAMFER - inset));
 }
 
-// The modifier again, small, in two opposite corners, as on a printed card.
+// The modifier again, small, in the top left corner, which the card face leaves free.
 void draw_corner_text(QPainter& painter, const IconArt& art, Edition edition) {
   const QPainterPath small = text_path(to_qstring(art.text), CARD_CORNER_HEIGHT);
-  const QColor fill = QColor(art.hue);
   const QColor outline = edition == Edition::qv ? QColor(QV_SLATE) : QColor(RIM_DARK);
-  for (int turn : {0, 180}) {
-    painter.save();
-    painter.translate(MIDDLE.x(), CARD_SIZE.height() / 2.0);
-    painter.rotate(turn);
-    painter.translate(-CARD_SIZE.width() / 2.0 + CARD_CORNER_AT,
-                      -CARD_SIZE.height() / 2.0 + CARD_CORNER_AT + 4);
-    draw_outlined(painter, place_centred(small, QPointF(0, 0), 60), fill, outline, 1.2);
-    painter.restore();
-  }
+  draw_outlined(painter, place_centred(small, QPointF(CARD_CORNER_AT, CARD_CORNER_AT), 60),
+                QColor(art.hue), outline, 1.2);
 }
 
-void draw_corner_icons(QPainter& painter, const IconArt& art, Edition edition) {
-  const double inset = CARD_FRAME + CARD_INNER_LINE + 6;
+void draw_corner_icon(QPainter& painter, const IconArt& art, Edition edition) {
+  const double inset = CARD_CORNER_AT - CARD_CORNER_ICON / 2;
   IconPainter::paint(painter, QRectF(inset, inset, CARD_CORNER_ICON, CARD_CORNER_ICON), art,
                      edition, false);
-  IconPainter::paint(
-      painter,
-      QRectF(CARD_SIZE.width() - inset - CARD_CORNER_ICON,
-             CARD_SIZE.height() - inset - CARD_CORNER_ICON, CARD_CORNER_ICON, CARD_CORNER_ICON),
-      art, edition, false);
 }
 
 // A bless shines behind its double.
@@ -166,8 +154,8 @@ void draw_base_modifier(QPainter& painter, const IconArt& art) {
   if (mark != Glyph::none) draw_mark(painter, art);
   const bool raised = !art.label.empty();
   const bool lowered = mark != Glyph::none;
-  const double height = raised || lowered ? CARD_MODIFIER_HEIGHT * 0.8 : CARD_MODIFIER_HEIGHT;
-  const QPointF centre = MIDDLE + QPointF(0, raised ? -22 : lowered ? 56 : 0);
+  const double height = raised || lowered ? CARD_MODIFIER_HEIGHT * 0.76 : CARD_MODIFIER_HEIGHT;
+  const QPointF centre = MIDDLE + QPointF(0, raised ? -20 : lowered ? 44 : 0);
   const QPainterPath numeral =
       place_centred(text_path(to_qstring(art.text), height), centre, CARD_SIZE.width() - 70);
   draw_outlined(painter, numeral.translated(3, 5), QColor(0, 0, 0, 55), Qt::transparent, 0);
@@ -180,8 +168,8 @@ void draw_base_modifier(QPainter& painter, const IconArt& art) {
 
 void draw_qv_modifier(QPainter& painter, const IconArt& art) {
   const bool labelled = !art.label.empty();
-  const double radius = labelled ? QV_MEDALLION_RADIUS * 0.85 : QV_MEDALLION_RADIUS;
-  const QPointF centre = labelled ? QPointF(MIDDLE.x(), MIDDLE.y() - 22) : MIDDLE;
+  const double radius = labelled ? QV_MEDALLION_RADIUS * 0.82 : QV_MEDALLION_RADIUS;
+  const QPointF centre = labelled ? QPointF(MIDDLE.x(), MIDDLE.y() - 18) : MIDDLE;
   QRadialGradient medal(centre - QPointF(radius * 0.3, radius * 0.3), radius * 1.4);
   medal.setColorAt(0, shade(art.hue, 135));
   medal.setColorAt(1, shade(art.hue, 75));
@@ -199,11 +187,11 @@ void draw_qv_modifier(QPainter& painter, const IconArt& art) {
 
 void draw_effect(QPainter& painter, const IconArt& art, Edition edition) {
   const bool labelled = !art.label.empty();
-  const double size = labelled ? CARD_GLYPH_BOX * 0.92 : CARD_GLYPH_BOX;
+  const double size = labelled ? CARD_GLYPH_BOX * 0.84 : CARD_GLYPH_BOX;
   const QPointF centre = labelled ? QPointF(MIDDLE.x(), MIDDLE.y() - 20) : MIDDLE;
   IconPainter::paint(painter, QRectF(centre.x() - size / 2, centre.y() - size / 2, size, size), art,
                      edition, false);
-  draw_corner_icons(painter, art, edition);
+  draw_corner_icon(painter, art, edition);
 }
 
 }  // namespace
