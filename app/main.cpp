@@ -1,9 +1,45 @@
 #include <QApplication>
-#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/brevask.h"
+#include "app/exercise_run.h"
+#include "app/launch_options.h"
+#include "app/screenshot.h"
+
+namespace {
+
+bool has_display() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const LaunchOptions options = LaunchOptions::parse(argc, argv);
+  if (options.error) {
+    std::fprintf(stderr, "brevask: %s\n%s\n", options.error->c_str(), LaunchOptions::usage());
+    return 2;
+  }
+  if (options.headless()) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  } else if (!has_display()) {
+    std::fprintf(
+        stderr,
+        "brevask: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+        "Run it on a desktop, or in a virtual display: xvfb-run build/release/app/brevask\n");
+    return 1;
+  }
   QApplication app(argc, argv);
-  QWidget window;
+  Brevask window;
+  if (options.exercise_ticks)
+    return ExerciseRun(window, *options.exercise_ticks, options.seed).run();
   window.show();
+  if (options.screenshot_file)
+    return take_screenshot(window, *options.screenshot_file, options.screenshot_draws);
   return QApplication::exec();
 }

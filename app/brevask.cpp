@@ -1,0 +1,215 @@
+#include "app/brevask.h"
+
+#include <QKeyEvent>
+#include <QResizeEvent>
+
+#include "app/app_settings.h"
+#include "perks/ui/perks_window.h"
+#include "platform/save_monitor.h"
+#include "ui/dialogs/active_window.h"
+#include "ui/dialogs/bless_window.h"
+#include "ui/dialogs/choose_window.h"
+#include "ui/dialogs/curse_window.h"
+#include "ui/dialogs/end_round_window.h"
+#include "ui/dialogs/none_end_window.h"
+#include "ui/dialogs/perks_fail_window.h"
+#include "ui/dialogs/prefs_window.h"
+#include "ui/dialogs/reset_window.h"
+#include "ui/dialogs/shuffle_menu.h"
+#include "ui/dialogs/test_window.h"
+#include "ui/dialogs/top_menu.h"
+#include "ui/editor/add_card_window.h"
+#include "ui/editor/edit_window.h"
+#include "ui/play/play_window.h"
+#include "ui/theme.h"
+
+namespace {
+
+std::optional<std::string> to_std(const std::optional<QString>& name) {
+  if (!name) return std::nullopt;
+  return name->toStdString();
+}
+
+std::optional<QString> to_qt(const std::optional<std::string>& name) {
+  if (!name) return std::nullopt;
+  return QString::fromStdString(*name);
+}
+
+}  // namespace
+
+Brevask::Brevask(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Brevask"));
+  setWindowTitle(QStringLiteral("Brevask"));
+  setStyleSheet(theme::style_sheet());
+  theme::paint_as_screen(this);
+  setMinimumSize(MINIMUM_SIZE);
+  resize(DEFAULT_SIZE);
+  create_screens();
+  connect_pile_flows();
+  connect_menu_flows();
+  connect_editing_flows();
+  connect_perk_flows();
+  connect_driver();
+  start_up();
+}
+
+Brevask::~Brevask() {
+  platform::SaveMonitor::set_listener({});
+}
+
+void Brevask::create_screens() {
+  play_window = new PlayWindow(this);
+  choose_window = new ChooseWindow(this);
+  edit_window = new EditWindow(this);
+  add_card_window = new AddCardWindow(this);
+  top_menu = new TopMenu(this);
+  shuffle_menu = new ShuffleMenu(this);
+  curse_window = new CurseWindow(this);
+  bless_window = new BlessWindow(this);
+  reset_window = new ResetWindow(this);
+  prefs_window = new PrefsWindow(this);
+  active_window = new ActiveWindow(this);
+  none_end_window = new NoneEndWindow(this);
+  end_round_window = new EndRoundWindow(this);
+  perks_window = new PerksWindow(this);
+  perks_fail_window = new PerksFailWindow(this);
+  for (QWidget* screen : screens()) screen->setVisible(screen == play_window);
+  test_window = new TestWindow(this);
+  test_window->raise();
+
+  frame_clock.add_client({[this](double elapsed) { play_window->update_frame(elapsed); },
+                          [this] { return play_window->is_animating(); }});
+  frame_clock.add_client({[this](double elapsed) { test_window->update_frame(elapsed); },
+                          [this] { return test_window->is_running(); }});
+  connect(play_window, &PlayWindow::animation_started, &frame_clock, &FrameClock::wake);
+  platform::SaveMonitor::set_listener(
+      [this](bool saving_works) { play_window->set_save_notice(!saving_works); });
+}
+
+// The order in which the exercise driver looks for the visible screen.
+QList<QWidget*> Brevask::screens() const {
+  return {play_window,   choose_window,   edit_window,      add_card_window, top_menu,
+          shuffle_menu,  curse_window,    bless_window,     reset_window,    prefs_window,
+          active_window, none_end_window, end_round_window, perks_window,    perks_fail_window};
+}
+
+void Brevask::start_up() {
+  char_data.fill_in_textures();
+  deck_data.fill_in_decks();
+  deck_data.fill_in_textures();
+  deck.set_data(&deck_data);
+  // Until a deck is active the shared deck holds the nameless common deck, never an empty one.
+  deck.load_empty_deck();
+  play_window->set_deck(deck);
+  perks.set_data(&perks_data);
+  perks.set_deck_data(&deck_data);
+  perks_window->set_perks(&perks);
+  load_config();
+  update_decks();
+}
+
+void Brevask::load_config() {
+  const auto path = AppSettings::path();
+  const std::optional<AppSettings> stored = path ? AppSettings::load(*path) : std::nullopt;
+  if (!stored) {
+    deck_list.clear();
+    active_deck.reset();
+    return;
+  }
+  deck_list.clear();
+  for (const std::string& name : stored->deck_list) deck_list.append(QString::fromStdString(name));
+  active_deck = to_qt(stored->active_deck);
+  tap_to_draw = stored->tap_to_draw;
+  play_window->set_tap_to_draw(tap_to_draw);
+  if (stored->swap != swap_decks) {
+    swap_decks = stored->swap;
+    play_window->swap_decks(swap_decks);
+  }
+  if (stored->qv_icons != use_qv_icons) {
+    use_qv_icons = stored->qv_icons;
+    deck_data.swap_qv_icons(use_qv_icons);
+    perks.set_qv_icons(use_qv_icons);
+  }
+  if (stored->qv_perks != use_qv_perks) {
+    use_qv_perks = stored->qv_perks;
+    deck_data.swap_qv_perks(use_qv_perks);
+    perks.swap_qv_perks(use_qv_perks);
+  }
+}
+
+void Brevask::save_config() {
+  const auto path = AppSettings::path();
+  if (!path) return;
+  AppSettings settings;
+  for (const QString& name : deck_list) settings.deck_list.push_back(name.toStdString());
+  settings.active_deck = to_std(active_deck);
+  settings.swap = swap_decks;
+  settings.tap_to_draw = tap_to_draw;
+  settings.qv_icons = use_qv_icons;
+  settings.qv_perks = use_qv_perks;
+  settings.save(*path);
+}
+
+void Brevask::update_decks() {
+  play_window->set_deck_list(deck_list, char_data);
+  update_active_deck();
+}
+
+void Brevask::update_active_deck() {
+  if (!active_deck || !deck_list.contains(*active_deck)) {
+    active_deck = deck_list.isEmpty() ? std::nullopt : std::optional<QString>(deck_list.first());
+  }
+  const platform::Texture icon = active_icon();
+  play_window->set_active_deck(active_deck, icon);
+  active_window->set_class_icon(icon);
+  init_perks_for_active_deck();
+}
+
+void Brevask::change_active_deck(const QString& in_name) {
+  if (active_deck == in_name) return;
+  active_deck = in_name;
+  active_window->set_class_icon(active_icon());
+  save_config();
+  init_perks_for_active_deck();
+}
+
+platform::Texture Brevask::active_icon() const {
+  if (!active_deck) return std::nullopt;
+  return char_data.get_texture(active_deck->toStdString());
+}
+
+void Brevask::init_perks_for_active_deck() {
+  const std::optional<std::string> name = to_std(active_deck);
+  perks.init_perks(name ? std::optional<std::string_view>(*name) : std::nullopt);
+}
+
+void Brevask::switch_screen(QWidget* from, QWidget* to) {
+  from->hide();
+  to->show();
+}
+
+QWidget* Brevask::visible_screen() const {
+  for (QWidget* screen : screens()) {
+    if (!screen->isHidden()) return screen;
+  }
+  return nullptr;
+}
+
+void Brevask::advance_frame(double elapsed_seconds) {
+  frame_clock.advance(elapsed_seconds);
+}
+
+void Brevask::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  for (QWidget* screen : screens()) screen->setGeometry(rect());
+  test_window->move(width() - test_window->width(), height() - test_window->height());
+  test_window->raise();
+}
+
+void Brevask::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F11) {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}

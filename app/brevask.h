@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+
+#include "app/frame_clock.h"
+#include "model/char_data.h"
+#include "model/deck.h"
+#include "model/deck_data.h"
+#include "perks/perks.h"
+#include "perks/perks_data.h"
+
+class ActiveWindow;
+class AddCardWindow;
+class BlessWindow;
+class ChooseWindow;
+class CurseWindow;
+class EditWindow;
+class EndRoundWindow;
+class NoneEndWindow;
+class PerksFailWindow;
+class PerksWindow;
+class PlayWindow;
+class PrefsWindow;
+class ResetWindow;
+class ShuffleMenu;
+class TestWindow;
+class TopMenu;
+namespace platform {
+class Random;
+}
+
+// The application window and its only controller: it owns the models and every screen, shows
+// one screen at a time, and answers every event the screens raise. Its flows live in separate
+// files by subject: start-up and settings, pile commands, menus, editing, perks and the
+// exercise driver.
+class Brevask : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr QSize DEFAULT_SIZE{1280, 800};
+  static constexpr QSize MINIMUM_SIZE{640, 400};
+
+  explicit Brevask(QWidget* parent = nullptr);
+  ~Brevask() override;
+
+  // One frame of every per-frame update with a chosen elapsed time (tests, headless soak).
+  void advance_frame(double elapsed_seconds);
+  // Draws as a tap on the deck pile would, without the animation, saving after each draw.
+  void draw_cards(int count);
+  // The screen shown now; exactly one is visible once start-up has run.
+  QWidget* visible_screen() const;
+
+  Deck& shared_deck() { return deck; }
+  const QStringList& get_deck_list() const { return deck_list; }
+  const std::optional<QString>& get_active_deck() const { return active_deck; }
+  Perks& perk_model() { return perks; }
+  TestWindow& driver() { return *test_window; }
+  // The deck editor's working copy, or null before the editor first opened.
+  const Deck* editor_copy() const;
+  // Starts the exercise driver with every random choice of the run drawn from `seed`.
+  void start_exercise(std::uint64_t seed);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Start-up and settings (brevask.cpp)
+  void create_screens();
+  void start_up();
+  void load_config();
+  void save_config();
+  void update_decks();
+  void update_active_deck();
+  void change_active_deck(const QString& in_name);
+  void switch_screen(QWidget* from, QWidget* to);
+  platform::Texture active_icon() const;
+  QList<QWidget*> screens() const;
+
+  // Pile commands (brevask_piles.cpp)
+  void connect_pile_flows();
+  void drop_on_deck();
+  // True when the shuffle waits for the active-card dialog.
+  bool shuffle_action();
+  void shuffle();
+  void shuffle_partial();
+  void undo_discard();
+  void put_on_top();
+  void put_on_bottom();
+  void put_back(void (Deck::*put)(int));
+  void cancel_shuffle();
+  void show_curse();
+  void curse_yes();
+  void curse_sixth();
+  void curse_no();
+  void show_bless();
+  void bless_yes();
+  void bless_no();
+  void show_active(int count, int max_count);
+  void active_done(int count);
+  void shuffle_handler();
+  void open_active_window(int shuffle_at);
+  void save_and_show(int index);
+
+  // Menus (brevask_menus.cpp)
+  void connect_menu_flows();
+  void show_menu();
+  void cancel_top();
+  void choose_decks();
+  void choose_done(const QStringList& new_list);
+  void end_of_round();
+  void none_end();
+  void end_round(const QStringList& to_do);
+  void cancel_round();
+  void preferences();
+  void prefs_done();
+
+  // Editing (brevask_editing.cpp)
+  void connect_editing_flows();
+  void edit_deck();
+  void put_up_edit_deck();
+  void add_card();
+  void cancel_add();
+  void do_add(int left, int main, int right);
+  void reset();
+  void reset_yes();
+  void reset_no();
+  void edit_done(const Deck& new_deck);
+
+  // Perks (brevask_perks.cpp)
+  void connect_perk_flows();
+  void init_perks_for_active_deck();
+  void perks_list();
+  void perks_cancel();
+  void perks_done(Deck& perks_deck);
+  void fail_done();
+
+  // Exercise driver (brevask_driver.cpp)
+  void connect_driver();
+  void test_tick(platform::Random& rando_in);
+
+  // Models, created once and in this order.
+  CharData char_data;
+  DeckData deck_data;
+  Deck deck;
+  PerksData perks_data;
+  Perks perks;
+
+  QStringList deck_list;
+  std::optional<QString> active_deck;
+  bool swap_decks = false;
+  bool tap_to_draw = false;
+  bool use_qv_icons = false;
+  bool use_qv_perks = false;
+  bool active_shuffle = false;
+  int shuffle_index = 0;
+  std::optional<QString> hold_active_deck;
+  QStringList shuffle_to_do;
+
+  PlayWindow* play_window = nullptr;
+  ChooseWindow* choose_window = nullptr;
+  EditWindow* edit_window = nullptr;
+  AddCardWindow* add_card_window = nullptr;
+  TopMenu* top_menu = nullptr;
+  ShuffleMenu* shuffle_menu = nullptr;
+  CurseWindow* curse_window = nullptr;
+  BlessWindow* bless_window = nullptr;
+  ResetWindow* reset_window = nullptr;
+  PrefsWindow* prefs_window = nullptr;
+  ActiveWindow* active_window = nullptr;
+  NoneEndWindow* none_end_window = nullptr;
+  EndRoundWindow* end_round_window = nullptr;
+  PerksWindow* perks_window = nullptr;
+  PerksFailWindow* perks_fail_window = nullptr;
+  TestWindow* test_window = nullptr;
+  FrameClock frame_clock;
+};

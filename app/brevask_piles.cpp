@@ -1,0 +1,182 @@
+// The pile commands: the shuffle menu, curse and bless, the active-card count and the
+// end-of-round shuffle queue.
+#include "app/brevask.h"
+#include "ui/dialogs/active_window.h"
+#include "ui/dialogs/bless_window.h"
+#include "ui/dialogs/curse_window.h"
+#include "ui/dialogs/shuffle_menu.h"
+#include "ui/play/play_window.h"
+
+void Brevask::connect_pile_flows() {
+  connect(play_window, &PlayWindow::drop_on_deck, this, &Brevask::drop_on_deck);
+  connect(shuffle_menu, &ShuffleMenu::shuffle, this, &Brevask::shuffle);
+  connect(shuffle_menu, &ShuffleMenu::shuffle_partial, this, &Brevask::shuffle_partial);
+  connect(shuffle_menu, &ShuffleMenu::undo_discard, this, &Brevask::undo_discard);
+  connect(shuffle_menu, &ShuffleMenu::put_on_top, this, &Brevask::put_on_top);
+  connect(shuffle_menu, &ShuffleMenu::put_on_bottom, this, &Brevask::put_on_bottom);
+  connect(shuffle_menu, &ShuffleMenu::cancel_shuffle, this, &Brevask::cancel_shuffle);
+  connect(play_window, &PlayWindow::show_curse, this, &Brevask::show_curse);
+  connect(curse_window, &CurseWindow::curse_yes, this, &Brevask::curse_yes);
+  connect(curse_window, &CurseWindow::curse_sixth, this, &Brevask::curse_sixth);
+  connect(curse_window, &CurseWindow::curse_no, this, &Brevask::curse_no);
+  connect(play_window, &PlayWindow::show_bless, this, &Brevask::show_bless);
+  connect(bless_window, &BlessWindow::bless_yes, this, &Brevask::bless_yes);
+  connect(bless_window, &BlessWindow::bless_no, this, &Brevask::bless_no);
+  connect(play_window, &PlayWindow::show_active, this, &Brevask::show_active);
+  connect(active_window, &ActiveWindow::active_done, this, &Brevask::active_done);
+}
+
+// Every change of the shared deck reaches its file before the display follows it.
+void Brevask::save_and_show(int index) {
+  deck.save_config();
+  play_window->set_decks(index);
+}
+
+void Brevask::draw_cards(int count) {
+  for (int i = 0; i < count; ++i) {
+    deck.draw_card();
+    deck.save_config();
+  }
+  play_window->set_decks(0);
+}
+
+void Brevask::drop_on_deck() {
+  switch_screen(play_window, shuffle_menu);
+}
+
+void Brevask::open_active_window(int shuffle_at) {
+  active_window->init_active_window(deck.get_active_count(), deck.get_max_active(), deck_data);
+  active_window->show();
+  active_shuffle = true;
+  shuffle_index = shuffle_at;
+}
+
+bool Brevask::shuffle_action() {
+  if (deck.get_discard_count() == 0) return false;
+  if (deck.has_active(0)) {
+    open_active_window(0);
+    return true;
+  }
+  active_shuffle = false;
+  deck.shuffle(0);
+  save_and_show(0);
+  return false;
+}
+
+void Brevask::shuffle() {
+  shuffle_menu->hide();
+  hold_active_deck = active_deck;
+  if (!shuffle_action()) play_window->show();
+}
+
+void Brevask::shuffle_partial() {
+  shuffle_menu->hide();
+  hold_active_deck = active_deck;
+  if (deck.get_discard_count() > 0) {
+    const int index = play_window->get_drag_index();
+    if (deck.has_active(index)) {
+      open_active_window(index);
+      return;
+    }
+    deck.shuffle(index);
+    save_and_show(0);
+  }
+  play_window->show();
+}
+
+void Brevask::undo_discard() {
+  if (deck.get_discard_count() > 0) {
+    deck.undo_discard();
+    save_and_show(0);
+  }
+  switch_screen(shuffle_menu, play_window);
+}
+
+void Brevask::put_back(void (Deck::*put)(int)) {
+  if (deck.get_discard_count() > 0) {
+    int index = play_window->get_drag_index();
+    (deck.*put)(index);
+    deck.save_config();
+    // What the drag left in view: the card just older than the one that left.
+    if (index > 1) --index;
+    play_window->set_decks(index);
+  }
+  switch_screen(shuffle_menu, play_window);
+}
+
+void Brevask::put_on_top() {
+  put_back(&Deck::put_on_top);
+}
+
+void Brevask::put_on_bottom() {
+  put_back(&Deck::put_on_bottom);
+}
+
+void Brevask::cancel_shuffle() {
+  switch_screen(shuffle_menu, play_window);
+}
+
+void Brevask::show_curse() {
+  if (active_deck) switch_screen(play_window, curse_window);
+}
+
+void Brevask::curse_yes() {
+  deck.add_card(DeckData::NULL_CURSE);
+  save_and_show(0);
+  switch_screen(curse_window, play_window);
+}
+
+void Brevask::curse_sixth() {
+  deck.add_card_top_sixth(DeckData::NULL_CURSE);
+  save_and_show(0);
+  switch_screen(curse_window, play_window);
+}
+
+void Brevask::curse_no() {
+  switch_screen(curse_window, play_window);
+}
+
+void Brevask::show_bless() {
+  if (active_deck) switch_screen(play_window, bless_window);
+}
+
+void Brevask::bless_yes() {
+  deck.add_card(DeckData::DOUBLE_BLESS);
+  save_and_show(0);
+  switch_screen(bless_window, play_window);
+}
+
+void Brevask::bless_no() {
+  switch_screen(bless_window, play_window);
+}
+
+void Brevask::show_active(int count, int max_count) {
+  active_window->init_active_window(count, max_count, deck_data);
+  switch_screen(play_window, active_window);
+  active_shuffle = false;
+}
+
+void Brevask::active_done(int count) {
+  active_window->hide();
+  play_window->set_active_count(count);
+  if (!active_shuffle) {
+    play_window->show();
+    return;
+  }
+  deck.shuffle(shuffle_index);
+  save_and_show(0);
+  shuffle_handler();
+}
+
+// Drained from its end, so decks are shuffled in the reverse of their chosen order; a deck
+// whose active cards are in play suspends the queue until its dialog is done.
+void Brevask::shuffle_handler() {
+  while (!shuffle_to_do.isEmpty()) {
+    active_deck = shuffle_to_do.takeLast();
+    update_active_deck();
+    if (shuffle_action()) return;
+  }
+  active_deck = hold_active_deck;
+  update_active_deck();
+  play_window->show();
+}

@@ -1,0 +1,131 @@
+#include "app/exercise_run.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/app_settings.h"
+#include "app/brevask.h"
+#include "model/deck.h"
+#include "platform/data_dir.h"
+#include "platform/settings_file.h"
+#include "ui/console_log.h"
+#include "ui/dialogs/test_window.h"
+
+namespace {
+
+constexpr double SECONDS_PER_TICK_LIMIT = 10.0;
+
+std::uint64_t clock_seed() {
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool same_state(const Deck& a, const Deck& b) {
+  if (a.get_card_data_count() != b.get_card_data_count()) return false;
+  for (int id = 0; id < a.get_card_data_count(); ++id) {
+    if (!(*a.get_card(id) == *b.get_card(id))) return false;
+  }
+  return a.get_remaining() == b.get_remaining() && a.get_tops() == b.get_tops() &&
+         a.get_bottoms() == b.get_bottoms() && a.get_discards() == b.get_discards() &&
+         a.get_active_count() == b.get_active_count();
+}
+
+std::optional<std::string> check_perk_file(const std::filesystem::path& file) {
+  platform::SettingsFile perks;
+  if (!perks.load(file)) return "perk file does not load: " + file.string();
+  for (const char* key : {"perks_checks", "equip_checks"}) {
+    const auto& list = perks.get("Perks", key);
+    if (!list.is_array()) return "perk file lacks " + std::string(key) + ": " + file.string();
+    for (const auto& ticks : list) {
+      const auto count = platform::SettingsFile::to_int(ticks);
+      if (!count || *count < 0) return "perk file holds a bad tick count: " + file.string();
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ExerciseRun::ExerciseRun(Brevask& window, long ticks, std::optional<std::uint64_t> seed)
+    : window_(window), ticks_(ticks), seed_(seed.value_or(clock_seed())) {}
+
+void ExerciseRun::remember(const QString& line) {
+  recent_lines_.append(line);
+  if (recent_lines_.size() > RECENT_LINES) recent_lines_.removeFirst();
+}
+
+int ExerciseRun::fail(long tick, const std::string& why) const {
+  std::fprintf(stderr, "exercise: violation after tick %ld (seed %llu): %s\nlast actions:\n", tick,
+               static_cast<unsigned long long>(seed_), why.c_str());
+  for (const QString& line : recent_lines_) std::fprintf(stderr, "  %s\n", qPrintable(line));
+  return 1;
+}
+
+int ExerciseRun::run() {
+  ConsoleLog::set_sink([this](const QString& line) { remember(line); });
+  QObject::connect(&window_.driver(), &TestWindow::test_tick, [this] { ++ticks_seen_; });
+  window_.start_exercise(seed_);
+  QElapsedTimer wall_clock;
+  wall_clock.start();
+  const double frame_limit = SECONDS_PER_TICK_LIMIT / FRAME_SECONDS;
+  for (long tick = 1; tick <= ticks_; ++tick) {
+    for (int frame = 0; ticks_seen_ < tick; ++frame) {
+      if (frame > frame_limit) return fail(tick, "the driver stopped ticking");
+      window_.advance_frame(FRAME_SECONDS);
+    }
+    QCoreApplication::processEvents();
+    if (const auto why = find_violation()) return fail(tick, *why);
+  }
+  ConsoleLog::set_sink({});
+  const double seconds = static_cast<double>(wall_clock.elapsed()) / 1000.0;
+  std::printf("exercise: %ld ticks in %.1f s (%.0f ticks/s), seed %llu, no violation\n", ticks_,
+              seconds, seconds > 0 ? static_cast<double>(ticks_) / seconds : 0.0,
+              static_cast<unsigned long long>(seed_));
+  return 0;
+}
+
+std::optional<std::string> ExerciseRun::find_violation() const {
+  std::string why;
+  if (!window_.shared_deck().check_invariants(&why)) return "shared deck: " + why;
+  if (const Deck* copy = window_.editor_copy()) {
+    for (int id = 0; id < copy->get_card_data_count(); ++id) {
+      if (copy->get_card(id)->count < -1)
+        return "editor copy: count below -1 at card id " + std::to_string(id);
+    }
+  }
+  if (window_.visible_screen() == nullptr) return "no screen is visible";
+  return check_files();
+}
+
+std::optional<std::string> ExerciseRun::check_files() const {
+  const auto folder = platform::data_dir();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (ends_with(name, ".bad")) return "a deck file was found broken: " + name;
+    if (!ends_with(name, ".cfg")) continue;
+    if (name == "brevask.cfg") {
+      if (!AppSettings::load(entry.path())) return "brevask.cfg does not load";
+    } else if (ends_with(name, "_perks.cfg")) {
+      if (auto why = check_perk_file(entry.path())) return why;
+    } else {
+      const std::string stem = name.substr(0, name.size() - 4);
+      Deck stored;
+      stored.set_data(window_.shared_deck().get_data());
+      stored.load_config(stem);
+      if (std::filesystem::exists(folder / (name + ".bad"))) return "deck file invalid: " + name;
+      std::string why;
+      if (!stored.check_invariants(&why)) return "deck file " + name + ": " + why;
+      const Deck& shared = window_.shared_deck();
+      if (shared.get_name() == stem && !same_state(stored, shared))
+        return "the shared deck differs from its file " + name + ": a change was not saved";
+    }
+  }
+  return std::nullopt;
+}
