@@ -20,6 +20,8 @@ class TestWindow : public QWidget {
   // Counts a frame's time towards the next tick, only while running.
   void update_frame(double elapsed_seconds);
   bool is_running() const { return running; }
+  // Replaces the generator, so that a headless soak can be replayed from its seed.
+  void reseed(std::uint64_t seed) { rando = platform::Random(seed); }
 
  signals:
   void test_tick(platform::Random& rando_in);
