@@ -131,10 +131,10 @@ QPainterPath heater_shield() {
 
 QPainterPath sword() {
   return united({
-      polygon({{50, 4}, {57, 15}, {57, 62}, {43, 62}, {43, 15}}),
-      rounded({30, 61, 40, 9}, 4),
-      rounded({45.5, 69, 9, 17}, 2),
-      circle({50, 90}, 6),
+      polygon({{50, 2}, {60, 15}, {60, 60}, {40, 60}, {40, 15}}),
+      rounded({26, 58, 48, 11}, 5),
+      rounded({44.5, 67, 11, 18}, 3),
+      circle({50, 90}, 7.5),
   });
 }
 
@@ -283,7 +283,7 @@ QPainterPath immobilize() {
 }
 
 QPainterPath disarm() {
-  QPainterPath crack = polygon({{38, 32}, {50, 38}, {62, 30}, {62, 37}, {50, 45}, {38, 39}});
+  QPainterPath crack = polygon({{36, 31}, {50, 38}, {64, 29}, {64, 37}, {50, 46}, {36, 39}});
   return rotated(sword().subtracted(crack), 40);
 }
 
