@@ -87,7 +87,6 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   for (int slot = 0; slot < MAX_CHOSEN; ++slot) {
     buttons[slot] = new DeckButton(chosen_holder);
     buttons[slot]->setFixedSize(dialog_layout::CHOSEN_SLOT_SIZE, dialog_layout::CHOSEN_SLOT_SIZE);
-    buttons[slot]->setFocusPolicy(Qt::NoFocus);
     buttons[slot]->hide();
     chosen_grid->addWidget(buttons[slot], 0, slot);
   }

@@ -21,7 +21,6 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
   for (DeckButton*& slot : buttons) {
     slot = new DeckButton(holder);
     slot->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
-    slot->setFocusPolicy(Qt::NoFocus);
     slot->hide();
   }
   arrange_slots(MAX_COLUMNS);

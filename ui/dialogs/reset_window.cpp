@@ -33,7 +33,6 @@ ResetWindow::ResetWindow(QWidget* parent) : QWidget(parent) {
   icon_row->setContentsMargins(0, 0, 0, 0);
   deck_button = new DeckButton(icon_area);
   deck_button->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
-  deck_button->setFocusPolicy(Qt::NoFocus);
   icon_row->addWidget(deck_button, 0, Qt::AlignCenter);
   column->insertWidget(1, icon_area);
   const auto buttons = add_answer_row(this, column, ANSWERS);
