@@ -1,0 +1,198 @@
+#include "ui/editor/add_card_window.h"
+
+#include <gtest/gtest.h>
+#include <QPushButton>
+#include <QStringList>
+#include <deque>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "tests/ui/editor/editor_fixture.h"
+#include "ui/play/card_face.h"
+#include "ui/play/card_image.h"
+
+namespace {
+
+using Effects = std::tuple<int, int, int>;  // left, main, right
+
+class AddCardWindowTest : public EditorTest {
+ protected:
+  AddCardWindowTest() {
+    window.resize(640, 400);
+    window.show();
+    window.set_deck(data, icon);
+    QObject::connect(&window, &AddCardWindow::do_add, [this](int left, int main, int right) {
+      added.emplace_back(left, main, right);
+    });
+    QObject::connect(&window, &AddCardWindow::cancel_add, [this] { ++cancels; });
+  }
+
+  Effects effects() const { return {window.get_left(), window.get_main(), window.get_right()}; }
+  bool enabled(const char* button_name) const {
+    return window.findChild<QPushButton*>(QString::fromLatin1(button_name))->isEnabled();
+  }
+  CardImage* side(const char* element_name) const {
+    return window.findChild<CardImage*>(QString::fromLatin1(element_name));
+  }
+  CardFace* build_main() const { return window.findChild<CardFace*>(QStringLiteral("BuildMain")); }
+
+  AddCardWindow window;
+  std::vector<Effects> added;
+  int cancels = 0;
+};
+
+TEST_F(AddCardWindowTest, OpensOnAPlainPlusZeroWithTheDeckSymbol) {
+  EXPECT_EQ(effects(), Effects(-1, 6, -1));
+  EXPECT_EQ(build_main()->main_texture(), data.get_card_texture(6));
+  EXPECT_TRUE(build_main()->isVisible());
+  EXPECT_TRUE(side("BuildLeft")->isHidden());
+  EXPECT_TRUE(side("BuildRight")->isHidden());
+  EXPECT_EQ(side("BuildIcon")->texture(), icon);
+  EXPECT_FALSE(enabled("DownLeft"));
+  EXPECT_FALSE(enabled("DownRight"));
+  for (const char* button : {"UpLeft", "UpMain", "UpRight", "DownMain"}) {
+    EXPECT_TRUE(enabled(button)) << button;
+  }
+}
+
+struct StepCase {
+  const char* name;
+  std::vector<std::pair<const char*, int>> presses;
+  Effects expected;
+};
+
+void PrintTo(const StepCase& step_case, std::ostream* out) {
+  *out << step_case.name;
+}
+
+class StepTest : public AddCardWindowTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StepTest, StepsSkipRollingAndStopAtTheBounds) {
+  for (const auto& [button, times] : GetParam().presses) press(&window, button, times);
+  EXPECT_EQ(effects(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builder, StepTest,
+    ::testing::Values(
+        StepCase{"UpLeftFromNoneGivesNull", {{"UpLeft", 1}}, {2, 6, -1}},
+        StepCase{"DownLeftFromNullGivesNone", {{"UpLeft", 1}, {"DownLeft", 1}}, {-1, 6, -1}},
+        StepCase{"UpLeftPassesRolling", {{"UpLeft", 10}}, {12, 6, -1}},
+        StepCase{"DownLeftPassesRolling", {{"UpLeft", 10}, {"DownLeft", 1}}, {10, 6, -1}},
+        StepCase{"UpLeftStopsAtRegenSelf", {{"UpLeft", 60}}, {41, 6, -1}},
+        StepCase{"UpMainPassesRolling", {{"UpMain", 5}}, {-1, 12, -1}},
+        StepCase{"DownMainPassesRolling", {{"UpMain", 5}, {"DownMain", 1}}, {-1, 10, -1}},
+        StepCase{"DownMainStopsAtMinusTwo", {{"DownMain", 5}}, {-1, 4, -1}},
+        StepCase{"UpMainStopsAtTheLastEffect", {{"UpMain", 100}}, {-1, 90, -1}},
+        StepCase{"UpRightFromNoneGivesRolling", {{"UpRight", 1}}, {-1, 6, 11}},
+        StepCase{"DownRightFromRollingGivesNone", {{"UpRight", 1}, {"DownRight", 1}}, {-1, 6, -1}},
+        StepCase{"UpRightStopsAtLight", {{"UpRight", 10}}, {-1, 6, 17}},
+        StepCase{
+            "SidesAndMainStepApart", {{"UpLeft", 3}, {"UpRight", 2}, {"DownMain", 1}}, {4, 5, 12}}),
+    [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AddCardWindowTest, RefreshDisablesEachStepAtItsBoundAndShowsTheSides) {
+  press(&window, "UpLeft", 60);
+  press(&window, "UpRight", 10);
+  press(&window, "UpMain", 100);
+  EXPECT_FALSE(enabled("UpLeft"));
+  EXPECT_FALSE(enabled("UpRight"));
+  EXPECT_FALSE(enabled("UpMain"));
+  for (const char* button : {"DownLeft", "DownRight", "DownMain"}) {
+    EXPECT_TRUE(enabled(button)) << button;
+  }
+  EXPECT_FALSE(side("BuildLeft")->isHidden());
+  EXPECT_EQ(side("BuildLeft")->texture(), data.get_side_texture(41));
+  EXPECT_FALSE(side("BuildRight")->isHidden());
+  EXPECT_EQ(side("BuildRight")->texture(), data.get_side_texture(17));
+  EXPECT_EQ(build_main()->main_texture(), data.get_card_texture(90));
+
+  press(&window, "DownMain", 100);
+  EXPECT_FALSE(enabled("DownMain"));
+  EXPECT_TRUE(enabled("UpMain"));
+  press(&window, "DownLeft", 1);
+  EXPECT_TRUE(enabled("UpLeft"));
+  EXPECT_EQ(side("BuildLeft")->texture(), data.get_side_texture(40));
+}
+
+TEST_F(AddCardWindowTest, AddCardHandsOverTheThreeEffects) {
+  press(&window, "AddCard");
+  press(&window, "UpLeft", 2);
+  press(&window, "UpMain");
+  press(&window, "UpRight");
+  press(&window, "AddCard");
+  EXPECT_EQ(added, (std::vector<Effects>{{-1, 6, -1}, {3, 7, 11}}));
+  EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(AddCardWindowTest, CancelThenOpeningAgainStartsAfresh) {
+  press(&window, "UpLeft", 4);
+  press(&window, "UpMain", 7);
+  press(&window, "UpRight", 3);
+  press(&window, "Cancel");
+  EXPECT_EQ(cancels, 1);
+  EXPECT_TRUE(added.empty());
+
+  const platform::Texture other_icon = std::string("wh_anchor.png");
+  window.set_deck(data, other_icon);
+  EXPECT_EQ(effects(), Effects(-1, 6, -1));
+  EXPECT_TRUE(side("BuildLeft")->isHidden());
+  EXPECT_TRUE(side("BuildRight")->isHidden());
+  EXPECT_FALSE(enabled("DownLeft"));
+  EXPECT_EQ(side("BuildIcon")->texture(), other_icon);
+}
+
+TEST_F(AddCardWindowTest, FitsTheSmallestWindowWithALargeCard) {
+  EXPECT_LE(window.minimumSizeHint().width(), 640);
+  EXPECT_LE(window.minimumSizeHint().height(), 400);
+  QCoreApplication::processEvents();
+  EXPECT_GE(build_main()->height(), 400 / 2) << "the card takes most of a small window";
+}
+
+class AddCardDriverTest : public AddCardWindowTest {
+ protected:
+  ConsoleLines console;
+};
+
+TEST_F(AddCardDriverTest, EachChoiceWritesItsLineAndPressesItsButton) {
+  struct Choice {
+    int choice;
+    const char* line;
+    Effects after;
+  };
+  const Choice choices[] = {
+      {1, "AddCardWindow: up left", {2, 6, -1}},    {2, "AddCardWindow: up main", {2, 7, -1}},
+      {3, "AddCardWindow: up right", {2, 7, 11}},   {4, "AddCardWindow: down left", {-1, 7, 11}},
+      {5, "AddCardWindow: down main", {-1, 6, 11}}, {6, "AddCardWindow: down right", {-1, 6, -1}},
+      {7, "AddCardWindow: Add Card", {-1, 6, -1}},  {0, "AddCardWindow: Cancel", {-1, 6, -1}},
+  };
+  for (const Choice& choice : choices) {
+    ScriptedRandom rando({choice.choice});
+    window.test_tick(rando);
+    EXPECT_EQ(console.lines.last(), QString::fromLatin1(choice.line));
+    EXPECT_EQ(effects(), choice.after) << choice.line;
+  }
+  EXPECT_EQ(added, (std::vector<Effects>{{-1, 6, -1}}));
+  EXPECT_EQ(cancels, 1);
+}
+
+// The driver presses a step button even where it shows disabled.
+TEST_F(AddCardDriverTest, StepsAtABoundKeepTheValueThere) {
+  press(&window, "DownMain", 5);
+  press(&window, "UpLeft", 60);
+  ScriptedRandom rando({6, 5, 1});
+  for (int tick = 0; tick < 3; ++tick) window.test_tick(rando);
+  EXPECT_EQ(effects(), Effects(41, 4, -1));
+  EXPECT_EQ(console.lines, QStringList({"AddCardWindow: down right", "AddCardWindow: down main",
+                                        "AddCardWindow: up left"}));
+}
+
+TEST_F(AddCardDriverTest, ChoosesAmongEightActions) {
+  RangeRandom rando({7});
+  window.test_tick(rando);
+  EXPECT_EQ(rando.asked_low, 0);
+  EXPECT_EQ(rando.asked_high, 7);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "ui/editor/add_card_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+#include <functional>
+#include <utility>
+
+#include "model/deck_data.h"
+#include "platform/random.h"
+#include "ui/console_log.h"
+#include "ui/editor/build_card.h"
+#include "ui/editor/touch_button.h"
+#include "ui/theme.h"
+
+namespace {
+
+// Every opening starts from a plain "plus0" card.
+constexpr int START_MAIN = 6;
+constexpr int COMMAND_WIDTH = 150;
+
+constexpr EffectStepper::Bounds MAIN_BOUNDS{DeckData::MAIN_MIN, DeckData::MAIN_SKIP,
+                                            DeckData::MAIN_MAX, false};
+constexpr EffectStepper::Bounds LEFT_BOUNDS{DeckData::LEFT_MIN, DeckData::LEFT_SKIP,
+                                            DeckData::LEFT_MAX, true};
+constexpr EffectStepper::Bounds RIGHT_BOUNDS{DeckData::RIGHT_MIN, std::nullopt, DeckData::RIGHT_MAX,
+                                             true};
+
+}  // namespace
+
+AddCardWindow::AddCardWindow(QWidget* parent)
+    : QWidget(parent),
+      left_{EffectStepper(LEFT_BOUNDS, EffectStepper::NONE)},
+      main_{EffectStepper(MAIN_BOUNDS, START_MAIN)},
+      right_{EffectStepper(RIGHT_BOUNDS, EffectStepper::NONE)} {
+  setObjectName(QStringLiteral("AddCardWindow"));
+  theme::paint_as_screen(this);
+  build_layout();
+  refresh();
+}
+
+void AddCardWindow::build_layout() {
+  auto* card_column = new QVBoxLayout;
+  card_column->setSpacing(theme::SPACING);
+  card_column->addWidget(make_step_bar("UpBar", true));
+  build_card_ = new BuildCard(this);
+  build_card_->setObjectName(QStringLiteral("BuildCard"));
+  card_column->addWidget(build_card_, 1);
+  card_column->addWidget(make_step_bar("DownBar", false));
+
+  auto* root = new QHBoxLayout(this);
+  root->setContentsMargins(theme::SPACING, theme::SPACING, theme::SPACING, theme::SPACING);
+  root->setSpacing(theme::SPACING);
+  root->addLayout(card_column, 1);
+  root->addLayout(make_command_column());
+}
+
+// The three step buttons of one direction, in the order of the card: left, main, right.
+QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QString::fromLatin1(bar_name));
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(theme::SPACING);
+  const QString arrow = upward ? QStringLiteral("\u25B2 ") : QStringLiteral("\u25BC ");
+  const std::array<std::pair<StepControl*, QString>, 3> controls = {{
+      {&left_, QStringLiteral("Left")},
+      {&main_, QStringLiteral("Main")},
+      {&right_, QStringLiteral("Right")},
+  }};
+  for (const auto& [control, side] : controls) {
+    const QString name = (upward ? QStringLiteral("Up") : QStringLiteral("Down")) + side;
+    auto* button = make_touch_button(name, arrow + side, bar);
+    connect(button, &QPushButton::clicked, this,
+            [this, control, upward] { step(*control, upward); });
+    (upward ? control->up : control->down) = button;
+    row->addWidget(button);
+  }
+  return bar;
+}
+
+QBoxLayout* AddCardWindow::make_command_column() {
+  auto* add_button = make_touch_button(QStringLiteral("AddCard"), QStringLiteral("Add Card"), this);
+  auto* cancel_button = make_touch_button(QStringLiteral("Cancel"), QStringLiteral("Cancel"), this);
+  connect(add_button, &QPushButton::clicked, this, &AddCardWindow::raise_do_add);
+  connect(cancel_button, &QPushButton::clicked, this, &AddCardWindow::cancel_add);
+  auto* column = new QVBoxLayout;
+  column->setSpacing(theme::SPACING);
+  column->addStretch(1);
+  for (QPushButton* button : {add_button, cancel_button}) {
+    button->setMinimumWidth(COMMAND_WIDTH);
+    column->addWidget(button);
+  }
+  column->addStretch(1);
+  return column;
+}
+
+void AddCardWindow::set_deck(const DeckData& data_in, const platform::Texture& icon_texture) {
+  deck_data_ = &data_in;
+  left_.stepper.set_value(EffectStepper::NONE);
+  main_.stepper.set_value(START_MAIN);
+  right_.stepper.set_value(EffectStepper::NONE);
+  build_card_->set_class_icon(icon_texture);
+  refresh();
+}
+
+void AddCardWindow::step(StepControl& control, bool upward) {
+  if (upward) {
+    control.stepper.step_up();
+  } else {
+    control.stepper.step_down();
+  }
+  refresh();
+}
+
+void AddCardWindow::refresh() {
+  for (StepControl* control : {&left_, &main_, &right_}) {
+    control->up->setEnabled(control->stepper.can_step_up());
+    control->down->setEnabled(control->stepper.can_step_down());
+  }
+  build_card_->set_left(side_texture(get_left()), !left_.stepper.is_none());
+  build_card_->set_right(side_texture(get_right()), !right_.stepper.is_none());
+  if (deck_data_ != nullptr) build_card_->set_main(get_main(), *deck_data_);
+}
+
+void AddCardWindow::raise_do_add() {
+  emit do_add(get_left(), get_main(), get_right());
+}
+
+platform::Texture AddCardWindow::side_texture(int effect) const {
+  return deck_data_ != nullptr ? deck_data_->get_side_texture(effect) : std::nullopt;
+}
+
+// The driver presses a step button even where it shows disabled; the steps keep every value in
+// its bounds.
+void AddCardWindow::test_tick(platform::Random& rando_in) {
+  const std::array<std::pair<const char*, std::function<void()>>, 8> actions = {{
+      {"AddCardWindow: Cancel", [this] { emit cancel_add(); }},
+      {"AddCardWindow: up left", [this] { step(left_, true); }},
+      {"AddCardWindow: up main", [this] { step(main_, true); }},
+      {"AddCardWindow: up right", [this] { step(right_, true); }},
+      {"AddCardWindow: down left", [this] { step(left_, false); }},
+      {"AddCardWindow: down main", [this] { step(main_, false); }},
+      {"AddCardWindow: down right", [this] { step(right_, false); }},
+      {"AddCardWindow: Add Card", [this] { raise_do_add(); }},
+  }};
+  const int choice = rando_in.uniform(0, static_cast<int>(actions.size()) - 1);
+  const auto& [line, action] = actions[static_cast<std::size_t>(choice)];
+  ConsoleLog::write_line(QString::fromLatin1(line));
+  action();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/assets.h"
+#include "ui/editor/effect_stepper.h"
+
+class BuildCard;
+class DeckData;
+class QBoxLayout;
+class QPushButton;
+namespace platform {
+class Random;
+}
+
+// The custom card builder: steps a main effect and two optional side icons through the bounds
+// of the catalogue and hands the three effect indexes over. It knows nothing of decks.
+class AddCardWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AddCardWindow(QWidget* parent = nullptr);
+
+  // Starts afresh from a plain "plus0" card without side icons, bearing the deck's symbol.
+  void set_deck(const DeckData& data_in, const platform::Texture& icon_texture);
+  // One random action of the exercise driver.
+  void test_tick(platform::Random& rando_in);
+
+  int get_left() const { return left_.stepper.value(); }
+  int get_main() const { return main_.stepper.value(); }
+  int get_right() const { return right_.stepper.value(); }
+
+ signals:
+  // -1 stands for a missing side icon.
+  void do_add(int left, int main, int right);
+  void cancel_add();
+
+ private:
+  // One stepped effect with its two step buttons.
+  struct StepControl {
+    EffectStepper stepper;
+    QPushButton* up = nullptr;
+    QPushButton* down = nullptr;
+  };
+
+  void build_layout();
+  QWidget* make_step_bar(const char* bar_name, bool upward);
+  QBoxLayout* make_command_column();
+  void step(StepControl& control, bool upward);
+  void refresh();
+  void raise_do_add();
+  platform::Texture side_texture(int effect) const;
+
+  const DeckData* deck_data_ = nullptr;
+  StepControl left_;
+  StepControl main_;
+  StepControl right_;
+  BuildCard* build_card_ = nullptr;
+};
