@@ -1,0 +1,83 @@
+#include "ui/editor/card_selector.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/editor/touch_button.h"
+#include "ui/play/card_face.h"
+#include "ui/play/play_constants.h"
+#include "ui/theme.h"
+
+namespace {
+
+constexpr int DELETE_MARK = -1;
+constexpr int ROW_CARD_HEIGHT = 96;
+constexpr QSize ROW_CARD_SIZE(qRound(ROW_CARD_HEIGHT* play::CARD_ASPECT), ROW_CARD_HEIGHT);
+constexpr int COUNT_WIDTH = 64;
+constexpr int ROW_PADDING = 6;
+
+QPushButton* make_step_button(const QString& name, const QString& caption, QWidget* parent) {
+  QPushButton* button = make_touch_button(name, caption, parent);
+  button->setFixedSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET);
+  return button;
+}
+
+QLabel* make_delete_label(QWidget* face) {
+  auto* label = new QLabel(QStringLiteral("Delete"), face);
+  label->setObjectName(QStringLiteral("DeleteLabel"));
+  label->setAlignment(Qt::AlignCenter);
+  label->setGeometry(QRect(QPoint(), ROW_CARD_SIZE));
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->hide();
+  return label;
+}
+
+QLabel* make_count_label(QWidget* parent) {
+  auto* label = new QLabel(QStringLiteral("0"), parent);
+  label->setObjectName(QStringLiteral("CardCount"));
+  label->setAlignment(Qt::AlignCenter);
+  label->setFixedWidth(COUNT_WIDTH);
+  return label;
+}
+
+}  // namespace
+
+CardSelector::CardSelector(QWidget* parent)
+    : QWidget(parent),
+      face_(new CardFace(this)),
+      delete_label_(make_delete_label(face_)),
+      card_count_(make_count_label(this)),
+      minus_button_(
+          make_step_button(QStringLiteral("MinusButton"), QStringLiteral("\u2212"), this)),
+      plus_button_(make_step_button(QStringLiteral("PlusButton"), QStringLiteral("+"), this)) {
+  setObjectName(QStringLiteral("CardSelector"));
+  // A tile of its own, so that in a grid of rows each card reads with its own buttons.
+  setAttribute(Qt::WA_StyledBackground);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  face_->setFixedSize(ROW_CARD_SIZE);
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(ROW_PADDING, ROW_PADDING, ROW_PADDING, ROW_PADDING);
+  row->setSpacing(theme::SPACING);
+  row->addWidget(face_);
+  row->addSpacing(theme::SPACING);
+  row->addWidget(minus_button_);
+  row->addWidget(card_count_);
+  row->addWidget(plus_button_);
+
+  connect(minus_button_, &QPushButton::clicked, this, [this] { emit change_count(index_, -1); });
+  connect(plus_button_, &QPushButton::clicked, this, [this] { emit change_count(index_, 1); });
+}
+
+void CardSelector::set_card(int index_in, CardRecord& card_data, const DeckData& deck_data,
+                            const platform::Texture& class_icon) {
+  index_ = index_in;
+  const bool marked = card_data.count < 0;
+  if (marked) card_data.count = DELETE_MARK;
+  count_ = card_data.count;
+  card_count_->setText(QString::number(marked ? 0 : count_));
+  delete_label_->setVisible(marked);
+  face_->set_card(card_data, deck_data);
+  face_->set_class_icon(class_icon);
+}
