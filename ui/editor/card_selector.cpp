@@ -13,7 +13,7 @@ namespace {
 
 constexpr int DELETE_MARK = -1;
 constexpr int ROW_CARD_HEIGHT = 96;
-constexpr QSize ROW_CARD_SIZE(qRound(ROW_CARD_HEIGHT* play::CARD_ASPECT), ROW_CARD_HEIGHT);
+constexpr QSize ROW_CARD_SIZE{qRound(play::CARD_ASPECT * ROW_CARD_HEIGHT), ROW_CARD_HEIGHT};
 constexpr int COUNT_WIDTH = 64;
 constexpr int ROW_PADDING = 6;
 

@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 
 // One row of the deck editor: the card (a CardFace carrying a DeleteLabel), its count
-// (CardCount) and the MinusButton and PlusButton that ask to change it.
+// (CardCount) and the MinusButton and PlusButton that ask to change it. Its look comes from the
+// style of the list that holds it.
 class CardSelector : public QWidget {
   Q_OBJECT
 

@@ -28,6 +28,7 @@ namespace {
 constexpr int LAST_COMMON_CARD = DeckData::COMMON_SIZE - 1;
 constexpr int BUTTON_WIDTH = 150;
 
+// The look of the list and its rows, set once on the screen rather than on every row.
 QString editor_style() {
   return QStringLiteral(
              "QFrame#EditPanel { background: %1; border-radius: 12px; }"
@@ -38,9 +39,8 @@ QString editor_style() {
              "QScrollBar:vertical { background: transparent; width: 10px; }"
              "QScrollBar::handle:vertical { background: %2; border-radius: 5px; min-height: 40px; }"
              "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"
-             "QLabel#DeleteLabel { background: rgba(150, 20, 20, 180); color: white; font-size: "
-             "11pt;"
-             "  font-weight: bold; border-radius: 6px; }")
+             "QLabel#DeleteLabel { background: rgba(150, 20, 20, 180); color: white;"
+             "  font-size: 11pt; font-weight: bold; border-radius: 6px; }")
       .arg(theme::panel_colour().name(), theme::accent_colour().name());
 }
 
