@@ -202,7 +202,8 @@ void Brevask::advance_frame(double elapsed_seconds) {
 void Brevask::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   for (QWidget* screen : screens()) screen->setGeometry(rect());
-  test_window->move(width() - test_window->width(), height() - test_window->height());
+  // Top centre, between the deck bar and the menu button: out of reach of the piles.
+  test_window->move((width() - test_window->width()) / 2, 0);
   test_window->raise();
 }
 
