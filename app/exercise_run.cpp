@@ -26,16 +26,6 @@ bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-bool same_state(const Deck& a, const Deck& b) {
-  if (a.get_card_data_count() != b.get_card_data_count()) return false;
-  for (int id = 0; id < a.get_card_data_count(); ++id) {
-    if (!(*a.get_card(id) == *b.get_card(id))) return false;
-  }
-  return a.get_remaining() == b.get_remaining() && a.get_tops() == b.get_tops() &&
-         a.get_bottoms() == b.get_bottoms() && a.get_discards() == b.get_discards() &&
-         a.get_active_count() == b.get_active_count();
-}
-
 std::optional<std::string> check_perk_file(const std::filesystem::path& file) {
   platform::SettingsFile perks;
   if (!perks.load(file)) return "perk file does not load: " + file.string();
@@ -123,7 +113,7 @@ std::optional<std::string> ExerciseRun::check_files() const {
       std::string why;
       if (!stored.check_invariants(&why)) return "deck file " + name + ": " + why;
       const Deck& shared = window_.shared_deck();
-      if (shared.get_name() == stem && !same_state(stored, shared))
+      if (shared.get_name() == stem && !stored.same_state_as(shared))
         return "the shared deck differs from its file " + name + ": a change was not saved";
     }
   }

@@ -537,6 +537,15 @@ void Deck::calc_max_active() {
 
 // Invariants ----------------------------------------------------------------------------------
 
+bool Deck::same_state_as(const Deck& other) const {
+  const auto same_record = [](const std::unique_ptr<CardRecord>& a,
+                              const std::unique_ptr<CardRecord>& b) { return *a == *b; };
+  return std::equal(deck_.begin(), deck_.end(), other.deck_.begin(), other.deck_.end(),
+                    same_record) &&
+         remaining_ == other.remaining_ && tops_ == other.tops_ && bottoms_ == other.bottoms_ &&
+         discards_ == other.discards_ && active_count_ == other.active_count_;
+}
+
 bool Deck::check_invariants(std::string* why) const {
   return composition_is_sound(why) && piles_are_sound(why);
 }

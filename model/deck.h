@@ -99,6 +99,9 @@ class Deck {
 
   // Whether the state obeys every invariant of a deck; the reason in `why` when it does not.
   bool check_invariants(std::string* why = nullptr) const;
+  // Whether both decks hold the same composition, piles and active-card count, as a save and
+  // a later load of the same deck must.
+  bool same_state_as(const Deck& other) const;
 
  private:
   platform::Random& random();

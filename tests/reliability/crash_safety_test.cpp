@@ -78,16 +78,6 @@ class Player {
   Deck edit_;
 };
 
-bool same_state(const Deck& a, const Deck& b) {
-  if (a.get_card_data_count() != b.get_card_data_count()) return false;
-  for (int id = 0; id < a.get_card_data_count(); ++id) {
-    if (!(*a.get_card(id) == *b.get_card(id))) return false;
-  }
-  return a.get_remaining() == b.get_remaining() && a.get_tops() == b.get_tops() &&
-         a.get_bottoms() == b.get_bottoms() && a.get_discards() == b.get_discards() &&
-         a.get_active_count() == b.get_active_count();
-}
-
 [[noreturn]] void play_until_killed(const DeckData& data, const PerksData& perks_data,
                                     std::uint64_t seed) {
   Player player(data, seed);
@@ -117,7 +107,7 @@ bool is_a_saved_state(const DeckData& data, std::uint64_t seed, const Deck& on_d
   Player replay(data, seed);
   replay.start();
   for (int step = 0; step < REPLAY_LIMIT; ++step) {
-    if (same_state(replay.deck(), on_disk)) return true;
+    if (replay.deck().same_state_as(on_disk)) return true;
     replay.step();
   }
   return false;
