@@ -7,7 +7,9 @@
 #include "ui/theme.h"
 
 CardBack::CardBack(QWidget* parent)
-    : QWidget(parent), icon_(new CardImage(QStringLiteral("DeckIcon"), this)) {
+    : QWidget(parent),
+      icon_(new CardImage(QStringLiteral("DeckIcon"), this)),
+      plate_(theme::accent_colour(), theme::panel_colour().darker(130), play::BACK_RIM_WIDTH) {
   setObjectName(QStringLiteral("CardBack"));
   setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -43,17 +45,6 @@ void CardBack::lay_out_icon() {
 
 void CardBack::paintEvent(QPaintEvent*) {
   const QRect card = CardImage::folded(rect(), scale_y_, height() / 2);
-  if (card.height() == 0) return;
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const double radius = width() * play::CARD_RADIUS;
-  const double radius_y = radius * card.height() / height();
-  const double frame = width() * 0.04;
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(theme::accent_colour());
-  painter.drawRoundedRect(card, radius, radius_y);
-  const double inner_y = frame * card.height() / height();
-  painter.setBrush(theme::panel_colour().darker(130));
-  painter.drawRoundedRect(QRectF(card).adjusted(frame, inner_y, -frame, -inner_y), radius * 0.7,
-                          radius_y * 0.7);
+  plate_.paint(painter, card, size(), devicePixelRatioF());
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/assets.h"
+#include "ui/play/card_plate.h"
 
 class CardImage;
 
@@ -30,5 +31,6 @@ class CardBack : public QWidget {
   void lay_out_icon();
 
   CardImage* icon_;
+  CardPlate plate_;
   double scale_y_ = 1.0;
 };

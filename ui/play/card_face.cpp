@@ -21,13 +21,16 @@ CardFace::CardFace(QWidget* parent)
       main_(new CardImage(QStringLiteral("CardMain"), this)),
       left_(new CardImage(QStringLiteral("CardLeft"), this)),
       right_(new CardImage(QStringLiteral("CardRight"), this)),
-      symbol_(new CardImage(QStringLiteral("CardSymbol"), this)) {
+      symbol_(new CardImage(QStringLiteral("CardSymbol"), this)),
+      plate_(theme::text_colour(), theme::text_colour(), 0.0) {
   setObjectName(QStringLiteral("CardFace"));
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
 void CardFace::set_card(const CardRecord& card_data, const DeckData& deck_data) {
+  const bool had_image = main_->texture().has_value();
   main_->set_texture(deck_data.get_card_texture(card_data.main));
+  if (main_->texture().has_value() != had_image) update();
   left_->set_texture(deck_data.get_side_texture(card_data.left));
   right_->set_texture(deck_data.get_side_texture(card_data.right));
 }
@@ -79,14 +82,10 @@ void CardFace::lay_out_images() {
   symbol_->place(square_at(width - symbol_inset - symbol, symbol_inset, symbol), scale_y_, pivot);
 }
 
+// The blank card shows only where the card image is missing; the image is the whole card.
 void CardFace::paintEvent(QPaintEvent*) {
-  // The blank card shows where the card image is missing; the image covers it otherwise.
+  if (main_->texture()) return;
   const QRect card = CardImage::folded(rect(), scale_y_, height() / 2);
-  if (card.height() == 0) return;
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const double radius = width() * play::CARD_RADIUS;
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(theme::text_colour());
-  painter.drawRoundedRect(card, radius, radius * card.height() / height());
+  plate_.paint(painter, card, size(), devicePixelRatioF());
 }

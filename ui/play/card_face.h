@@ -4,6 +4,7 @@
 
 #include "model/card_record.h"
 #include "platform/assets.h"
+#include "ui/play/card_plate.h"
 
 class CardImage;
 class DeckData;
@@ -44,5 +45,6 @@ class CardFace : public QWidget {
   CardImage* left_;
   CardImage* right_;
   CardImage* symbol_;
+  CardPlate plate_;
   double scale_y_ = 1.0;
 };

@@ -1,10 +1,42 @@
 #include "ui/play/card_image.h"
 
+#include <QCache>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/image_cache.h"
+
+namespace {
+
+// Scaled pictures shared by every element, so an image is scaled once per size, not each time
+// a discard face shows another card. Bounded, since every window size makes new ones.
+constexpr int SCALED_CACHE_KILOBYTES = 64 * 1024;
+
+QCache<QString, QPixmap>& scaled_cache() {
+  static QCache<QString, QPixmap> cache(SCALED_CACHE_KILOBYTES);
+  return cache;
+}
+
+QPixmap scaled_image(const platform::Texture& texture, QSize size, qreal ratio) {
+  const QString key = QStringLiteral("%1@%2x%3@%4")
+                          .arg(QString::fromStdString(*texture))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(ratio);
+  if (const QPixmap* found = scaled_cache().object(key)) return *found;
+  const QPixmap source = ImageCache::get(texture);
+  QPixmap scaled;
+  if (!source.isNull()) {
+    scaled = source.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+  }
+  const qsizetype kilobytes = std::max<qsizetype>(1, scaled.width() * scaled.height() * 4 / 1024);
+  scaled_cache().insert(key, new QPixmap(scaled), kilobytes);
+  return scaled;
+}
+
+}  // namespace
 
 CardImage::CardImage(const QString& name, QWidget* parent) : QWidget(parent) {
   setObjectName(name);
@@ -43,13 +75,7 @@ const QPixmap& CardImage::scaled_pixmap() {
   if (scaled_for_ == natural_size_ && scaled_ratio_ == ratio) return scaled_;
   scaled_for_ = natural_size_;
   scaled_ratio_ = ratio;
-  const QPixmap source = ImageCache::get(texture_);
-  if (source.isNull() || natural_size_.isEmpty()) {
-    scaled_ = QPixmap();
-    return scaled_;
-  }
-  scaled_ = source.scaled(natural_size_ * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  scaled_.setDevicePixelRatio(ratio);
+  scaled_ = natural_size_.isEmpty() ? QPixmap() : scaled_image(texture_, natural_size_, ratio);
   return scaled_;
 }
 

@@ -7,8 +7,9 @@
 #include "platform/assets.h"
 
 // One image element of a card view. It draws its texture fitted into its natural rectangle,
-// keeping the image's aspect, from a pixmap scaled once per size, so a flip that folds the
-// element every frame only stretches a ready pixmap. An element without a texture draws nothing.
+// keeping the image's aspect, from a pixmap scaled once per image and size, so a flip that
+// folds the element every frame only stretches a ready pixmap. An element without a texture
+// draws nothing.
 class CardImage : public QWidget {
   Q_OBJECT
 

@@ -26,6 +26,7 @@ inline constexpr double SYMBOL_WIDTH = 0.17;
 inline constexpr double SYMBOL_INSET = 0.05;
 // Card back: the deck icon as a fraction of the card's width.
 inline constexpr double BACK_ICON_WIDTH = 0.55;
+inline constexpr double BACK_RIM_WIDTH = 0.04;
 inline constexpr double CARD_RADIUS = 0.06;  // corner radius, fraction of the card's width
 // Deck button: the icon leaves this fraction of the button free around it.
 inline constexpr double BUTTON_ICON_MARGIN = 0.08;

@@ -221,16 +221,32 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
           .arg(accent, table));
 }
 
+// An empty card place shows an outline, so an empty pile still shows where its cards go. The
+// outline is drawn once per card size: stroking a dashed outline costs more than a frame.
 void PlayWindow::paintEvent(QPaintEvent*) {
-  // Empty card places, so an empty pile still shows where its cards go.
   QPainter painter(this);
+  for (const QWidget* card : std::initializer_list<const QWidget*>{top_deck_, top_discard_}) {
+    if (card->isHidden()) painter.drawPixmap(element_rect(card).topLeft(), empty_place());
+  }
+}
+
+const QPixmap& PlayWindow::empty_place() {
+  const QSize size = top_deck_->size();
+  const qreal ratio = devicePixelRatioF();
+  if (empty_place_.deviceIndependentSize() == QSizeF(size) &&
+      empty_place_.devicePixelRatio() == ratio) {
+    return empty_place_;
+  }
+  empty_place_ = QPixmap(size * ratio);
+  empty_place_.setDevicePixelRatio(ratio);
+  empty_place_.fill(Qt::transparent);
+  QPainter painter(&empty_place_);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(theme::panel_colour().lighter(150), 2.0, Qt::DashLine));
-  painter.setBrush(Qt::NoBrush);
-  const double radius = top_deck_->width() * play::CARD_RADIUS;
-  for (const QWidget* place : std::initializer_list<const QWidget*>{top_deck_, top_discard_}) {
-    painter.drawRoundedRect(QRectF(element_rect(place)).adjusted(1, 1, -1, -1), radius, radius);
-  }
+  const double radius = size.width() * play::CARD_RADIUS;
+  painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1), radius,
+                          radius);
+  return empty_place_;
 }
 
 QRect PlayWindow::element_rect(const QWidget* element) const {

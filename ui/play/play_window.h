@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -105,6 +106,7 @@ class PlayWindow : public QWidget {
   void show_discard(CardFace* face, int discard_position);
   int draw_count_of(int card_id) const;
   QRect element_rect(const QWidget* element) const;
+  const QPixmap& empty_place();
 
   // Pointer handling and animation (play_window_gestures.cpp).
   bool dispatch_pointer(QEvent::Type type, Qt::MouseButton button, QPoint point);
@@ -136,6 +138,7 @@ class PlayWindow : public QWidget {
   bool tap_to_draw_ = false;
   bool swapped_ = false;
   GestureState gesture_;
+  QPixmap empty_place_;
 
   QWidget* menu_bar_ = nullptr;
   DeckIconGrid* icon_grid_ = nullptr;
