@@ -48,14 +48,6 @@ View* make_card(const QString& name, QWidget* parent) {
   return card;
 }
 
-// Every element keeps its rectangle while hidden, since the gestures test points against the
-// rectangles of hidden cards too; the layout sets each one explicitly.
-void retain_size(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
-}
-
 QString decimal(int value) {
   return QString::number(value);
 }
@@ -78,7 +70,6 @@ PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
   build_deck_pile();
   build_discard_pile();
   build_drag_card();
-  for (QWidget* child : findChildren<QWidget*>()) retain_size(child);
   watch_pointer_events();
   clear_display();
   resize(play::DESIGN_SIZE);
@@ -168,6 +159,8 @@ void PlayWindow::resizeEvent(QResizeEvent*) {
   apply_layout();
 }
 
+// Every element gets its rectangle here and keeps it while hidden: the gestures test points
+// against the rectangles of hidden cards too.
 void PlayWindow::apply_layout() {
   const PlayLayout layout(size(), swapped_);
   menu_bar_->setGeometry(layout.menu_bar());
@@ -197,6 +190,10 @@ void PlayWindow::apply_layout() {
   drag_card_->resize(layout.card());
   drag_face_->setGeometry(QRect(QPoint(0, 0), layout.card()));
   drag_back_->setGeometry(QRect(QPoint(0, 0), layout.card()));
+  const QSize counter_icon(layout.counter_font(), layout.counter_font());
+  for (QPushButton* counter : {deck_curses_, deck_blesses_, active_count_}) {
+    counter->setIconSize(counter_icon);
+  }
   apply_fonts(layout.counter_font(), layout.label_font());
 }
 
