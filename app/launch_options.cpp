@@ -14,6 +14,15 @@ std::optional<Number> parse_number(std::string_view text) {
   return value;
 }
 
+// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for the same text
+// built with operator+.
+std::string unreadable(std::string_view flag, std::string_view value) {
+  std::string text = "cannot read ";
+  text.append(flag);
+  if (!value.empty()) text.append(" ").append(value);
+  return text;
+}
+
 }  // namespace
 
 LaunchOptions LaunchOptions::parse(int argc, char** argv) {
@@ -22,6 +31,10 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv) {
     const std::string_view flag = argv[i];
     const bool has_value = i + 1 < argc;
     const std::string_view value = has_value ? argv[i + 1] : "";
+    if (flag == "--quit-after-first-frame") {
+      options.quit_after_first_frame = true;
+      continue;
+    }
     if (flag == "--screenshot" && has_value) {
       options.screenshot_file = std::string(value);
     } else if (flag == "--draw" && has_value && parse_number<int>(value)) {
@@ -31,8 +44,7 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv) {
     } else if (flag == "--seed" && has_value && parse_number<unsigned long>(value)) {
       options.seed = parse_number<unsigned long>(value);
     } else if (flag.substr(0, 2) == "--") {
-      options.error =
-          "cannot read " + std::string(flag) + (has_value ? " " + std::string(value) : "");
+      options.error = unreadable(flag, value);
       return options;
     } else {
       continue;  // Qt's own arguments, such as -platform
@@ -43,5 +55,7 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv) {
 }
 
 const char* LaunchOptions::usage() {
-  return "usage: brevask [--screenshot FILE [--draw N]] [--exercise TICKS [--seed S]]";
+  return "usage: brevask [--screenshot FILE [--draw N]] [--exercise TICKS [--seed S]]\n"
+         "               [--quit-after-first-frame]\n"
+         "  --quit-after-first-frame  quit once the play screen has first been painted";
 }

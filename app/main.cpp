@@ -4,8 +4,10 @@
 
 #include "app/brevask.h"
 #include "app/exercise_run.h"
+#include "app/first_frame_quit.h"
 #include "app/launch_options.h"
 #include "app/screenshot.h"
+#include "ui/play/play_window.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
   Brevask window;
   if (options.exercise_ticks)
     return ExerciseRun(window, *options.exercise_ticks, options.seed).run();
+  if (options.quit_after_first_frame) new FirstFrameQuit(*window.findChild<PlayWindow*>());
   window.show();
   if (options.screenshot_file)
     return take_screenshot(window, *options.screenshot_file, options.screenshot_draws);

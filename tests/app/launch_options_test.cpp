@@ -1,0 +1,55 @@
+#include "app/launch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+LaunchOptions parse(std::vector<std::string> words) {
+  words.insert(words.begin(), "brevask");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  return LaunchOptions::parse(static_cast<int>(argv.size()), argv.data());
+}
+
+struct QuitCase {
+  std::vector<std::string> words;
+  bool quits;
+  std::optional<std::string> screenshot;
+};
+
+class QuitAfterFirstFrameTest : public testing::TestWithParam<QuitCase> {};
+
+// The flag takes no value, so whatever follows it is read as a flag of its own.
+TEST_P(QuitAfterFirstFrameTest, TakesNoValue) {
+  const LaunchOptions options = parse(GetParam().words);
+  EXPECT_FALSE(options.error);
+  EXPECT_EQ(options.quit_after_first_frame, GetParam().quits);
+  EXPECT_EQ(options.screenshot_file, GetParam().screenshot);
+  EXPECT_FALSE(options.headless());
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, QuitAfterFirstFrameTest,
+                         testing::Values(QuitCase{{}, false, std::nullopt},
+                                         QuitCase{{"--quit-after-first-frame"}, true, std::nullopt},
+                                         QuitCase{
+                                             {"--quit-after-first-frame", "-platform", "offscreen"},
+                                             true,
+                                             std::nullopt}));
+
+TEST(QuitAfterFirstFrame, LeavesTheFollowingFlagItsValue) {
+  const LaunchOptions options = parse({"--quit-after-first-frame", "--screenshot", "shot.png"});
+  EXPECT_TRUE(options.quit_after_first_frame);
+  EXPECT_EQ(options.screenshot_file, "shot.png");
+}
+
+TEST(LaunchOptionsError, NamesTheWordsItCannotRead) {
+  EXPECT_EQ(parse({"--draw", "many"}).error, "cannot read --draw many");
+  EXPECT_EQ(parse({"--quit-after-first-frame=yes"}).error,
+            "cannot read --quit-after-first-frame=yes");
+  EXPECT_EQ(parse({"--draw"}).error, "cannot read --draw");
+}
+
+}  // namespace
