@@ -1,0 +1,116 @@
+// The whole window of the play screen repainted at each frame of a draw's flip, at 1280 by 800:
+// ten chosen decks on the icon bar, the drawn card dragged from the deck pile and released on
+// the discard pile, then the per-frame update and a synchronous repaint of every pixel. A
+// frame of the display's rate is about 16 ms; this is what one costs at most.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/char_data.h"
+#include "model/deck.h"
+#include "model/deck_data.h"
+#include "platform/random.h"
+#include "ui/play/play_window.h"
+
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+constexpr QSize WINDOW_SIZE{1280, 800};
+const QStringList CHOSEN_DECKS = {"lantern", "anchor", "hourglass", "crown",   "feather",
+                                  "compass", "owl",    "lotus",     "serpent", "monsters"};
+
+void start_offscreen_application() {
+  static int argc = 1;
+  static char name[] = "bench_play_frame";
+  static char* argv[] = {name, nullptr};
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication app(argc, argv);
+}
+
+// The play screen of a freshly chosen table, in a data folder of its own.
+class DrawTable {
+ public:
+  DrawTable() : data_dir_(std::filesystem::temp_directory_path() / "brevask_bench_play_frame") {
+    std::filesystem::remove_all(data_dir_);
+    ::setenv("BREVASK_DATA_DIR", data_dir_.c_str(), 1);
+    char_data_.fill_in_textures();
+    deck_data_.fill_in_decks();
+    deck_data_.fill_in_textures();
+    deck_.set_data(&deck_data_);
+    deck_.set_random(std::make_unique<platform::Random>(11));
+    window_.set_deck(deck_);
+    window_.set_deck_list(CHOSEN_DECKS, char_data_);
+    const QString& active = CHOSEN_DECKS.first();
+    window_.set_active_deck(active, char_data_.get_texture(active.toStdString()));
+    window_.resize(WINDOW_SIZE);
+    window_.show();
+    QApplication::processEvents();
+  }
+  ~DrawTable() { std::filesystem::remove_all(data_dir_); }
+
+  PlayWindow& window() { return window_; }
+
+  // Holds the top card of the deck pile and lets go of it over the shown discard, which draws
+  // and starts the flip. A deck drawn to the end is shuffled first.
+  void drag_to_discard() {
+    if (deck_.get_draw_count() == 0) {
+      deck_.shuffle(0);
+      window_.set_decks(0);
+    }
+    const QPoint from = centre_of("DeckPile");
+    const QPoint to = centre_of("TopDiscard");
+    // The pressed widget keeps the pointer until the release, as Qt's implicit grab does.
+    QWidget* grabber = window_.childAt(from);
+    send(grabber, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(grabber, QEvent::MouseMove, to, Qt::LeftButton);
+    send(grabber, QEvent::MouseButtonRelease, to, Qt::NoButton);
+  }
+
+ private:
+  QPoint centre_of(const char* element) const {
+    const QWidget* widget = window_.findChild<QWidget*>(element);
+    return widget->mapTo(&window_, widget->rect().center());
+  }
+
+  void send(QWidget* target, QEvent::Type type, QPoint window_point, Qt::MouseButtons held) {
+    const QPoint local = target->mapFrom(&window_, window_point);
+    QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton, held, {});
+    QApplication::sendEvent(target, &event);
+  }
+
+  std::filesystem::path data_dir_;
+  CharData char_data_;
+  DeckData deck_data_;
+  Deck deck_;
+  PlayWindow window_;
+};
+
+// A gesture that no longer draws would leave nothing to time but idle frames.
+bool flips(PlayWindow& window) {
+  return window.animating() == AnimationKind::ANIMATE_FLIP;
+}
+
+void BM_FlipFrameFullRepaint(benchmark::State& state) {
+  start_offscreen_application();
+  DrawTable table;
+  table.drag_to_discard();
+  if (!flips(table.window())) state.SkipWithError("the drag onto the discard pile drew nothing");
+  for (auto _ : state) {
+    if (!table.window().is_animating()) {
+      state.PauseTiming();
+      QApplication::processEvents();
+      table.drag_to_discard();
+      if (!flips(table.window())) state.SkipWithError("a later drag drew nothing");
+      state.ResumeTiming();
+    }
+    table.window().update_frame(FRAME_SECONDS);
+    table.window().repaint();
+  }
+}
+BENCHMARK(BM_FlipFrameFullRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
