@@ -29,6 +29,7 @@ test-asan: deps configure-asan
 bench: deps configure-release
 	cmake --build --preset release -j $(JOBS)
 	@scripts/run-benchmarks build/release
+	@scripts/bench-app build/release
 
 fuzz: deps configure-fuzz
 	cmake --build --preset fuzz -j $(JOBS)
