@@ -23,12 +23,15 @@ constexpr QSize WINDOW_SIZE{1280, 800};
 const QStringList CHOSEN_DECKS = {"lantern", "anchor", "hourglass", "crown",   "feather",
                                   "compass", "owl",    "lotus",     "serpent", "monsters"};
 
+// Never destroyed: at exit Qt's own globals go first, and an application destroyed after them
+// crashes the process.
 void start_offscreen_application() {
   static int argc = 1;
   static char name[] = "bench_play_frame";
   static char* argv[] = {name, nullptr};
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication app(argc, argv);
+  static const QApplication* app = new QApplication(argc, argv);
+  (void)app;
 }
 
 // The play screen of a freshly chosen table, in a data folder of its own.
