@@ -1,6 +1,7 @@
 #include "ui/theme.h"
 
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace theme {
@@ -35,6 +36,14 @@ QString style_sheet() {
       .arg(TOUCH_TARGET)
       .arg(table_colour().name())
       .arg(TITLE_POINT_SIZE);
+}
+
+QPushButton* make_touch_button(const QString& name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setMinimumHeight(TOUCH_TARGET);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
 }
 
 void paint_as_screen(QWidget* screen) {

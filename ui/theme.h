@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 // The one visual language of every screen: a dark felt table, warm parchment cards and large
@@ -21,6 +22,10 @@ QColor text_colour();
 
 // The application's style sheet, set once on the root window.
 QString style_sheet();
+
+// A button a finger can hit, named for tests and accessibility tools. It takes no keyboard
+// focus: keys act through each screen's own Enter and Escape.
+QPushButton* make_touch_button(const QString& name, const QString& caption, QWidget* parent);
 
 // Gives a screen the opaque table background (screens are full-window children of one window).
 void paint_as_screen(QWidget* screen);

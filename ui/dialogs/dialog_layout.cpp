@@ -70,10 +70,7 @@ void add_cell(QGridLayout* grid, int index, QWidget* control, const QString& exp
 }
 
 QPushButton* make_button(const char* object_name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(object_name));
-  button->setMinimumHeight(theme::TOUCH_TARGET);
-  return button;
+  return theme::make_touch_button(QString::fromLatin1(object_name), caption, parent);
 }
 
 }  // namespace dialog_layout

@@ -11,7 +11,6 @@
 #include "platform/random.h"
 #include "ui/console_log.h"
 #include "ui/editor/build_card.h"
-#include "ui/editor/touch_button.h"
 #include "ui/theme.h"
 
 namespace {
@@ -71,7 +70,7 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
   }};
   for (const auto& [control, side] : controls) {
     const QString name = (upward ? QStringLiteral("Up") : QStringLiteral("Down")) + side;
-    auto* button = make_touch_button(name, arrow + side, bar);
+    auto* button = theme::make_touch_button(name, arrow + side, bar);
     connect(button, &QPushButton::clicked, this,
             [this, control, upward] { step(*control, upward); });
     (upward ? control->up : control->down) = button;
@@ -81,8 +80,10 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
 }
 
 QBoxLayout* AddCardWindow::make_command_column() {
-  auto* add_button = make_touch_button(QStringLiteral("AddCard"), QStringLiteral("Add Card"), this);
-  auto* cancel_button = make_touch_button(QStringLiteral("Cancel"), QStringLiteral("Cancel"), this);
+  auto* add_button =
+      theme::make_touch_button(QStringLiteral("AddCard"), QStringLiteral("Add Card"), this);
+  auto* cancel_button =
+      theme::make_touch_button(QStringLiteral("Cancel"), QStringLiteral("Cancel"), this);
   connect(add_button, &QPushButton::clicked, this, &AddCardWindow::raise_do_add);
   connect(cancel_button, &QPushButton::clicked, this, &AddCardWindow::cancel_add);
   auto* column = new QVBoxLayout;

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/editor/touch_button.h"
 #include "ui/play/card_face.h"
 #include "ui/play/play_constants.h"
 #include "ui/theme.h"
@@ -18,7 +17,7 @@ constexpr int COUNT_WIDTH = 64;
 constexpr int ROW_PADDING = 6;
 
 QPushButton* make_step_button(const QString& name, const QString& caption, QWidget* parent) {
-  QPushButton* button = make_touch_button(name, caption, parent);
+  QPushButton* button = theme::make_touch_button(name, caption, parent);
   button->setFixedSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET);
   return button;
 }

@@ -18,7 +18,6 @@
 #include "platform/random.h"
 #include "ui/console_log.h"
 #include "ui/editor/card_selector.h"
-#include "ui/editor/touch_button.h"
 #include "ui/theme.h"
 
 namespace {
@@ -99,7 +98,7 @@ QBoxLayout* EditWindow::make_button_column() {
   auto* column = new QVBoxLayout;
   column->setSpacing(theme::SPACING);
   auto add_button = [this, column](const QString& name, const QString& caption) {
-    QPushButton* button = make_touch_button(name, caption, this);
+    QPushButton* button = theme::make_touch_button(name, caption, this);
     button->setMinimumWidth(BUTTON_WIDTH);
     column->addWidget(button);
     return button;
