@@ -2,7 +2,7 @@
 # nothing but this repository.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench fuzz format clean
+.PHONY: deps run test test-asan bench fuzz soak format clean
 
 FUZZ_SECONDS ?= 60
 
@@ -34,6 +34,15 @@ bench: deps configure-release
 fuzz: deps configure-fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+
+# The headless soak: the exercise driver roams the release build for SOAK_TICKS ticks in a
+# fresh data folder; SOAK_SEED replays a run whose summary named that seed.
+SOAK_TICKS ?= 100000
+SOAK_SEED ?=
+
+soak: deps configure-release
+	cmake --build --preset release -j $(JOBS)
+	@scripts/soak build/release/app/brevask $(SOAK_TICKS) $(SOAK_SEED)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
