@@ -84,6 +84,7 @@ void Brevask::create_screens() {
   connect(play_window, &PlayWindow::animation_started, &frame_clock, &FrameClock::wake);
   platform::SaveMonitor::set_listener(
       [this](bool saving_works) { play_window->set_save_notice(!saving_works); });
+  play_window->set_save_notice(!platform::SaveMonitor::saving_works());
 }
 
 // The order in which the exercise driver looks for the visible screen.
