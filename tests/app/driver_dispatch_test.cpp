@@ -7,19 +7,6 @@
 
 namespace {
 
-// Scripted values that also remember every range they were asked for.
-class RecordingRandom : public ScriptedRandom {
- public:
-  using ScriptedRandom::ScriptedRandom;
-
-  int uniform(int low, int high) override {
-    ranges.emplace_back(low, high);
-    return ScriptedRandom::uniform(low, high);
-  }
-
-  std::vector<std::pair<int, int>> ranges;
-};
-
 using Range = std::pair<int, int>;
 using Ranges = std::vector<Range>;
 
@@ -32,7 +19,7 @@ class DriverDispatchTest : public AppFlowTest {
 
   // One tick of the driver with the given choices; the console lines it wrote.
   QStringList tick(std::deque<int> values) {
-    RecordingRandom rando(std::move(values));
+    ScriptedRandom rando(std::move(values));
     lines.clear();
     emit window->driver().test_tick(rando);
     ranges = rando.ranges;

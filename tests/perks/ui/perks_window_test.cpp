@@ -58,17 +58,6 @@ constexpr int EQUIP_ENTRIES = 5;
 constexpr int LANTERN_BOXES = 15;
 constexpr int EQUIP_BOXES = 15;
 
-// Records every range asked for, then answers like ScriptedRandom.
-class RecordingRandom : public ScriptedRandom {
- public:
-  using ScriptedRandom::ScriptedRandom;
-  int uniform(int low, int high) override {
-    ranges.emplace_back(low, high);
-    return ScriptedRandom::uniform(low, high);
-  }
-  std::vector<std::pair<int, int>> ranges;
-};
-
 class PerksWindowTest : public DataDirTest {
  protected:
   PerksWindowTest() {
@@ -403,7 +392,7 @@ TEST(PerksWindowWithoutModelTest, DoneAndTicksDoNothing) {
 TEST_F(PerksWindowTest, TickChoosesAmongDoneCancelAndEveryBox) {
   open("lantern");
   const int last = LANTERN_BOXES + EQUIP_BOXES + 1;
-  RecordingRandom rando({0, 1, 2, 3, 4, last});
+  ScriptedRandom rando({0, 1, 2, 3, 4, last});
   std::vector<QCheckBox*> flipped = {row(0)->get_check(0), row(0)->get_check(1),
                                      row(1)->get_check(0), row(16)->get_check(2)};
   int toggles = 0;

@@ -189,10 +189,10 @@ TEST_F(AddCardDriverTest, StepsAtABoundKeepTheValueThere) {
 }
 
 TEST_F(AddCardDriverTest, ChoosesAmongEightActions) {
-  RangeRandom rando({7});
+  ScriptedRandom rando({7});
   window.test_tick(rando);
-  EXPECT_EQ(rando.asked_low, 0);
-  EXPECT_EQ(rando.asked_high, 7);
+  EXPECT_EQ(rando.ranges.back().first, 0);
+  EXPECT_EQ(rando.ranges.back().second, 7);
 }
 
 }  // namespace

@@ -273,11 +273,11 @@ TEST_F(EditWindowDriverTest, ButtonChoicesWriteTheirLineAndPressTheButton) {
   QObject::connect(&window, &EditWindow::edit_done, [&raised](const Deck&) { raised << "done"; });
   QObject::connect(&window, &EditWindow::reset, [&raised] { raised << "reset"; });
   QObject::connect(&window, &EditWindow::perks_list, [&raised] { raised << "perks_list"; });
-  RangeRandom rando({0, 1, 2, 3});
+  ScriptedRandom rando({0, 1, 2, 3});
   for (int tick = 0; tick < 4; ++tick) window.test_tick(rando);
 
-  EXPECT_EQ(rando.asked_low, 0);
-  EXPECT_EQ(rando.asked_high, 2 * LANTERN_KINDS + 3);
+  EXPECT_EQ(rando.ranges.back().first, 0);
+  EXPECT_EQ(rando.ranges.back().second, 2 * LANTERN_KINDS + 3);
   EXPECT_EQ(console.lines, QStringList({"EditWindow: Add New Card", "EditWindow: Done",
                                         "EditWindow: Reset", "EditWindow: Perks List"}));
   EXPECT_EQ(raised, QStringList({"add_card", "done", "reset", "perks_list"}));
@@ -285,7 +285,7 @@ TEST_F(EditWindowDriverTest, ButtonChoicesWriteTheirLineAndPressTheButton) {
 
 TEST_F(EditWindowDriverTest, CardChoicesStepACountAsItsRowButtonsDo) {
   const int last_choice = 2 * LANTERN_KINDS + 3;
-  RangeRandom rando({23, 23, 22, 22, 22, 4, last_choice, last_choice - 1});
+  ScriptedRandom rando({23, 23, 22, 22, 22, 4, last_choice, last_choice - 1});
   for (int tick = 0; tick < 8; ++tick) window.test_tick(rando);
 
   EXPECT_EQ(console.lines, QStringList({"EditWindow: card 9: 1", "EditWindow: card 9: 1",
@@ -300,9 +300,9 @@ TEST_F(EditWindowDriverTest, CardChoicesStepACountAsItsRowButtonsDo) {
 
 TEST_F(EditWindowDriverTest, RangeFollowsTheWorkingCopy) {
   window.add_new_card(-1, 30, -1);
-  RangeRandom rando(std::deque<int>{});
+  ScriptedRandom rando(std::deque<int>{});
   window.test_tick(rando);
-  EXPECT_EQ(rando.asked_high, 2 * (LANTERN_KINDS + 1) + 3);
+  EXPECT_EQ(rando.ranges.back().second, 2 * (LANTERN_KINDS + 1) + 3);
 }
 
 }  // namespace

@@ -66,17 +66,3 @@ class ConsoleLines {
 
   QStringList lines;
 };
-
-// Scripted choices that also keep the range the screen last asked for.
-class RangeRandom : public ScriptedRandom {
- public:
-  using ScriptedRandom::ScriptedRandom;
-  int uniform(int low, int high) override {
-    asked_low = low;
-    asked_high = high;
-    return ScriptedRandom::uniform(low, high);
-  }
-
-  int asked_low = -1;
-  int asked_high = -1;
-};
