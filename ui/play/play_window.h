@@ -112,7 +112,8 @@ class PlayWindow : public QWidget {
   bool dispatch_pointer(QEvent::Type type, Qt::MouseButton button, QPoint point);
   bool press_hit_test(QPoint press);
   bool inside_shown(const QWidget* element, QPoint point) const;
-  void start_drag(DragKind kind, const QRect& lifted, QPoint press);
+  // False when ending the running animation took away the card to lift.
+  bool start_drag(DragKind kind, const QRect& lifted, QPoint press);
   void lift_deck_card();
   void lift_discard();
   void lift_side_card();

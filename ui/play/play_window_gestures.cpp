@@ -98,8 +98,12 @@ bool PlayWindow::press_hit_test(QPoint press) {
   return false;
 }
 
-void PlayWindow::start_drag(DragKind kind, const QRect& lifted, QPoint press) {
+bool PlayWindow::start_drag(DragKind kind, const QRect& lifted, QPoint press) {
   end_animation();
+  // Ending a flip shows the newest card, taking away the side card the press found.
+  if (kind == DragKind::DRAG_DISCARD_EDGE && discard_index_ >= deck_->get_discard_count()) {
+    return false;
+  }
   gesture_.dragging = kind;
   gesture_.drag_offset = lifted.topLeft() - press;
   switch (kind) {
@@ -117,6 +121,7 @@ void PlayWindow::start_drag(DragKind kind, const QRect& lifted, QPoint press) {
   }
   place_drag_card(lifted.topLeft());
   drag_card_->show();
+  return true;
 }
 
 void PlayWindow::lift_deck_card() {
@@ -289,7 +294,7 @@ void PlayWindow::discard_push_pressed() {
 
 void PlayWindow::discard_pull_pressed() {
   const QRect side = element_rect(side_discard_);
-  start_drag(DragKind::DRAG_DISCARD_EDGE, side, side.topLeft());
+  if (!start_drag(DragKind::DRAG_DISCARD_EDGE, side, side.topLeft())) return;
   gesture_.dragging = DragKind::DRAG_NONE;
   start_movement(side.topLeft(), AnimationKind::ANIMATE_SLIDE_ON,
                  element_rect(top_discard_).topLeft());

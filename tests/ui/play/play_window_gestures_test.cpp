@@ -344,6 +344,32 @@ TEST_F(PlayGestureTest, APressDuringTheFlipRefreshesTheDisplayBeforeTheNextDraw)
   EXPECT_EQ(element<CardBack>("DragBack")->scale_y(), 1.0);
 }
 
+// Ending the flip shows the newest card, so the side card the press found is gone: nothing
+// is lifted, and no position beyond the pile can be handed over.
+TEST_F(PlayGestureTest, ThePressThatEndsAFlipLiftsNoSideCardThatIsGone) {
+  draw_cards(3);
+  window.set_decks(2);
+  drag("TopDeck", centre("TopDiscard"));
+  ASSERT_TRUE(shown("SideDiscard"));
+  pointer.press(centre("SideDiscard"));
+  EXPECT_EQ(window.dragging(), DragKind::DRAG_NONE);
+  EXPECT_FALSE(shown("DragCard"));
+  EXPECT_EQ(text_of("DiscardCount"), "4 of 4");
+  pointer.release(centre("TopDeck"));
+  EXPECT_EQ(dropped.size(), 0);
+  EXPECT_EQ(window.get_drag_index(), -1);
+
+  window.set_tap_to_draw(true);
+  window.set_decks(3);
+  pointer.tap(centre("TopDeck"));
+  ASSERT_TRUE(shown("DiscardPull"));
+  QTest::mouseClick(element("DiscardPull"), Qt::LeftButton);
+  EXPECT_FALSE(window.is_animating());
+  EXPECT_FALSE(shown("DragCard"));
+  EXPECT_EQ(text_of("DiscardCount"), "5 of 5");
+  EXPECT_EQ(window.get_drag_index(), -1);
+}
+
 TEST_F(PlayGestureTest, TheFlipSwapsBackForFaceInTheFrameThatPassesItsMiddle) {
   window.set_tap_to_draw(true);
   pointer.tap(centre("TopDeck"));
