@@ -86,7 +86,6 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   chosen_holder->setFixedHeight(dialog_layout::CHOSEN_SLOT_SIZE);
   for (int slot = 0; slot < MAX_CHOSEN; ++slot) {
     buttons[slot] = new DeckButton(chosen_holder);
-    buttons[slot]->setFixedSize(dialog_layout::CHOSEN_SLOT_SIZE, dialog_layout::CHOSEN_SLOT_SIZE);
     buttons[slot]->hide();
     chosen_grid->addWidget(buttons[slot], 0, slot);
   }
@@ -164,6 +163,7 @@ void ChooseWindow::show_chosen_count() {
       deck_list.isEmpty()
           ? QStringLiteral("No deck chosen yet")
           : QStringLiteral("Chosen %1 of %2:").arg(deck_list.size()).arg(MAX_CHOSEN));
+  fit_chosen_slots();
 }
 
 platform::Texture ChooseWindow::icon_of(const QString& name) const {
@@ -174,6 +174,21 @@ platform::Texture ChooseWindow::icon_of(const QString& name) const {
 bool ChooseWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == deck_panel->viewport() && event->type() == QEvent::Resize) fit_roster();
   return QWidget::eventFilter(watched, event);
+}
+
+void ChooseWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fit_chosen_slots();
+}
+
+// Ten slots beside the count must fit the narrowest window; a layout squeezing fixed-size
+// slots would stack them over each other and push the last one out of the window.
+void ChooseWindow::fit_chosen_slots() {
+  // The room left by the screen's two margins, the count and the gap after it.
+  const int room = width() - 3 * theme::SPACING - chosen_count->sizeHint().width();
+  const int across = (room - (MAX_CHOSEN - 1) * dialog_layout::ICON_SPACING) / MAX_CHOSEN;
+  const int side = std::clamp(across, 1, dialog_layout::CHOSEN_SLOT_SIZE);
+  for (DeckButton* slot : buttons) slot->setFixedSize(side, side);
 }
 
 void ChooseWindow::fit_roster() {

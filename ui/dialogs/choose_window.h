@@ -38,6 +38,7 @@ class ChooseWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void add_deck(const QString& char_name);
@@ -47,6 +48,7 @@ class ChooseWindow : public QWidget {
   void redraw_slots();
   void show_chosen_count();
   void fit_roster();
+  void fit_chosen_slots();
   platform::Texture icon_of(const QString& name) const;
 
   QStringList deck_list;

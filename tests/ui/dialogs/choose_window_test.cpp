@@ -151,6 +151,36 @@ TEST_F(ChooseWindowTest, WholeRosterFitsTheSmallestWindowWithoutScrolling) {
   }
 }
 
+// As the application holds it: a child filling the smallest window, which no layout can widen.
+TEST(ChooseWindowLayout, TenChosenSlotsFitSideBySideInTheSmallestWindow) {
+  CharData char_data;
+  char_data.fill_in_textures();
+  DeckData deck_data;
+  QWidget table;
+  table.setStyleSheet(theme::style_sheet());
+  table.setFixedSize(640, 400);
+  ChooseWindow window(&table);
+  window.setGeometry(table.rect());
+  window.set_char_list(char_data);
+  QStringList ten;
+  for (std::size_t i = 0; i < ChooseWindow::MAX_CHOSEN; ++i)
+    ten.append(QString::fromUtf8(CharData::ICONS[i].data(),
+                                 static_cast<qsizetype>(CharData::ICONS[i].size())));
+  window.set_deck_list(ten, deck_data);
+  table.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+  QApplication::processEvents();
+
+  QRect previous;
+  for (DeckButton* slot :
+       window.findChild<QWidget*>(QStringLiteral("ChosenGrid"))->findChildren<DeckButton*>()) {
+    const QRect place(slot->mapTo(&window, QPoint(0, 0)), slot->size());
+    EXPECT_TRUE(window.rect().contains(place)) << slot->get_deck().toStdString();
+    EXPECT_FALSE(place.intersects(previous)) << slot->get_deck().toStdString();
+    previous = place;
+  }
+}
+
 TEST_F(ChooseWindowTest, DriverPicksDoneClearAllOrARosterName) {
   ConsoleCapture console;
   EventRecorder events(&window);
