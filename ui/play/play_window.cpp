@@ -135,6 +135,8 @@ void PlayWindow::build_discard_pile() {
       make_button(QStringLiteral("ActiveCount"), QStringLiteral("0"), discard_stats_bar_);
   active_count_->setToolTip(QStringLiteral("Active cards in play"));
   unused_active_ = make_label(QStringLiteral("UnusedActive"), QString(), discard_stats_bar_);
+  // The two share one place; no deck shown means no active card in play.
+  active_count_->hide();
   connect(discard_push_, &QPushButton::clicked, this, &PlayWindow::discard_push_pressed);
   connect(discard_pull_, &QPushButton::clicked, this, &PlayWindow::discard_pull_pressed);
   connect(active_count_, &QPushButton::clicked, this, &PlayWindow::active_count_pressed);

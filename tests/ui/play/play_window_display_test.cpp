@@ -186,6 +186,12 @@ TEST_F(PlayDisplayTest, NeedShuffleFollowsANullOrDoubleAnywhereInThePile) {
   EXPECT_FALSE(shown("NeedShuffle"));
 }
 
+// Counter and placeholder share one place; before any deck only the placeholder stands there.
+TEST_F(PlayDisplayTest, BeforeAnyDeckOnlyThePlaceholderStandsInTheActiveCountersPlace) {
+  EXPECT_TRUE(shown("UnusedActive"));
+  EXPECT_FALSE(shown("ActiveCount"));
+}
+
 TEST_F(PlayDisplayTest, ActiveCounterShowsOnlyWithActiveCardsInThePile) {
   show_deck("lantern");
   deck.set_active_count(3);
