@@ -59,7 +59,8 @@ class Brevask : public QWidget {
   TestWindow& driver() { return *test_window; }
   // The deck editor's working copy, or null before the editor first opened.
   const Deck* editor_copy() const;
-  // Starts the exercise driver with every random choice of the run drawn from `seed`.
+  // Starts the exercise driver in tap-to-draw mode with every random choice of the run drawn
+  // from `seed`.
   void start_exercise(std::uint64_t seed);
 
  protected:

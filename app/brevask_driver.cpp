@@ -42,6 +42,10 @@ const Deck* Brevask::editor_copy() const {
 void Brevask::start_exercise(std::uint64_t seed) {
   test_window->reseed(seed);
   deck.set_random(std::make_unique<platform::Random>(seed + 1));
+  // The driver presses without releasing and never flips tap-to-draw: only in that mode do its
+  // presses on the piles draw cards and open the pile commands.
+  tap_to_draw = true;
+  play_window->set_tap_to_draw(tap_to_draw);
   if (!test_window->is_running()) test_window->findChild<QPushButton*>()->click();
 }
 
