@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/app_settings.h"
@@ -58,6 +59,14 @@ int ExerciseRun::fail(long tick, const std::string& why) const {
 }
 
 int ExerciseRun::run() {
+  // The soak chooses, edits, resets and shuffles whatever decks it meets: never the user's own.
+  const char* own_folder = std::getenv("BREVASK_DATA_DIR");
+  if (own_folder == nullptr || *own_folder == '\0') {
+    std::fprintf(stderr,
+                 "exercise: it changes every deck it meets, so it runs only in a data folder of "
+                 "its own:\nBREVASK_DATA_DIR=FOLDER brevask --exercise TICKS, or make soak\n");
+    return 2;
+  }
   ConsoleLog::set_sink([this](const QString& line) { remember(line); });
   QObject::connect(&window_.driver(), &TestWindow::test_tick, [this] { ++ticks_seen_; });
   window_.start_exercise(seed_);

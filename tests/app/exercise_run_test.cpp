@@ -1,6 +1,8 @@
 #include "app/exercise_run.h"
 
 #include <QSet>
+#include <cstdlib>
+#include <filesystem>
 
 #include "tests/app/app_fixture.h"
 #include "ui/dialogs/test_window.h"
@@ -21,6 +23,21 @@ TEST_F(ExerciseRunTest, AShortSeededSoakFindsNoViolation) {
   EXPECT_EQ(ExerciseRun(*window, 300, 20240601).run(), 0);
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("ShuffleMenu")));
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("EndRoundWindow")));
+}
+
+// The soak chooses, edits, resets and shuffles whatever decks it meets, so it never runs in the
+// user's own data folder.
+TEST_F(ExerciseRunTest, RefusesToRunWithoutADataFolderOfItsOwn) {
+  launch();
+  const std::filesystem::path home_data = data_dir.path() / "home";
+  ::setenv("XDG_DATA_HOME", home_data.c_str(), 1);
+  ::unsetenv("BREVASK_DATA_DIR");
+  const int result = ExerciseRun(*window, 20, 1).run();
+  ::setenv("BREVASK_DATA_DIR", data_dir.path().c_str(), 1);
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_NE(result, 0);
+  EXPECT_FALSE(window->driver().is_running());
+  EXPECT_FALSE(std::filesystem::exists(home_data));
 }
 
 }  // namespace
