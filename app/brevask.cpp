@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "app/app_settings.h"
 #include "perks/ui/perks_window.h"
@@ -194,6 +195,12 @@ QWidget* Brevask::visible_screen() const {
     if (!screen->isHidden()) return screen;
   }
   return nullptr;
+}
+
+int Brevask::visible_screen_count() const {
+  const QList<QWidget*> all = screens();
+  return static_cast<int>(
+      std::count_if(all.begin(), all.end(), [](QWidget* screen) { return !screen->isHidden(); }));
 }
 
 void Brevask::advance_frame(double elapsed_seconds) {

@@ -51,6 +51,7 @@ class Brevask : public QWidget {
   void draw_cards(int count);
   // The screen shown now; exactly one is visible once start-up has run.
   QWidget* visible_screen() const;
+  int visible_screen_count() const;
 
   Deck& shared_deck() { return deck; }
   const QStringList& get_deck_list() const { return deck_list; }

@@ -33,6 +33,7 @@ void Brevask::save_and_show(int index) {
 }
 
 void Brevask::draw_cards(int count) {
+  if (!active_deck) return;
   for (int i = 0; i < count; ++i) {
     deck.draw_card();
     deck.save_config();

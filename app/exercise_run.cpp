@@ -60,8 +60,7 @@ int ExerciseRun::fail(long tick, const std::string& why) const {
 
 int ExerciseRun::run() {
   // The soak chooses, edits, resets and shuffles whatever decks it meets: never the user's own.
-  const char* own_folder = std::getenv("BREVASK_DATA_DIR");
-  if (own_folder == nullptr || *own_folder == '\0') {
+  if (!platform::data_dir_is_chosen()) {
     std::fprintf(stderr,
                  "exercise: it changes every deck it meets, so it runs only in a data folder of "
                  "its own:\nBREVASK_DATA_DIR=FOLDER brevask --exercise TICKS, or make soak\n");
@@ -98,7 +97,8 @@ std::optional<std::string> ExerciseRun::find_violation() const {
         return "editor copy: count below -1 at card id " + std::to_string(id);
     }
   }
-  if (window_.visible_screen() == nullptr) return "no screen is visible";
+  if (window_.visible_screen_count() != 1)
+    return std::to_string(window_.visible_screen_count()) + " screens are visible, not one";
   return check_files();
 }
 

@@ -13,6 +13,8 @@ struct LaunchOptions {
   std::optional<std::string> error;     // why the command line could not be read
 
   bool headless() const { return screenshot_file || exercise_ticks; }
+  // The soak and scripted draws change the decks they meet.
+  bool changes_decks() const { return exercise_ticks || screenshot_draws > 0; }
 
   static LaunchOptions parse(int argc, char** argv);
   static const char* usage();

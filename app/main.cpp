@@ -1,17 +1,23 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/brevask.h"
 #include "app/exercise_run.h"
 #include "app/first_frame_quit.h"
 #include "app/launch_options.h"
 #include "app/screenshot.h"
+#include "platform/data_dir.h"
 #include "ui/play/play_window.h"
 
 namespace {
 
-bool has_display() {
+// Qt's own "-platform NAME" argument chooses a platform as the variables do.
+bool has_display(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "-platform") return true;
+  }
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') return true;
@@ -27,9 +33,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brevask: %s\n%s\n", options.error->c_str(), LaunchOptions::usage());
     return 2;
   }
+  if (options.changes_decks() && !platform::data_dir_is_chosen()) {
+    std::fprintf(stderr,
+                 "brevask: --exercise and --draw change every deck they meet, so they run only "
+                 "in a data folder of their own: set BREVASK_DATA_DIR=FOLDER (or use make soak)\n");
+    return 2;
+  }
   if (options.headless()) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  } else if (!has_display()) {
+  } else if (!has_display(argc, argv)) {
     std::fprintf(
         stderr,
         "brevask: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"

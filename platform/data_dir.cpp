@@ -22,6 +22,10 @@ std::filesystem::path data_dir() {
   return std::filesystem::path(".local") / "share" / "brevask";
 }
 
+bool data_dir_is_chosen() {
+  return env_path("BREVASK_DATA_DIR").has_value();
+}
+
 bool is_safe_stem(std::string_view stem) {
   if (stem.empty() || stem.size() > MAX_STEM_LENGTH) return false;
   for (char c : stem) {

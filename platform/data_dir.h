@@ -10,6 +10,9 @@ namespace platform {
 // $XDG_DATA_HOME/brevask, else ~/.local/share/brevask. Read anew on each call so tests can point
 // it elsewhere; it is created by the first save.
 std::filesystem::path data_dir();
+// Whether $BREVASK_DATA_DIR names a folder of its own, so that runs which change every deck
+// they meet (the soak, scripted screenshots) never touch the user's files.
+bool data_dir_is_chosen();
 
 // Deck and perk names become file names. Only a name of lower-case letters, digits and '_', at
 // most MAX_STEM_LENGTH long, is ever turned into a path, so no name can reach outside the folder.
