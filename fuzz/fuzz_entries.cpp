@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_entries.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,8 +94,13 @@ void load_app_settings(const std::uint8_t* data, std::size_t size) {
   const auto settings = AppSettings::load(write_input("brevask.cfg", data, size));
   if (!settings) return;
   require(settings->deck_list.size() <= AppSettings::MAX_DECKS, "at most ten decks");
-  for (const std::string& name : settings->deck_list)
+  for (std::size_t i = 0; i < settings->deck_list.size(); ++i) {
+    const std::string& name = settings->deck_list[i];
     require(CharData::is_roster_name(name), "only roster names are kept");
+    require(std::find(settings->deck_list.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                      settings->deck_list.end(), name) == settings->deck_list.end(),
+            "no deck is chosen twice");
+  }
   require(!settings->active_deck || CharData::is_roster_name(*settings->active_deck),
           "the active deck is a roster name");
 }
