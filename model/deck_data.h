@@ -48,7 +48,6 @@ class DeckData {
 
   void swap_qv_icons(bool do_qv) { use_qv_icons_ = do_qv; }
   void swap_qv_perks(bool do_qv) { use_qv_perks_ = do_qv; }
-  bool uses_qv_icons() const { return use_qv_icons_; }
   bool uses_qv_perks() const { return use_qv_perks_; }
 
   // The 62 keys of the default-deck dictionaries, in order.

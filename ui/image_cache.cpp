@@ -21,7 +21,3 @@ QPixmap ImageCache::get(const platform::Texture& texture) {
   cache().insert(name, image);
   return image;
 }
-
-int ImageCache::decoded_count() {
-  return static_cast<int>(cache().size());
-}

@@ -10,5 +10,4 @@ class ImageCache {
  public:
   // A null pixmap for no texture or an image that cannot be read.
   static QPixmap get(const platform::Texture& texture);
-  static int decoded_count();
 };
