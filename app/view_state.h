@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+// What the window looked like and what the player has already seen, kept in
+// "brevask_view.cfg" beside the game's files. None of it is game state: losing the file only
+// resets the view. Plain C++ so it loads without Qt.
+struct ViewState {
+  static constexpr int DEFAULT_ATTACK = 3;
+  static constexpr int MIN_ATTACK = 1;
+  static constexpr int MAX_ATTACK = 6;
+
+  struct WindowGeometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool full_screen = false;
+  };
+
+  std::optional<WindowGeometry> window;
+  bool help_seen = false;
+  bool odds_shown = false;
+  int odds_attack = DEFAULT_ATTACK;
+
+  static std::optional<std::filesystem::path> path();
+
+  // Defaults for a missing or unreadable file; each value is judged on its own, so one bad
+  // value never costs the others.
+  static ViewState load(const std::filesystem::path& file);
+  bool save(const std::filesystem::path& file) const;
+};
