@@ -1,9 +1,22 @@
 #include "model/char_data.h"
 
 #include <algorithm>
+#include <cctype>
 
 bool CharData::is_roster_name(std::string_view name) {
   return std::find(ICONS.begin(), ICONS.end(), name) != ICONS.end();
+}
+
+std::string CharData::display_name(std::string_view name) {
+  constexpr std::string_view QV_PREFIX = "qv_";
+  const bool qv = name.substr(0, QV_PREFIX.size()) == QV_PREFIX;
+  std::string shown(qv ? name.substr(QV_PREFIX.size()) : name);
+  for (char& letter : shown) {
+    if (letter == '_') letter = ' ';
+  }
+  if (!shown.empty())
+    shown[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(shown[0])));
+  return qv ? shown + " (QV)" : shown;
 }
 
 void CharData::fill_in_textures() {

@@ -19,6 +19,8 @@ class CharData {
   };
 
   static bool is_roster_name(std::string_view name);
+  // The name a player reads: "lantern" is "Lantern", "qv_owl" is "Owl (QV)".
+  static std::string display_name(std::string_view name);
 
   void fill_in_textures();
   // The icon of a roster name; none for any other name.
