@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/control_keys.h"
+
 namespace theme {
 
 QColor table_colour() {
@@ -17,6 +19,11 @@ QColor accent_colour() {
 }
 QColor text_colour() {
   return QColor(0xf4, 0xec, 0xd8);
+}
+
+// Light sky blue: unlike the accent gold of pressed and checked buttons, and bright on the felt.
+QColor focus_colour() {
+  return QColor(0x8c, 0xdc, 0xff);
 }
 
 QString style_sheet() {
@@ -42,7 +49,7 @@ QPushButton* make_touch_button(const QString& name, const QString& caption, QWid
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setMinimumHeight(TOUCH_TARGET);
-  button->setFocusPolicy(Qt::NoFocus);
+  ControlKeys::attach(button);
   return button;
 }
 
