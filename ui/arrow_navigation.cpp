@@ -42,11 +42,17 @@ std::optional<int> distance_ahead(const QRect& from, const QRect& to, Direction 
   return std::max(0, forward ? b.low - a.high : a.low - b.high);
 }
 
+bool overlaps_across(const QRect& from, const QRect& to, bool horizontal) {
+  const Span a = across(from, horizontal);
+  const Span b = across(to, horizontal);
+  return b.high >= a.low && b.low <= a.high;
+}
+
 int off_line(const QRect& from, const QRect& to, Direction direction) {
   const bool horizontal = direction == Direction::LEFT || direction == Direction::RIGHT;
   const Span a = across(from, horizontal);
   const Span b = across(to, horizontal);
-  if (b.high >= a.low && b.low <= a.high) {
+  if (overlaps_across(from, to, horizontal)) {
     return std::abs((a.low + a.high) / 2 - (b.low + b.high) / 2) / 4;
   }
   return b.low > a.high ? b.low - a.high : a.low - b.high;
@@ -61,6 +67,9 @@ std::optional<std::size_t> neighbour(const QRect& from, const std::vector<QRect>
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const std::optional<int> ahead = distance_ahead(from, candidates[i], direction);
     if (!ahead) continue;
+    // Left and Right keep to the line: at its end the focus stays rather than jump a row.
+    const bool horizontal = direction == Direction::LEFT || direction == Direction::RIGHT;
+    if (horizontal && !overlaps_across(from, candidates[i], true)) continue;
     const long score = *ahead + long{OFF_LINE_WEIGHT} * off_line(from, candidates[i], direction);
     if (score < best_score) {
       best_score = score;

@@ -6,7 +6,8 @@
 
 // Where an arrow key takes the focus among controls laid out on a screen: to the nearest
 // control on that side, preferring the one most in line with the focused control, so that in a
-// grid the arrows move by one cell. Geometry only, so it holds for any grid the screens build.
+// grid the arrows move by one cell. Left and Right keep to the line; Up and Down reach the next
+// line even where it is shorter. Geometry only, so it holds for any grid the screens build.
 namespace arrow_navigation {
 
 enum class Direction { LEFT, RIGHT, UP, DOWN };
