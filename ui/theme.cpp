@@ -31,6 +31,8 @@ QString style_sheet() {
              "QWidget { color: %1; font-size: %2pt; }"
              "QPushButton { background: %3; border: 2px solid %4; border-radius: 10px;"
              "  min-height: %5px; padding: 4px 16px; }"
+             // The focus ring stands around the focused control instead.
+             "QPushButton, QCheckBox { outline: none; }"
              "QPushButton:pressed { background: %4; color: %6; }"
              "QPushButton:checked { background: %4; color: %6; }"
              "QPushButton:disabled { color: #7d8a80; border-color: #55675b; }"
