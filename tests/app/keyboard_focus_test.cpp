@@ -71,9 +71,8 @@ class ScreenKeysFixture : public KeyboardFixture {
   static bool shows_only(const QAbstractButton* button) {
     if (qobject_cast<const DeckButton*>(button) == nullptr) return false;
     const QString holder = button->parentWidget()->objectName();
-    return button->objectName() == "ClassIcon" || holder == "ChosenGrid" ||
-           holder == "ResetIcon" || button->window()->findChild<QWidget*>("EndRoundWindow")
-                                        ->isAncestorOf(button);
+    return button->objectName() == "ClassIcon" || holder == "ChosenGrid" || holder == "ResetIcon" ||
+           button->window()->findChild<QWidget*>("EndRoundWindow")->isAncestorOf(button);
   }
 
   // What a player can press on the shown screen.
@@ -127,11 +126,21 @@ TEST_P(EveryScreenTest, TabAndShiftTabReachEveryControlOnce) {
 }
 
 const ScreenCase SCREENS[] = {
-    {"PlayWindow"},   {"TopMenu"},     {"ChooseWindow"},
-    {"PrefsWindow"},  {"EndRoundWindow"}, {"NoneEndWindow", Table::WITHOUT_NULL},
-    {"EditWindow"},   {"AddCardWindow"}, {"ResetWindow"},
-    {"PerksWindow"},  {"PerksFailWindow", Table::WAVE}, {"ShuffleMenu"},
-    {"CurseWindow"},  {"BlessWindow"},  {"ActiveWindow"},
+    {"PlayWindow"},
+    {"TopMenu"},
+    {"ChooseWindow"},
+    {"PrefsWindow"},
+    {"EndRoundWindow"},
+    {"NoneEndWindow", Table::WITHOUT_NULL},
+    {"EditWindow"},
+    {"AddCardWindow"},
+    {"ResetWindow"},
+    {"PerksWindow"},
+    {"PerksFailWindow", Table::WAVE},
+    {"ShuffleMenu"},
+    {"CurseWindow"},
+    {"BlessWindow"},
+    {"ActiveWindow"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FifteenScreens, EveryScreenTest, ::testing::ValuesIn(SCREENS),
@@ -144,8 +153,7 @@ struct StartCase {
   const char* back_on;  // after Escape, on the screen before; empty: Escape does nothing
 };
 
-class FocusStartTest : public ScreenKeysFixture,
-                       public ::testing::WithParamInterface<StartCase> {};
+class FocusStartTest : public ScreenKeysFixture, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(FocusStartTest, StartsOnASensibleControlAndEscapeGoesBack) {
   launch_at_table();
@@ -162,18 +170,12 @@ TEST_P(FocusStartTest, StartsOnASensibleControlAndEscapeGoesBack) {
 }
 
 const StartCase STARTS[] = {
-    {"TopMenu", "ChooseDecks", "MenuButton"},
-    {"ShuffleMenu", "PutOnTop", "DiscardPile"},
-    {"CurseWindow", "YesButton", "DeckCurses"},
-    {"BlessWindow", "YesButton", "DeckBlesses"},
-    {"ActiveWindow", "DoneButton", ""},
-    {"EndRoundWindow", "YesButton", "MenuButton"},
-    {"ChooseWindow", "DeckButton", ""},
-    {"EditWindow", "MinusButton", ""},
-    {"AddCardWindow", "UpLeft", "AddNewCard"},
-    {"ResetWindow", "NoButton", "Reset"},
-    {"PerksWindow", "PerkCheck", "PerksList"},
-    {"PrefsWindow", "SwapDecks", ""},
+    {"TopMenu", "ChooseDecks", "MenuButton"},   {"ShuffleMenu", "PutOnTop", "DiscardPile"},
+    {"CurseWindow", "YesButton", "DeckCurses"}, {"BlessWindow", "YesButton", "DeckBlesses"},
+    {"ActiveWindow", "DoneButton", ""},         {"EndRoundWindow", "YesButton", "MenuButton"},
+    {"ChooseWindow", "DeckButton", ""},         {"EditWindow", "MinusButton", ""},
+    {"AddCardWindow", "UpLeft", "AddNewCard"},  {"ResetWindow", "NoButton", "Reset"},
+    {"PerksWindow", "PerkCheck", "PerksList"},  {"PrefsWindow", "SwapDecks", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, FocusStartTest, ::testing::ValuesIn(STARTS),

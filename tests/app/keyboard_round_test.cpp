@@ -27,8 +27,7 @@ TEST_F(KeyboardRoundTest, AWholeRoundByKeyboardAlone) {
   ASSERT_EQ(focused_name(), "Done");
   type(Qt::Key_Return);
   ASSERT_EQ(shown(), "PlayWindow");
-  EXPECT_EQ(read_json("brevask.cfg")["Decks"]["deck_list"],
-            (Json{first, second}));
+  EXPECT_EQ(read_json("brevask.cfg")["Decks"]["deck_list"], (Json{first, second}));
 
   script_draws({LOWEST, LOWEST, LOWEST});  // the null card first
   for (int draw = 0; draw < 3; ++draw) {
