@@ -13,7 +13,8 @@
 
 // The two piles are controls of their own: Space or Enter on the deck pile draws, on the
 // discard pile it opens the shuffle menu, as taps do. The deck pile comes first, since drawing
-// is what the screen is for; the deck bar and the menu come last.
+// is what the screen is for; the deck bar and the menu come last. Made before the pointer
+// watch, whose filter, installed later, so sees each key before a control's own keys do.
 void PlayWindow::make_keyboard_controls() {
   ControlKeys::attach(deck_pile_);
   ControlKeys::attach(discard_pile_);
