@@ -21,7 +21,9 @@
 #include "ui/dialogs/top_menu.h"
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/edit_window.h"
+#include "ui/focus_ring.h"
 #include "ui/play/play_window.h"
+#include "ui/screen_focus.h"
 #include "ui/theme.h"
 
 namespace {
@@ -75,6 +77,8 @@ void Brevask::create_screens() {
   perks_window = new PerksWindow(this);
   perks_fail_window = new PerksFailWindow(this);
   for (QWidget* screen : screens()) screen->setVisible(screen == play_window);
+  new ScreenFocus(screens(), this);
+  new FocusRing(this);
   test_window = new TestWindow(this);
   test_window->raise();
 

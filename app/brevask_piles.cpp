@@ -12,6 +12,7 @@ void Brevask::connect_pile_flows() {
   connect(shuffle_menu, &ShuffleMenu::shuffle, this, &Brevask::shuffle);
   connect(shuffle_menu, &ShuffleMenu::shuffle_partial, this, &Brevask::shuffle_partial);
   connect(shuffle_menu, &ShuffleMenu::undo_discard, this, &Brevask::undo_discard);
+  connect(play_window, &PlayWindow::undo_draw, this, &Brevask::undo_discard);
   connect(shuffle_menu, &ShuffleMenu::put_on_top, this, &Brevask::put_on_top);
   connect(shuffle_menu, &ShuffleMenu::put_on_bottom, this, &Brevask::put_on_bottom);
   connect(shuffle_menu, &ShuffleMenu::cancel_shuffle, this, &Brevask::cancel_shuffle);

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/control_keys.h"
+
 namespace theme {
 
 QColor table_colour() {
@@ -19,11 +21,18 @@ QColor text_colour() {
   return QColor(0xf4, 0xec, 0xd8);
 }
 
+// Light sky blue: unlike the accent gold of pressed and checked buttons, and bright on the felt.
+QColor focus_colour() {
+  return QColor(0x8c, 0xdc, 0xff);
+}
+
 QString style_sheet() {
   return QStringLiteral(
              "QWidget { color: %1; font-size: %2pt; }"
              "QPushButton { background: %3; border: 2px solid %4; border-radius: 10px;"
              "  min-height: %5px; padding: 4px 16px; }"
+             // The focus ring stands around the focused control instead.
+             "QPushButton, QCheckBox { outline: none; }"
              "QPushButton:pressed { background: %4; color: %6; }"
              "QPushButton:checked { background: %4; color: %6; }"
              "QPushButton:disabled { color: #7d8a80; border-color: #55675b; }"
@@ -42,7 +51,7 @@ QPushButton* make_touch_button(const QString& name, const QString& caption, QWid
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setMinimumHeight(TOUCH_TARGET);
-  button->setFocusPolicy(Qt::NoFocus);
+  ControlKeys::attach(button);
   return button;
 }
 

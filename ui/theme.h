@@ -14,17 +14,22 @@ inline constexpr int TOUCH_TARGET = 56;  // smallest height of anything a finger
 inline constexpr int SPACING = 12;
 inline constexpr int TITLE_POINT_SIZE = 20;
 inline constexpr int BODY_POINT_SIZE = 14;
+// The keyboard focus ring: a light line around the focused control, clear of its edge.
+inline constexpr int FOCUS_RING_WIDTH = 3;
+inline constexpr int FOCUS_RING_GAP = 2;
+inline constexpr int FOCUS_RING_RADIUS = 10;
 
 QColor table_colour();
 QColor panel_colour();
 QColor accent_colour();
 QColor text_colour();
+QColor focus_colour();
 
 // The application's style sheet, set once on the root window.
 QString style_sheet();
 
-// A button a finger can hit, named for tests and accessibility tools. It takes no keyboard
-// focus: keys act through each screen's own Enter and Escape.
+// A button a finger can hit, named for tests and accessibility tools; Tab reaches it and
+// Space or Enter presses it.
 QPushButton* make_touch_button(const QString& name, const QString& caption, QWidget* parent);
 
 // Gives a screen the opaque table background (screens are full-window children of one window).

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/assets.h"
+#include "ui/control_keys.h"
 #include "ui/theme.h"
 
 namespace {
@@ -113,6 +114,7 @@ void PerksSelector::set_checkbox_count(int count_in, int count_checked) {
     auto* box = new QCheckBox(perks_checks_);
     box->setObjectName(QStringLiteral("PerkCheck"));
     box->setFixedSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET);
+    ControlKeys::attach(box);
     boxes_.append(box);
   }
   for (int i = 0; i < boxes_.size(); ++i) {

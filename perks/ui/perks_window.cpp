@@ -17,6 +17,7 @@
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/play/deck_button.h"
+#include "ui/screen_focus.h"
 #include "ui/theme.h"
 
 namespace {
@@ -62,6 +63,9 @@ QScrollArea* PerksWindow::make_perks_list() {
   rows_layout_->addWidget(class_icon_, 0, Qt::AlignHCenter);
   rows_layout_->addStretch(1);
   list->setWidget(content);
+  // The boxes take the focus, and the list scrolls to them.
+  list->setFocusPolicy(Qt::NoFocus);
+  ScreenFocus::set_first_control(this, content);
 
   // A finger drags the list and flings it; the mouse keeps the scroll bar and the wheel. Without
   // a touch screen the gesture is never grabbed: Qt never frees the recognizer of a scroller that

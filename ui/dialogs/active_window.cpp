@@ -9,6 +9,7 @@
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 #include "ui/play/card_face.h"
+#include "ui/screen_focus.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
 
   show_count();
   bind_dialog_keys(this, nullptr, done_button);
+  ScreenFocus::set_first_control(this, done_button);
 }
 
 void ActiveWindow::init_active_window(int count, int max_count, const DeckData& deck_data) {

@@ -12,9 +12,11 @@
 #include "model/char_data.h"
 #include "platform/random.h"
 #include "ui/console_log.h"
+#include "ui/control_keys.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/play/deck_button.h"
+#include "ui/screen_focus.h"
 #include "ui/theme.h"
 
 namespace {
@@ -100,6 +102,9 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   deck_panel->setWidget(make_slot_grid("DeckGrid", deck_panel, deck_grid));
   deck_grid->setAlignment(Qt::AlignCenter);
   deck_panel->viewport()->installEventFilter(this);
+  // The roster buttons take the focus, and the list scrolls to them.
+  deck_panel->setFocusPolicy(Qt::NoFocus);
+  ScreenFocus::set_first_control(this, deck_grid->parentWidget());
   column->addWidget(deck_panel, 1);
 
   show_chosen_count();
@@ -113,6 +118,7 @@ void ChooseWindow::set_char_list(const CharData& data_in) {
     auto* button = new DeckButton(deck_grid->parentWidget());
     button->set_deck(to_qstring(name), data_in.get_texture(name));
     connect(button, &DeckButton::icon_pressed, this, &ChooseWindow::add_deck);
+    ControlKeys::attach(button);
     roster.append(button);
   }
   fit_roster();

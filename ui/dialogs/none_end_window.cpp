@@ -20,7 +20,7 @@ NoneEndWindow::NoneEndWindow(QWidget* parent) : QWidget(parent) {
       QStringLiteral("No chosen deck drew a null or a double, so none needs a shuffle."));
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
-  bind_dialog_keys(this, nullptr, buttons.front());
+  bind_dialog_keys(this, buttons.front(), buttons.front());
 }
 
 // A single button: the driver presses it without drawing a number.

@@ -25,7 +25,7 @@ PerksFailWindow::PerksFailWindow(QWidget* parent) : QWidget(parent) {
   column->addWidget(card_face, 0, Qt::AlignCenter);
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
-  bind_dialog_keys(this, nullptr, buttons.front());
+  bind_dialog_keys(this, buttons.front(), buttons.front());
 }
 
 void PerksFailWindow::set_card(const CardRecord& card_data, const DeckData& deck_data,

@@ -4,9 +4,11 @@
 #include <QVBoxLayout>
 
 #include "model/char_data.h"
+#include "ui/control_keys.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 #include "ui/play/deck_button.h"
+#include "ui/screen_focus.h"
 
 namespace {
 
@@ -37,7 +39,10 @@ ResetWindow::ResetWindow(QWidget* parent) : QWidget(parent) {
   column->insertWidget(1, icon_area);
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
-  bind_dialog_keys(this, buttons.back(), buttons.front());
+  // A reset cannot be taken back: Enter never answers it, and the focus starts on Keep.
+  bind_dialog_keys(this, buttons.back(), nullptr);
+  ControlKeys::refuse_enter(buttons.front());
+  ScreenFocus::set_first_control(this, buttons.back());
 }
 
 void ResetWindow::set_reset_deck(const QString& in_name, const CharData& in_data) {

@@ -10,6 +10,7 @@
 #include "model/deck_data.h"
 #include "platform/random.h"
 #include "ui/console_log.h"
+#include "ui/dialogs/dialog_keys.h"
 #include "ui/editor/build_card.h"
 #include "ui/theme.h"
 
@@ -94,6 +95,7 @@ QBoxLayout* AddCardWindow::make_command_column() {
     column->addWidget(button);
   }
   column->addStretch(1);
+  bind_dialog_keys(this, cancel_button, nullptr);
   return column;
 }
 

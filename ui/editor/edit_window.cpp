@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "ui/console_log.h"
 #include "ui/editor/card_selector.h"
+#include "ui/screen_focus.h"
 #include "ui/theme.h"
 
 namespace {
@@ -71,6 +72,7 @@ QWidget* EditWindow::make_edit_panel() {
   scroll_box_->setWidgetResizable(true);
   scroll_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_box_->installEventFilter(this);
+  scroll_box_->setFocusPolicy(Qt::NoFocus);
 
   edit_list_ = new QWidget;
   edit_list_->setObjectName(QStringLiteral("EditList"));
@@ -78,6 +80,7 @@ QWidget* EditWindow::make_edit_panel() {
   list_layout_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   list_layout_->setSpacing(theme::SPACING);
   scroll_box_->setWidget(edit_list_);
+  ScreenFocus::set_first_control(this, edit_list_);
 
   // A finger drags the list anywhere, also over the rows, and flicks it on.
   QScroller::grabGesture(scroll_box_->viewport(), QScroller::LeftMouseButtonGesture);

@@ -8,6 +8,7 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "ui/control_keys.h"
 #include "ui/image_cache.h"
 #include "ui/play/card_back.h"
 #include "ui/play/card_face.h"
@@ -36,7 +37,7 @@ QLabel* make_label(const QString& name, const QString& text, QWidget* parent) {
 QPushButton* make_button(const QString& name, const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
-  button->setFocusPolicy(Qt::NoFocus);
+  ControlKeys::attach(button);
   return button;
 }
 
@@ -70,6 +71,7 @@ PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
   build_deck_pile();
   build_discard_pile();
   build_drag_card();
+  make_keyboard_controls();
   watch_pointer_events();
   clear_display();
   resize(play::DESIGN_SIZE);

@@ -10,6 +10,7 @@
 
 #include "platform/assets.h"
 #include "ui/play/gesture_state.h"
+#include "ui/play/play_keys.h"
 
 class CardBack;
 class CardFace;
@@ -17,6 +18,7 @@ class CharData;
 class Deck;
 class DeckButton;
 class DeckIconGrid;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 namespace platform {
@@ -83,6 +85,9 @@ class PlayWindow : public QWidget {
   void show_active(int count, int max_count);
   void drop_on_deck();
   void change_active_deck(const QString& in_name);
+  // Keys (play_keys.h): the newest draw undone, as by the shuffle menu's Undo Draw; help asked.
+  void undo_draw();
+  void show_help();
   // A movement or the flip began: the frame clock wakes.
   void animation_started();
 
@@ -129,6 +134,14 @@ class PlayWindow : public QWidget {
   void place_drag_card(QPointF corner);
   void discard_push_pressed();
   void discard_pull_pressed();
+  void tap_deck_pile(QPoint press);
+  void tap_discard_pile(QPoint press);
+
+  // Keys (play_window_keys.cpp).
+  void make_keyboard_controls();
+  bool handle_key(QObject* watched, QKeyEvent* key);
+  void perform(const PlayKey& key);
+  void browse(PlayAction action);
 
   Deck* deck_ = nullptr;
   const CharData* char_data_ = nullptr;

@@ -21,6 +21,7 @@ constexpr int FIRST_DECK_CHOICE = 13;
 
 bool PlayWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress) return handle_key(watched, static_cast<QKeyEvent*>(event));
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
       type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) {
     return QWidget::eventFilter(watched, event);
@@ -79,23 +80,36 @@ bool PlayWindow::press_hit_test(QPoint press) {
   }
   const bool has_discard = discard_index_ > 0 && discard_index_ <= deck_->get_discard_count();
   if (has_discard && element_rect(discard_pile_).contains(press)) {
-    start_drag(DragKind::DRAG_DISCARD, element_rect(discard_pile_), press);
     if (tap_to_draw_) {
-      gesture_.dragging = DragKind::DRAG_NONE;
-      discard_release(press, true);
+      tap_discard_pile(press);
+    } else {
+      start_drag(DragKind::DRAG_DISCARD, element_rect(discard_pile_), press);
     }
     return true;
   }
   if (element_rect(deck_stats_bar_).contains(press)) return false;
   if (deck_->get_draw_count() > 0 && element_rect(deck_pile_).contains(press)) {
-    start_drag(DragKind::DRAG_DECK, element_rect(deck_pile_), press);
     if (tap_to_draw_) {
-      gesture_.dragging = DragKind::DRAG_NONE;
-      deck_release(press, true);
+      tap_deck_pile(press);
+    } else {
+      start_drag(DragKind::DRAG_DECK, element_rect(deck_pile_), press);
     }
     return true;
   }
   return false;
+}
+
+// A tap lifts the card and lets go of it at once, where it was pressed.
+void PlayWindow::tap_deck_pile(QPoint press) {
+  start_drag(DragKind::DRAG_DECK, element_rect(deck_pile_), press);
+  gesture_.dragging = DragKind::DRAG_NONE;
+  deck_release(press, true);
+}
+
+void PlayWindow::tap_discard_pile(QPoint press) {
+  start_drag(DragKind::DRAG_DISCARD, element_rect(discard_pile_), press);
+  gesture_.dragging = DragKind::DRAG_NONE;
+  discard_release(press, true);
 }
 
 bool PlayWindow::start_drag(DragKind kind, const QRect& lifted, QPoint press) {

@@ -17,6 +17,7 @@
 #include "ui/dialogs/reset_window.h"
 #include "ui/dialogs/shuffle_menu.h"
 #include "ui/dialogs/top_menu.h"
+#include "ui/editor/add_card_window.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ QWidget* make_screen(const QString& name, QWidget* parent) {
   if (name == "PrefsWindow") return new PrefsWindow(parent);
   if (name == "ChooseWindow") return new ChooseWindow(parent);
   if (name == "EndRoundWindow") return new EndRoundWindow(parent);
+  if (name == "AddCardWindow") return new AddCardWindow(parent);
   return new ActiveWindow(parent);
 }
 
@@ -93,13 +95,14 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogKeysTest,
                                            KeyCase{"ShuffleMenu", "cancel_shuffle", ""},
                                            KeyCase{"CurseWindow", "curse_no", "curse_yes"},
                                            KeyCase{"BlessWindow", "bless_no", "bless_yes"},
-                                           KeyCase{"ResetWindow", "reset_no", "reset_yes"},
-                                           KeyCase{"NoneEndWindow", "", "none_end"},
-                                           KeyCase{"PerksFailWindow", "", "fail_done"},
+                                           KeyCase{"ResetWindow", "reset_no", ""},
+                                           KeyCase{"NoneEndWindow", "none_end", "none_end"},
+                                           KeyCase{"PerksFailWindow", "fail_done", "fail_done"},
                                            KeyCase{"PrefsWindow", "", "prefs_done"},
                                            KeyCase{"ChooseWindow", "", "choose_done"},
                                            KeyCase{"EndRoundWindow", "cancel_round", "end_round"},
-                                           KeyCase{"ActiveWindow", "", "active_done"}),
+                                           KeyCase{"ActiveWindow", "", "active_done"},
+                                           KeyCase{"AddCardWindow", "cancel_add", ""}),
                          [](const ::testing::TestParamInfo<KeyCase>& info) {
                            return std::string(info.param.screen);
                          });

@@ -1,0 +1,305 @@
+// Every screen played by keyboard on the real application: Tab reaches every control, the
+// focus starts on a sensible control and comes back to the one that opened a dialog, Enter
+// presses the focused control, Escape cancels and the arrows walk the grids.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "perks/ui/perks_selector.h"
+#include "tests/app/keyboard_fixture.h"
+#include "ui/editor/card_selector.h"
+#include "ui/play/deck_button.h"
+
+namespace {
+
+// wave: perk 7 takes away two cards the deck does not hold, so the perk failure dialog opens.
+constexpr int WAVE_SWAP_PUSH = 7;
+
+enum class Table { WITH_NULL, WITHOUT_NULL, WAVE };
+
+struct ScreenCase {
+  const char* screen;
+  Table table = Table::WITH_NULL;
+};
+
+class ScreenKeysFixture : public KeyboardFixture {
+ protected:
+  void launch_for(Table table) {
+    if (table == Table::WAVE) {
+      launch_with({"wave"});
+      activate();
+    } else {
+      launch_at_table(table == Table::WITH_NULL);
+    }
+  }
+
+  // Reaches the screen the way a pointer does.
+  void open(const std::string& name) {
+    const auto from_menu = [this](const char* command) {
+      press("PlayWindow", "MenuButton");
+      press("TopMenu", command);
+    };
+    const auto from_editor = [this](const char* command) {
+      open_editor();
+      press("EditWindow", command);
+    };
+    if (name == "TopMenu") press("PlayWindow", "MenuButton");
+    if (name == "ChooseWindow") from_menu("ChooseDecks");
+    if (name == "PrefsWindow") from_menu("Preferences");
+    if (name == "EndRoundWindow" || name == "NoneEndWindow") from_menu("EndButton");
+    if (name == "EditWindow") open_editor();
+    if (name == "AddCardWindow") from_editor("AddNewCard");
+    if (name == "ResetWindow") from_editor("Reset");
+    if (name == "PerksWindow") from_editor("PerksList");
+    if (name == "PerksFailWindow") {
+      open_perk_list();
+      tick(WAVE_SWAP_PUSH, 1);
+      press("PerksWindow", "Done");
+    }
+    if (name == "ShuffleMenu") drop_shown_discard_on_deck();
+    if (name == "CurseWindow") press("PlayWindow", "DeckCurses");
+    if (name == "BlessWindow") press("PlayWindow", "DeckBlesses");
+    if (name == "ActiveWindow") press("PlayWindow", "ActiveCount");
+    ASSERT_EQ(shown(), name);
+  }
+
+  // Deck icons that only show which decks a screen is about; a press on them does nothing.
+  static bool shows_only(const QAbstractButton* button) {
+    if (qobject_cast<const DeckButton*>(button) == nullptr) return false;
+    const QString holder = button->parentWidget()->objectName();
+    return button->objectName() == "ClassIcon" || holder == "ChosenGrid" || holder == "ResetIcon" ||
+           button->window()->findChild<QWidget*>("EndRoundWindow")->isAncestorOf(button);
+  }
+
+  // What a player can press on the shown screen.
+  std::set<QWidget*> controls_shown() const {
+    std::set<QWidget*> controls;
+    QWidget* screen = window->visible_screen();
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
+      if (button->isVisible() && button->isEnabled() && !shows_only(button)) {
+        controls.insert(button);
+      }
+    }
+    if (screen == play()) {
+      controls.insert(play_element("DeckPile"));
+      controls.insert(play_element("DiscardPile"));
+    }
+    return controls;
+  }
+
+  // The focus from the control it is on through Tab (or Shift+Tab) until it is back there.
+  std::vector<QWidget*> tab_round(QKeyCombination key) {
+    std::vector<QWidget*> round{focused()};
+    for (int guard = 0; guard < 200; ++guard) {
+      type(key);
+      if (focused() == round.front()) break;
+      round.push_back(focused());
+    }
+    return round;
+  }
+
+  template <typename Control = QAbstractButton>
+  Control* control(const char* screen_name, const char* name) const {
+    return screen(screen_name)->findChild<Control*>(QString::fromLatin1(name));
+  }
+};
+
+class EveryScreenTest : public ScreenKeysFixture,
+                        public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(EveryScreenTest, TabAndShiftTabReachEveryControlOnce) {
+  launch_for(GetParam().table);
+  open(GetParam().screen);
+  const std::set<QWidget*> controls = controls_shown();
+  ASSERT_TRUE(controls.count(focused())) << "starts on " << focused_name();
+
+  const std::vector<QWidget*> forward = tab_round(Qt::Key_Tab);
+  EXPECT_EQ(std::set<QWidget*>(forward.begin(), forward.end()), controls);
+  EXPECT_EQ(forward.size(), controls.size()) << "each control once";
+  std::vector<QWidget*> backward = tab_round(Qt::ShiftModifier | Qt::Key_Tab);
+  std::reverse(backward.begin() + 1, backward.end());
+  EXPECT_EQ(backward, forward);
+}
+
+const ScreenCase SCREENS[] = {
+    {"PlayWindow"},
+    {"TopMenu"},
+    {"ChooseWindow"},
+    {"PrefsWindow"},
+    {"EndRoundWindow"},
+    {"NoneEndWindow", Table::WITHOUT_NULL},
+    {"EditWindow"},
+    {"AddCardWindow"},
+    {"ResetWindow"},
+    {"PerksWindow"},
+    {"PerksFailWindow", Table::WAVE},
+    {"ShuffleMenu"},
+    {"CurseWindow"},
+    {"BlessWindow"},
+    {"ActiveWindow"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FifteenScreens, EveryScreenTest, ::testing::ValuesIn(SCREENS),
+                         [](const auto& info) { return std::string(info.param.screen); });
+
+// Where the focus starts on a screen, and where it is after the screen's Escape.
+struct StartCase {
+  const char* screen;
+  const char* starts_on;
+  const char* back_on;  // after Escape, on the screen before; empty: Escape does nothing
+};
+
+class FocusStartTest : public ScreenKeysFixture, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(FocusStartTest, StartsOnASensibleControlAndEscapeGoesBack) {
+  launch_at_table();
+  open(GetParam().screen);
+  EXPECT_EQ(focused_name(), GetParam().starts_on);
+  const std::string before = shown();
+  type(Qt::Key_Escape);
+  if (*GetParam().back_on == '\0') {
+    EXPECT_EQ(shown(), before);
+  } else {
+    EXPECT_NE(shown(), before);
+    EXPECT_EQ(focused_name(), GetParam().back_on);
+  }
+}
+
+const StartCase STARTS[] = {
+    {"TopMenu", "ChooseDecks", "MenuButton"},   {"ShuffleMenu", "PutOnTop", "DiscardPile"},
+    {"CurseWindow", "YesButton", "DeckCurses"}, {"BlessWindow", "YesButton", "DeckBlesses"},
+    {"ActiveWindow", "DoneButton", ""},         {"EndRoundWindow", "YesButton", "MenuButton"},
+    {"ChooseWindow", "DeckButton", ""},         {"EditWindow", "MinusButton", ""},
+    {"AddCardWindow", "UpLeft", "AddNewCard"},  {"ResetWindow", "NoButton", "Reset"},
+    {"PerksWindow", "PerkCheck", "PerksList"},  {"PrefsWindow", "SwapDecks", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FocusStartTest, ::testing::ValuesIn(STARTS),
+                         [](const auto& info) { return std::string(info.param.screen); });
+
+class FocusFlowTest : public ScreenKeysFixture {};
+
+TEST_F(FocusFlowTest, ChooserStartsOnTheFirstRosterDeck) {
+  launch_at_table();
+  open("ChooseWindow");
+  auto* first = qobject_cast<DeckButton*>(focused());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->get_deck().toStdString(), CharData::ICONS.front());
+}
+
+TEST_F(FocusFlowTest, FocusComesBackToTheCounterThatOpenedTheDialog) {
+  launch_at_table();
+  ASSERT_EQ(focused_name(), "DeckPile");
+  type(Qt::Key_Tab);
+  ASSERT_EQ(focused_name(), "DeckCurses");
+  type(Qt::Key_Return);
+  ASSERT_EQ(shown(), "CurseWindow");
+  type(Qt::Key_Return);
+  EXPECT_EQ(shown(), "PlayWindow");
+  EXPECT_EQ(focused_name(), "DeckCurses");
+  EXPECT_EQ(deck_file("lantern")["deck"][0][0], 1) << "Enter on Yes shuffled one curse in";
+}
+
+TEST_F(FocusFlowTest, AfterAMenuFlowTheFocusIsWhereThePlayerLeftThePlayScreen) {
+  launch_at_table();
+  type(Qt::Key_M);
+  type(Qt::Key_Down);
+  type(Qt::Key_Right);
+  ASSERT_EQ(focused_name(), "Preferences");
+  type(Qt::Key_Space);
+  ASSERT_EQ(shown(), "PrefsWindow");
+  type(Qt::Key_Return);  // Swap Piles, the focused toggle
+  EXPECT_EQ(shown(), "PrefsWindow");
+  EXPECT_TRUE(control("PrefsWindow", "SwapDecks")->isChecked());
+  press("PrefsWindow", "DoneButton");
+  EXPECT_EQ(shown(), "PlayWindow");
+  EXPECT_EQ(focused_name(), "DeckPile");
+}
+
+TEST_F(FocusFlowTest, EnterPressesTheFocusedAnswerNotTheScreensConfirm) {
+  launch_at_table();
+  const std::string stored = file_text("lantern.cfg");
+  type(Qt::Key_C);
+  type(Qt::ShiftModifier | Qt::Key_Tab);
+  ASSERT_EQ(focused_name(), "NoButton");
+  type(Qt::Key_Return);
+  EXPECT_EQ(shown(), "PlayWindow");
+  EXPECT_EQ(file_text("lantern.cfg"), stored);
+}
+
+TEST_F(FocusFlowTest, EnterNeverResetsADeckButSpaceOnResetDoes) {
+  launch_at_table();
+  open("ResetWindow");
+  const std::string stored = file_text("lantern.cfg");
+  type(Qt::ShiftModifier | Qt::Key_Tab);
+  ASSERT_EQ(focused_name(), "YesButton");
+  type(Qt::Key_Return);
+  type(Qt::Key_Enter);
+  EXPECT_EQ(shown(), "ResetWindow");
+  EXPECT_EQ(file_text("lantern.cfg"), stored);
+  type(Qt::Key_Space);
+  EXPECT_EQ(shown(), "EditWindow");
+  EXPECT_NE(file_text("lantern.cfg"), stored);
+}
+
+// Arrows --------------------------------------------------------------------------------------
+
+TEST_F(FocusFlowTest, ArrowsWalkTheRosterByCellAndRow) {
+  launch_at_table();
+  open("ChooseWindow");
+  QWidget* first = focused();
+  type(Qt::Key_Right);
+  QWidget* second = focused();
+  EXPECT_GT(second->x(), first->x());
+  EXPECT_EQ(second->y(), first->y());
+  type(Qt::Key_Down);
+  EXPECT_EQ(focused()->x(), second->x());
+  EXPECT_GT(focused()->y(), second->y());
+  type(Qt::Key_Up);
+  type(Qt::Key_Left);
+  EXPECT_EQ(focused(), first);
+  type(Qt::Key_Up);
+  EXPECT_EQ(focused()->parentWidget(), screen("ChooseWindow")) << "up to Clear All or Done";
+}
+
+TEST_F(FocusFlowTest, ArrowsWalkTheEditorRows) {
+  launch_at_table();
+  open("EditWindow");
+  const auto row_of = [this] { return qobject_cast<CardSelector*>(focused()->parentWidget()); };
+  ASSERT_NE(row_of(), nullptr);
+  EXPECT_EQ(row_of()->get_index(), 0);
+  type(Qt::Key_Right);
+  EXPECT_EQ(focused_name(), "PlusButton");
+  EXPECT_EQ(row_of()->get_index(), 0);
+  type(Qt::Key_Down);
+  EXPECT_EQ(focused_name(), "PlusButton");
+  const int below = row_of()->get_index();
+  EXPECT_GT(below, 0);
+  type(Qt::Key_Space);
+  EXPECT_EQ(window->editor_copy()->get_card(below)->count,
+            window->shared_deck().get_card(below)->count + 1);
+}
+
+TEST_F(FocusFlowTest, ArrowsWalkThePerkBoxesAndEnterTicks) {
+  launch_at_table();
+  open("PerksWindow");
+  const auto box_place = [this]() -> std::pair<int, int> {
+    const auto rows = screen("PerksWindow")->findChildren<PerksSelector*>();
+    for (int row = 0; row < rows.size(); ++row)
+      for (int box = 0; box < rows[row]->get_box_count(); ++box)
+        if (rows[row]->get_check(box) == focused()) return {row, box};
+    return {-1, -1};
+  };
+  EXPECT_EQ(box_place(), std::make_pair(0, 0));
+  type(Qt::Key_Down);
+  EXPECT_EQ(box_place().second, 0);
+  EXPECT_GT(box_place().first, 0);
+  type(Qt::Key_Return);
+  EXPECT_TRUE(qobject_cast<QCheckBox*>(focused())->isChecked());
+}
+
+}  // namespace
