@@ -21,6 +21,7 @@
 #include "ui/dialogs/top_menu.h"
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/edit_window.h"
+#include "ui/play/odds_table_window.h"
 #include "ui/play/play_window.h"
 #include "ui/theme.h"
 
@@ -50,6 +51,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   connect_menu_flows();
   connect_editing_flows();
   connect_perk_flows();
+  connect_odds_flows();
   connect_driver();
   start_up();
 }
@@ -74,6 +76,7 @@ void Brevask::create_screens() {
   end_round_window = new EndRoundWindow(this);
   perks_window = new PerksWindow(this);
   perks_fail_window = new PerksFailWindow(this);
+  odds_table_window = new OddsTableWindow(this);
   for (QWidget* screen : screens()) screen->setVisible(screen == play_window);
   test_window = new TestWindow(this);
   test_window->raise();
@@ -90,9 +93,10 @@ void Brevask::create_screens() {
 
 // The order in which the exercise driver looks for the visible screen.
 QList<QWidget*> Brevask::screens() const {
-  return {play_window,   choose_window,   edit_window,      add_card_window, top_menu,
-          shuffle_menu,  curse_window,    bless_window,     reset_window,    prefs_window,
-          active_window, none_end_window, end_round_window, perks_window,    perks_fail_window};
+  return {play_window,      choose_window, edit_window,       add_card_window,
+          top_menu,         shuffle_menu,  curse_window,      bless_window,
+          reset_window,     prefs_window,  active_window,     none_end_window,
+          end_round_window, perks_window,  perks_fail_window, odds_table_window};
 }
 
 void Brevask::start_up() {
@@ -108,6 +112,7 @@ void Brevask::start_up() {
   perks_window->set_perks(&perks);
   load_config();
   update_decks();
+  load_odds_view();
 }
 
 void Brevask::load_config() {

@@ -113,6 +113,7 @@ void PerksSelector::set_checkbox_count(int count_in, int count_checked) {
     auto* box = new QCheckBox(perks_checks_);
     box->setObjectName(QStringLiteral("PerkCheck"));
     box->setFixedSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET);
+    connect(box, &QCheckBox::toggled, this, &PerksSelector::ticks_changed);
     boxes_.append(box);
   }
   for (int i = 0; i < boxes_.size(); ++i) {
