@@ -34,6 +34,10 @@ struct AttackOutcome {
 class DeckOdds {
  public:
   static constexpr int MAX_ROLLING = 64;
+  // The base attacks a player asks the expected damage for.
+  static constexpr int MIN_ATTACK = 1;
+  static constexpr int MAX_ATTACK = 6;
+  static constexpr int DEFAULT_ATTACK = 3;
 
   enum class Status {
     READY,

@@ -7,14 +7,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/view_state.h"
 #include "model/deck.h"
 #include "model/deck_odds.h"
 #include "ui/play/odds_figures.h"
 
 OddsStrip::OddsStrip(QWidget* parent)
     : QWidget(parent),
-      attack_(ViewState::DEFAULT_ATTACK),
+      attack_(DeckOdds::DEFAULT_ATTACK),
       figures_(new OddsFigures(QStringLiteral("Odds"), Qt::Horizontal, this)) {
   setObjectName(QStringLiteral("OddsStrip"));
   setAccessibleName(tr("Odds of the next attack"));
@@ -55,11 +54,11 @@ void OddsStrip::show_odds_of(const Deck* deck) {
 }
 
 void OddsStrip::set_attack(int attack) {
-  attack_ = std::clamp(attack, ViewState::MIN_ATTACK, ViewState::MAX_ATTACK);
+  attack_ = std::clamp(attack, DeckOdds::MIN_ATTACK, DeckOdds::MAX_ATTACK);
   attack_label_->setText(tr("Attack\n%1").arg(attack_));
   attack_label_->setAccessibleName(tr("Base attack %1").arg(attack_));
-  attack_down_->setEnabled(attack_ > ViewState::MIN_ATTACK);
-  attack_up_->setEnabled(attack_ < ViewState::MAX_ATTACK);
+  attack_down_->setEnabled(attack_ > DeckOdds::MIN_ATTACK);
+  attack_up_->setEnabled(attack_ < DeckOdds::MAX_ATTACK);
   refresh();
 }
 

@@ -6,7 +6,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/view_state.h"
 #include "model/deck_odds.h"
 #include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
@@ -66,7 +65,7 @@ void OddsTableWindow::set_odds(const QString& deck_title, const DeckOdds& odds) 
     add_row(OddsText::outcome_label(outcome), OddsText::fraction(outcome.chance),
             OddsText::percent(outcome.chance));
   }
-  for (int attack = ViewState::MIN_ATTACK; attack <= ViewState::MAX_ATTACK; ++attack) {
+  for (int attack = DeckOdds::MIN_ATTACK; attack <= DeckOdds::MAX_ATTACK; ++attack) {
     const Fraction damage = odds.expected_damage(attack);
     add_row(tr("Expected damage at attack %1").arg(attack), OddsText::fraction(damage),
             OddsText::damage(damage));
