@@ -23,7 +23,8 @@ PerksOddsPanel::PerksOddsPanel(QWidget* parent)
   setAccessibleName(tr("Odds of the next attack, now and with the ticked perks"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(make_caption("PerksOddsTitle", tr("Next attack")));
+  title_ = make_caption("PerksOddsTitle", tr("Next attack"));
+  column->addWidget(title_);
   blocks_ = new QBoxLayout(QBoxLayout::TopToBottom);
   blocks_->addWidget(make_block("PerksOddsNowCaption", tr("Deck now"), now_), 1);
   blocks_->addWidget(
@@ -53,6 +54,7 @@ QWidget* PerksOddsPanel::make_block(const char* name, const QString& caption,
 
 void PerksOddsPanel::set_side_by_side(bool side_by_side) {
   blocks_->setDirection(side_by_side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  title_->setHidden(side_by_side);
 }
 
 void PerksOddsPanel::set_current(const Deck* deck, int curses, int blesses, int attack) {

@@ -23,7 +23,8 @@ class PerksOddsPanel : public QWidget {
   void set_current(const Deck* deck, int curses, int blesses, int attack);
   // The composition the ticked perks would build.
   void show_rebuilt(CardList composition);
-  // The two decks beside each other rather than one above the other.
+  // The two decks beside each other rather than one above the other, without the title, for a
+  // panel that stands under the list and must leave it room.
   void set_side_by_side(bool side_by_side);
 
  private:
@@ -37,4 +38,5 @@ class PerksOddsPanel : public QWidget {
   OddsFigures* now_;
   OddsFigures* rebuilt_;
   QBoxLayout* blocks_ = nullptr;
+  QLabel* title_ = nullptr;
 };

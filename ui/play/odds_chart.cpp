@@ -49,8 +49,8 @@ void OddsChart::paintEvent(QPaintEvent*) {
   const int count = static_cast<int>(outcomes_.size());
   const double slot = width() / double(count);
   const int label_height = std::max(10, height() / 6);
-  // A percentage such as "33.3%" needs about three times the font size across.
-  const int font_pixels = std::min(label_height * 4 / 5, static_cast<int>(slot / 3.0));
+  // A percentage such as "33.3%" in bold needs nearly four times the font size across.
+  const int font_pixels = std::min(label_height * 4 / 5, static_cast<int>(slot / 3.8));
   QFont font = painter.font();
   font.setPixelSize(std::max(8, font_pixels));
   font.setBold(true);
