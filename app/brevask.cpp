@@ -22,6 +22,7 @@
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/edit_window.h"
 #include "ui/focus_ring.h"
+#include "ui/play/odds_table_window.h"
 #include "ui/play/play_window.h"
 #include "ui/screen_focus.h"
 #include "ui/theme.h"
@@ -52,6 +53,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   connect_menu_flows();
   connect_editing_flows();
   connect_perk_flows();
+  connect_odds_flows();
   connect_driver();
   start_up();
 }
@@ -76,6 +78,7 @@ void Brevask::create_screens() {
   end_round_window = new EndRoundWindow(this);
   perks_window = new PerksWindow(this);
   perks_fail_window = new PerksFailWindow(this);
+  odds_table_window = new OddsTableWindow(this);
   for (QWidget* screen : screens()) screen->setVisible(screen == play_window);
   new ScreenFocus(screens(), this);
   new FocusRing(this);
@@ -94,9 +97,10 @@ void Brevask::create_screens() {
 
 // The order in which the exercise driver looks for the visible screen.
 QList<QWidget*> Brevask::screens() const {
-  return {play_window,   choose_window,   edit_window,      add_card_window, top_menu,
-          shuffle_menu,  curse_window,    bless_window,     reset_window,    prefs_window,
-          active_window, none_end_window, end_round_window, perks_window,    perks_fail_window};
+  return {play_window,      choose_window, edit_window,       add_card_window,
+          top_menu,         shuffle_menu,  curse_window,      bless_window,
+          reset_window,     prefs_window,  active_window,     none_end_window,
+          end_round_window, perks_window,  perks_fail_window, odds_table_window};
 }
 
 void Brevask::start_up() {
@@ -112,6 +116,7 @@ void Brevask::start_up() {
   perks_window->set_perks(&perks);
   load_config();
   update_decks();
+  load_odds_view();
 }
 
 void Brevask::load_config() {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "app/frame_clock.h"
@@ -19,6 +20,7 @@ class CurseWindow;
 class EditWindow;
 class EndRoundWindow;
 class NoneEndWindow;
+class OddsTableWindow;
 class PerksFailWindow;
 class PerksWindow;
 class PlayWindow;
@@ -27,6 +29,7 @@ class ResetWindow;
 class ShuffleMenu;
 class TestWindow;
 class TopMenu;
+struct ViewState;
 namespace platform {
 class Random;
 }
@@ -139,6 +142,16 @@ class Brevask : public QWidget {
   void perks_done(Deck& perks_deck);
   void fail_done();
 
+  // Odds of the next attack (brevask_odds.cpp)
+  void connect_odds_flows();
+  void load_odds_view();
+  void change_odds_view(const std::function<void(ViewState&)>& change);
+  void odds_switched(bool shown);
+  void odds_attack_changed(int attack);
+  void show_odds_table();
+  void odds_table_done();
+  void compare_perk_odds();
+
   // Exercise driver (brevask_driver.cpp)
   void connect_driver();
   void test_tick(platform::Random& rando_in);
@@ -176,6 +189,7 @@ class Brevask : public QWidget {
   EndRoundWindow* end_round_window = nullptr;
   PerksWindow* perks_window = nullptr;
   PerksFailWindow* perks_fail_window = nullptr;
+  OddsTableWindow* odds_table_window = nullptr;
   TestWindow* test_window = nullptr;
   FrameClock frame_clock;
 };

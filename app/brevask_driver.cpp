@@ -17,6 +17,7 @@
 #include "ui/dialogs/top_menu.h"
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/edit_window.h"
+#include "ui/play/odds_table_window.h"
 #include "ui/play/play_window.h"
 
 namespace {
@@ -57,5 +58,5 @@ void Brevask::test_tick(platform::Random& rando_in) {
       tick_if_visible(reset_window, rando_in) || tick_if_visible(prefs_window, rando_in) ||
       tick_if_visible(active_window, rando_in) || tick_if_visible(none_end_window, rando_in) ||
       tick_if_visible(end_round_window, rando_in) || tick_if_visible(perks_window, rando_in) ||
-      tick_if_visible(perks_fail_window, rando_in);
+      tick_if_visible(perks_fail_window, rando_in) || tick_if_visible(odds_table_window, rando_in);
 }

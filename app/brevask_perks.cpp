@@ -15,6 +15,7 @@ void Brevask::connect_perk_flows() {
 void Brevask::perks_list() {
   if (!active_deck || *active_deck == QStringLiteral("monsters")) return;
   edit_window->hide();
+  compare_perk_odds();
   perks_window->init_perks(*active_deck, active_icon());
   perks_window->show();
 }

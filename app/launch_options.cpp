@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/view_state.h"
+
 namespace {
 
 template <typename Number>
@@ -12,6 +14,13 @@ std::optional<Number> parse_number(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
   return value;
+}
+
+std::optional<int> parse_attack(std::string_view text) {
+  const auto attack = parse_number<int>(text);
+  if (!attack || *attack < ViewState::MIN_ATTACK || *attack > ViewState::MAX_ATTACK)
+    return std::nullopt;
+  return attack;
 }
 
 // Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for the same text
@@ -43,6 +52,10 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv) {
       options.exercise_ticks = parse_number<long>(value);
     } else if (flag == "--seed" && has_value && parse_number<unsigned long>(value)) {
       options.seed = parse_number<unsigned long>(value);
+    } else if (flag == "--odds" && has_value) {
+      options.odds_deck = std::string(value);
+    } else if (flag == "--attack" && has_value && parse_attack(value)) {
+      options.odds_attack = *parse_attack(value);
     } else if (flag.substr(0, 2) == "--") {
       options.error = unreadable(flag, value);
       return options;
@@ -56,6 +69,7 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv) {
 
 const char* LaunchOptions::usage() {
   return "usage: brevask [--screenshot FILE [--draw N]] [--exercise TICKS [--seed S]]\n"
-         "               [--quit-after-first-frame]\n"
-         "  --quit-after-first-frame  quit once the play screen has first been painted";
+         "               [--quit-after-first-frame] [--odds DECKNAME [--attack 1-6]]\n"
+         "  --quit-after-first-frame  quit once the play screen has first been painted\n"
+         "  --odds DECKNAME           print the odds of that deck's next attack as JSON";
 }

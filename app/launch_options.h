@@ -9,6 +9,8 @@ struct LaunchOptions {
   int screenshot_draws = 0;                    // --draw N: draw N cards first (for pictures)
   std::optional<long> exercise_ticks;          // --exercise N: headless soak of N driver ticks
   std::optional<unsigned long> seed;           // --seed S: a reproducible soak
+  std::optional<std::string> odds_deck;        // --odds DECKNAME: print the odds and exit
+  int odds_attack = 3;                         // --attack A: the base attack for --odds, 1..6
   bool quit_after_first_frame = false;  // --quit-after-first-frame: time start-up as a process
   std::optional<std::string> error;     // why the command line could not be read
 

@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string_view>
 
 #include "app/brevask.h"
 #include "app/exercise_run.h"
 #include "app/first_frame_quit.h"
 #include "app/launch_options.h"
+#include "app/odds_report.h"
 #include "app/screenshot.h"
 #include "platform/data_dir.h"
 #include "ui/play/play_window.h"
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brevask: %s\n%s\n", options.error->c_str(), LaunchOptions::usage());
     return 2;
   }
+  if (options.odds_deck)
+    return OddsReport::run(*options.odds_deck, options.odds_attack, std::cout, std::cerr);
   if (options.changes_decks() && !platform::data_dir_is_chosen()) {
     std::fprintf(stderr,
                  "brevask: --exercise and --draw change every deck they meet, so they run only "

@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <optional>
 
+#include "model/deck_odds.h"
+
 // What the window looked like and what the player has already seen, kept in
 // "brevask_view.cfg" beside the game's files. None of it is game state: losing the file only
 // resets the view. Plain C++ so it loads without Qt.
 struct ViewState {
-  static constexpr int DEFAULT_ATTACK = 3;
-  static constexpr int MIN_ATTACK = 1;
-  static constexpr int MAX_ATTACK = 6;
+  static constexpr int DEFAULT_ATTACK = DeckOdds::DEFAULT_ATTACK;
+  static constexpr int MIN_ATTACK = DeckOdds::MIN_ATTACK;
+  static constexpr int MAX_ATTACK = DeckOdds::MAX_ATTACK;
 
   struct WindowGeometry {
     int x = 0;

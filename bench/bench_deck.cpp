@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_catalogue.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
 #include "platform/random.h"
@@ -16,15 +17,6 @@
 namespace {
 
 constexpr const char* DECK_NAME = "compass";  // nine common kinds and ten extra kinds
-
-const DeckData& catalogue() {
-  static const DeckData data = [] {
-    DeckData filled;
-    filled.fill_in_decks();
-    return filled;
-  }();
-  return data;
-}
 
 // A shuffled 19-kind deck named after its character, with a seeded generator.
 void make_character_deck(Deck& deck) {

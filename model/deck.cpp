@@ -149,13 +149,16 @@ bool Deck::is_active_card(int card_id) const {
 // Deck file -----------------------------------------------------------------------------------
 
 void Deck::load_config(std::string_view icon_name) {
-  name_ = std::string(icon_name);
-  if (read_file(icon_name)) {
-    active_count_ = std::min(active_count_, max_active_);
-    return;
-  }
+  if (read_config(icon_name)) return;
   if (const auto path = deck_file(icon_name)) keep_bad_file(*path);
   load_default();
+}
+
+bool Deck::read_config(std::string_view icon_name) {
+  name_ = std::string(icon_name);
+  if (!read_file(icon_name)) return false;
+  active_count_ = std::min(active_count_, max_active_);
+  return true;
 }
 
 bool Deck::read_file(std::string_view icon_name) {

@@ -39,6 +39,9 @@ class Deck {
   // lists, no active cards), so a file without "deck" or "remaining" is inconsistent. A stored
   // active count above the active discards is cut to them.
   void load_config(std::string_view icon_name);
+  // Reads the deck file of `icon_name` as load_config does, but never writes or moves a file:
+  // false when it is missing, unreadable or inconsistent, and the deck is then not to be used.
+  bool read_config(std::string_view icon_name);
   // Writes the deck file; nothing for a nameless deck or a name that cannot be a file name.
   // True when the file was written.
   bool save_config() const;

@@ -173,30 +173,43 @@ int Perks::card_id_of(int card_code) {
 
 void Perks::set_card_counts() {
   reset_deck();
-  for (int card_id = 0; card_id < DeckData::COMMON_SIZE; ++card_id) {
-    if (CardRecord* record = perks_deck_->get_card(card_id))
-      record->count = DEFAULT_DECK_COUNTS[card_id];
-  }
-  apply_ticks(get_char_perks_data(), perks_checks_);
-  apply_ticks(get_equip_perks_data(), equip_checks_);
+  const CardList cards = composition_for(perks_checks_, equip_checks_);
+  const int kinds = std::min(perks_deck_->get_card_data_count(), static_cast<int>(cards.size()));
+  for (int card_id = 0; card_id < kinds; ++card_id)
+    perks_deck_->get_card(card_id)->count = cards[static_cast<std::size_t>(card_id)].count;
 }
 
-void Perks::apply_ticks(const std::vector<PerkEntry>& entries, const std::vector<int>& ticks) {
+CardList Perks::composition_for(const std::vector<int>& perks_in,
+                                const std::vector<int>& equip_in) const {
+  const std::optional<std::string_view> name =
+      char_name_ ? std::optional<std::string_view>(*char_name_) : std::nullopt;
+  CardList cards =
+      deck_data_ != nullptr ? deck_data_->make_default_deck(name) : DeckData::common_deck();
+  const std::size_t common = std::min<std::size_t>(DeckData::COMMON_SIZE, cards.size());
+  for (std::size_t card_id = 0; card_id < common; ++card_id)
+    cards[card_id].count = DEFAULT_DECK_COUNTS[card_id];
+  apply_ticks(get_char_perks_data(), perks_in, cards);
+  apply_ticks(get_equip_perks_data(), equip_in, cards);
+  return cards;
+}
+
+void Perks::apply_ticks(const std::vector<PerkEntry>& entries, const std::vector<int>& ticks,
+                        CardList& cards) {
   const std::size_t ticked = std::min(entries.size(), ticks.size());
   for (std::size_t i = 0; i < ticked; ++i) {
     for (std::size_t position = 1; position < entries[i].size(); ++position)
-      apply_code(entries[i][position], ticks[i]);
+      apply_code(entries[i][position], ticks[i], cards);
   }
 }
 
-void Perks::apply_code(int card_code, int tick_count) {
+void Perks::apply_code(int card_code, int tick_count, CardList& cards) {
   const int card_id = card_id_of(card_code);
   // 0 is no code at all, and text-only codes of either sign change no card.
   if (card_id <= 0 || card_id >= PerksData::PERKS_EXTRA) return;
-  CardRecord* record = perks_deck_->get_card(card_id);
-  if (record == nullptr) return;
+  if (card_id >= static_cast<int>(cards.size())) return;
   const long long sign = card_code > 0 ? 1 : -1;
-  record->count = add_saturated(record->count, sign * tick_count);
+  CardRecord& record = cards[static_cast<std::size_t>(card_id)];
+  record.count = add_saturated(record.count, sign * tick_count);
 }
 
 void Perks::reset_perks() {

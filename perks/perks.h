@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/card_record.h"
 #include "model/tables/perk_tables.h"
 
 class Deck;
@@ -47,6 +48,10 @@ class Perks {
   const std::vector<PerkEntry>& get_equip_perks_data() const;
   std::string get_perks_text(int card_code) const;
   void set_card_counts();
+  // The composition these ticks would build for the current character, changing nothing: the
+  // perk list shows its odds while boxes are ticked.
+  CardList composition_for(const std::vector<int>& perks_in,
+                           const std::vector<int>& equip_in) const;
   void reset_perks();
 
  private:
@@ -56,8 +61,9 @@ class Perks {
                                 std::vector<int>& ticks);
   std::string_view effect_text(int effect) const;
   static int card_id_of(int card_code);
-  void apply_ticks(const std::vector<PerkEntry>& entries, const std::vector<int>& ticks);
-  void apply_code(int card_code, int tick_count);
+  static void apply_ticks(const std::vector<PerkEntry>& entries, const std::vector<int>& ticks,
+                          CardList& cards);
+  static void apply_code(int card_code, int tick_count, CardList& cards);
 
   const PerksData* perks_data_ = nullptr;
   const DeckData* deck_data_ = nullptr;

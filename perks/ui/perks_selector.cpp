@@ -115,6 +115,7 @@ void PerksSelector::set_checkbox_count(int count_in, int count_checked) {
     box->setObjectName(QStringLiteral("PerkCheck"));
     box->setFixedSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET);
     ControlKeys::attach(box);
+    connect(box, &QCheckBox::toggled, this, &PerksSelector::ticks_changed);
     boxes_.append(box);
   }
   for (int i = 0; i < boxes_.size(); ++i) {

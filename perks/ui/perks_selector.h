@@ -37,6 +37,10 @@ class PerksSelector : public QWidget {
   int get_column_count() const { return column_count_; }
   QCheckBox* get_check(int index) const;
 
+ signals:
+  // The player ticked or unticked a box; set_checkbox_count and toggle_check raise nothing.
+  void ticks_changed();
+
  private:
   static QString to_rich_text(const QList<PerkTextPart>& parts);
   static QString image_html(const QString& file_name);

@@ -11,6 +11,7 @@
 
 #include "perks/perks.h"
 #include "perks/perks_data.h"
+#include "perks/ui/perks_odds_panel.h"
 #include "perks/ui/perks_selector.h"
 #include "platform/random.h"
 #include "ui/console_log.h"
@@ -21,6 +22,9 @@
 #include "ui/theme.h"
 
 namespace {
+
+// Below this width the sentences need the whole width, and the odds go under the list.
+constexpr int SIDE_BY_SIDE_WIDTH = 1000;
 
 // The largest number a sentence spells out; no perk names more equal cards than that.
 constexpr int MOST_SPELLED = 6;
@@ -39,9 +43,16 @@ int box_count_of(const PerkEntry& entry) {
 }  // namespace
 
 PerksWindow::PerksWindow(QWidget* parent)
-    : QWidget(parent), class_icon_(new DeckButton), perks_list_(make_perks_list()) {
+    : QWidget(parent),
+      class_icon_(new DeckButton),
+      perks_list_(make_perks_list()),
+      odds_panel_(new PerksOddsPanel(this)) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "PerksWindow");
-  column->addWidget(perks_list_, 1);
+  body_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  body_->setSpacing(theme::SPACING);
+  body_->addWidget(perks_list_, 3);
+  body_->addWidget(odds_panel_, 2);
+  column->addLayout(body_, 1);
   column->addLayout(make_buttons());
 }
 
@@ -87,6 +98,13 @@ QLayout* PerksWindow::make_buttons() {
   return row;
 }
 
+void PerksWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const bool side_by_side = width() >= SIDE_BY_SIDE_WIDTH;
+  body_->setDirection(side_by_side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  odds_panel_->set_side_by_side(!side_by_side);
+}
+
 void PerksWindow::set_perks(Perks* perks_in) {
   perks_ = perks_in;
   perks_data_ = perks_ != nullptr ? perks_->get_data() : nullptr;
@@ -96,6 +114,7 @@ void PerksWindow::init_perks(const QString& in_name, const platform::Texture& ic
   class_icon_->set_deck(in_name, icon_texture);
   fill_in_entries();
   fill_in_checks();
+  refresh_odds();
   // A fresh list starts at its top; after the perk failure dialog the list is shown again
   // without this, where the user left it.
   perks_list_->verticalScrollBar()->setValue(0);
@@ -105,6 +124,7 @@ void PerksWindow::init_perks(const QString& in_name, const platform::Texture& ic
 
 PerksSelector* PerksWindow::make_row() {
   auto* row = new PerksSelector(class_icon_->parentWidget());
+  connect(row, &PerksSelector::ticks_changed, this, &PerksWindow::refresh_odds);
   // Ahead of the closing stretch, which keeps a short list at the top.
   rows_layout_->insertWidget(rows_layout_->count() - 1, row);
   return row;
@@ -225,6 +245,19 @@ std::vector<int>& PerksWindow::get_equip_checks() {
   return ticks;
 }
 
+void PerksWindow::compare_with(const Deck* deck, int curses, int blesses, int attack) {
+  odds_panel_->set_current(deck, curses, blesses, attack);
+}
+
+void PerksWindow::refresh_odds() {
+  if (perks_ == nullptr) return;
+  std::vector<int> perks_ticks(perks_->get_perks_checks().size());
+  std::vector<int> equip_ticks(perks_->get_equip_checks().size());
+  read_row_ticks(perks_ticks, 0);
+  read_row_ticks(equip_ticks, static_cast<int>(perks_ticks.size()));
+  odds_panel_->show_rebuilt(perks_->composition_for(perks_ticks, equip_ticks));
+}
+
 void PerksWindow::done() {
   if (perks_ == nullptr) return;
   const std::vector<int>& perks_checks = get_perks_checks();
@@ -261,6 +294,7 @@ void PerksWindow::toggle_random_check(int c) {
     const int box_count = box_count_of(*entries[number]);
     if (c < box_count) {
       if (number < perks_entries_.size()) perks_entries_[number]->toggle_check(c);
+      refresh_odds();
       ConsoleLog::write_line(QStringLiteral("PerksWindow: check :%1 , %2").arg(number).arg(c));
       return;
     }

@@ -14,7 +14,9 @@
 class DeckButton;
 class Perks;
 class PerksData;
+class PerksOddsPanel;
 class PerksSelector;
+class QBoxLayout;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -35,6 +37,10 @@ class PerksWindow : public QWidget {
   // Lists the perks of the perk model's current character with its ticks.
   void init_perks(const QString& in_name, const platform::Texture& icon_texture);
 
+  // The deck in play the ticks would rebuild, for the odds beside the list: its curse and bless
+  // counts as the perk flow keeps them, and the base attack of the odds.
+  void compare_with(const Deck* deck, int curses, int blesses, int attack);
+
   void fill_in_entries();
   void fill_in_checks();
   // The sentence of one perk entry in perk-text markup; empty for none.
@@ -54,6 +60,9 @@ class PerksWindow : public QWidget {
 
   void test_tick(platform::Random& rando_in);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  signals:
   void perks_done(Deck& perks_deck);
   void perks_cancel();
@@ -71,6 +80,8 @@ class PerksWindow : public QWidget {
                       int tick_index);
   void read_row_ticks(std::vector<int>& ticks, int first_row) const;
   void toggle_random_check(int c);
+  // The odds of the deck the rows' ticks would build; the perk model is not touched.
+  void refresh_odds();
   void done();
   void cancel();
 
@@ -79,6 +90,8 @@ class PerksWindow : public QWidget {
   DeckButton* class_icon_;
   QVBoxLayout* rows_layout_ = nullptr;  // made by make_perks_list(), which runs next
   QScrollArea* perks_list_;
+  PerksOddsPanel* odds_panel_;
+  QBoxLayout* body_ = nullptr;  // the list and the odds, side by side or one above the other
   QList<PerksSelector*> perks_entries_;
   int total_checks_ = 0;
   // Handed out as the tick lists while there is no perk model, so nothing reads through null.

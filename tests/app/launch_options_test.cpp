@@ -52,4 +52,15 @@ TEST(LaunchOptionsError, NamesTheWordsItCannotRead) {
   EXPECT_EQ(parse({"--draw"}).error, "cannot read --draw");
 }
 
+TEST(OddsOption, TakesADeckNameAndAnAttackFromOneToSix) {
+  const LaunchOptions options = parse({"--odds", "lantern", "--attack", "6"});
+  EXPECT_FALSE(options.error);
+  EXPECT_EQ(options.odds_deck, "lantern");
+  EXPECT_EQ(options.odds_attack, 6);
+  EXPECT_EQ(parse({"--odds", "lantern"}).odds_attack, 3);
+  EXPECT_EQ(parse({"--odds", "lantern", "--attack", "0"}).error, "cannot read --attack 0");
+  EXPECT_EQ(parse({"--odds", "lantern", "--attack", "7"}).error, "cannot read --attack 7");
+  EXPECT_EQ(parse({"--odds"}).error, "cannot read --odds");
+}
+
 }  // namespace

@@ -434,4 +434,21 @@ TEST_F(PerksTest, TextOfACardDoesNotDependOnItsCount) {
   EXPECT_EQ(perks.get_perks_text(9), before);
 }
 
+TEST_F(PerksTest, ACompositionForOtherTicksIsTheOneTheyWouldBuildAndChangesNothing) {
+  perks.init_perks("lantern");
+  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 1), zeros(5));
+  perks.set_card_counts();
+  const CardList before = composition(perks.get_perks_deck());
+  const std::vector<int> ticks_before = perks.get_perks_checks();
+
+  const CardList preview =
+      perks.composition_for(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
+
+  EXPECT_EQ(composition(perks.get_perks_deck()), before);
+  EXPECT_EQ(perks.get_perks_checks(), ticks_before);
+  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
+  perks.set_card_counts();
+  EXPECT_EQ(composition(perks.get_perks_deck()), preview);
+}
+
 }  // namespace

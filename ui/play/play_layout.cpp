@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/play/odds_constants.h"
 #include "ui/play/play_constants.h"
 
 namespace {
@@ -116,6 +117,21 @@ QRect PlayLayout::discard_pull() const {
 }
 QRect PlayLayout::active_count() const {
   return cell(side_discard().left(), 0.6, 1.0);
+}
+
+QRect PlayLayout::odds_button() const {
+  const QRect menu = menu_button();
+  const int top = menu.bottom() + 1 + margin_ / 2;
+  const int notice_top = menu_bar_.height() - scaled(play::NOTICE_HEIGHT, scale_);
+  const int height = std::min(stats_height_, notice_top - margin_ / 2 - top);
+  return QRect(menu.left(), top, menu.width(), std::max(0, height));
+}
+
+QRect PlayLayout::odds_band(QSize window) {
+  const int height = std::clamp(static_cast<int>(window.height() * odds::STRIP_SHARE),
+                                odds::STRIP_MIN_HEIGHT, odds::STRIP_MAX_HEIGHT);
+  const int inset = odds::STRIP_INSET;
+  return QRect(inset, window.height() - height, window.width() - 2 * inset, height - inset);
 }
 
 int PlayLayout::counter_font() const {

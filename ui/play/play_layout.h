@@ -41,6 +41,11 @@ class PlayLayout {
   QRect discard_pull() const;
   QRect active_count() const;
 
+  // The odds strip's switch, in the menu bar: under the menu button, above the save notice.
+  QRect odds_button() const;
+  // The odds strip's band along the bottom of a window; the piles are laid out above it.
+  static QRect odds_band(QSize window);
+
   // Font sizes in pixels.
   int counter_font() const;
   int label_font() const;

@@ -70,6 +70,7 @@ PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
   build_menu_bar();
   build_deck_pile();
   build_discard_pile();
+  build_odds();
   build_drag_card();
   make_keyboard_controls();
   watch_pointer_events();
@@ -166,7 +167,9 @@ void PlayWindow::resizeEvent(QResizeEvent*) {
 // Every element gets its rectangle here and keeps it while hidden: the gestures test points
 // against the rectangles of hidden cards too.
 void PlayWindow::apply_layout() {
-  const PlayLayout layout(size(), swapped_);
+  // The strip takes a band along the bottom and the piles stand above it.
+  const QRect odds_band = PlayLayout::odds_band(size());
+  const PlayLayout layout(odds_shown_ ? QSize(width(), odds_band.top()) : size(), swapped_);
   menu_bar_->setGeometry(layout.menu_bar());
   icon_grid_->setGeometry(layout.icon_grid());
   menu_button_->setGeometry(layout.menu_button());
@@ -199,6 +202,8 @@ void PlayWindow::apply_layout() {
     counter->setIconSize(counter_icon);
   }
   apply_fonts(layout.counter_font(), layout.label_font());
+  place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
+             layout.label_font());
 }
 
 // Fonts follow the window's size; the style sheet, not setFont, decides fonts once the
@@ -314,6 +319,7 @@ void PlayWindow::clear_display() {
   deck_remaining_->setText(QStringLiteral("0"));
   deck_blesses_->setText(QStringLiteral("0"));
   discard_count_->setText(position_text(0, 0));
+  refresh_odds();
 }
 
 void PlayWindow::set_decks(int index) {
@@ -324,6 +330,7 @@ void PlayWindow::set_decks(int index) {
   check_discards();
   check_need_shuffle();
   check_active();
+  refresh_odds();
 }
 
 void PlayWindow::adjust_discards(int inc) {

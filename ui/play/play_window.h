@@ -19,6 +19,7 @@ class Deck;
 class DeckButton;
 class DeckIconGrid;
 class QKeyEvent;
+class OddsStrip;
 class QLabel;
 class QPushButton;
 namespace platform {
@@ -56,6 +57,11 @@ class PlayWindow : public QWidget {
   void set_tap_to_draw(bool do_tap);
   void redraw_icons();
   void set_save_notice(bool shown);
+  // The odds strip of the next attack, off until switched on; the controller keeps the choice.
+  void set_odds_shown(bool shown);
+  void set_odds_attack(int attack);
+  bool is_odds_shown() const { return odds_shown_; }
+  int odds_attack() const;
 
   const std::optional<QString>& get_active_deck() const { return active_deck_; }
   int get_discard_index() const { return discard_index_; }
@@ -88,6 +94,10 @@ class PlayWindow : public QWidget {
   // Keys (play_keys.h): the newest draw undone, as by the shuffle menu's Undo Draw; help asked.
   void undo_draw();
   void show_help();
+  // The odds strip's own switch was pressed, its base attack stepped, or the strip tapped.
+  void odds_switched(bool shown);
+  void odds_attack_changed(int attack);
+  void show_odds_table();
   // A movement or the flip began: the frame clock wakes.
   void animation_started();
 
@@ -102,6 +112,9 @@ class PlayWindow : public QWidget {
   void build_deck_pile();
   void build_discard_pile();
   void build_drag_card();
+  void build_odds();
+  void place_odds(const QRect& button, const QRect& strip, int label_pixels);
+  void refresh_odds();
   void watch_pointer_events();
   void apply_layout();
   void apply_fonts(int counter_pixels, int label_pixels);
@@ -178,6 +191,10 @@ class PlayWindow : public QWidget {
   QPushButton* discard_pull_ = nullptr;
   QPushButton* active_count_ = nullptr;
   QLabel* unused_active_ = nullptr;
+
+  QPushButton* odds_button_ = nullptr;
+  OddsStrip* odds_strip_ = nullptr;
+  bool odds_shown_ = false;
 
   QWidget* drag_card_ = nullptr;
   CardFace* drag_face_ = nullptr;

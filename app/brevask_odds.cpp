@@ -1,0 +1,65 @@
+// The odds of the next attack: the play screen's strip, kept in the view-state file, and the
+// full table a tap on the strip opens.
+#include "app/brevask.h"
+#include "app/view_state.h"
+#include "model/deck_odds.h"
+#include "perks/ui/perks_window.h"
+#include "ui/editor/edit_window.h"
+#include "ui/play/odds_table_window.h"
+#include "ui/play/play_window.h"
+
+void Brevask::connect_odds_flows() {
+  connect(play_window, &PlayWindow::odds_switched, this, &Brevask::odds_switched);
+  connect(play_window, &PlayWindow::odds_attack_changed, this, &Brevask::odds_attack_changed);
+  connect(play_window, &PlayWindow::show_odds_table, this, &Brevask::show_odds_table);
+  connect(odds_table_window, &OddsTableWindow::odds_table_done, this, &Brevask::odds_table_done);
+}
+
+void Brevask::load_odds_view() {
+  const auto path = ViewState::path();
+  if (!path) return;
+  const ViewState view = ViewState::load(*path);
+  play_window->set_odds_attack(view.odds_attack);
+  play_window->set_odds_shown(view.odds_shown);
+}
+
+// Read, change, write: the file also keeps what other parts of the view put there.
+void Brevask::change_odds_view(const std::function<void(ViewState&)>& change) {
+  const auto path = ViewState::path();
+  if (!path) return;
+  ViewState view = ViewState::load(*path);
+  change(view);
+  view.save(*path);
+}
+
+void Brevask::odds_switched(bool shown) {
+  play_window->set_odds_shown(shown);
+  change_odds_view([shown](ViewState& view) { view.odds_shown = shown; });
+}
+
+void Brevask::odds_attack_changed(int attack) {
+  change_odds_view([attack](ViewState& view) { view.odds_attack = attack; });
+}
+
+void Brevask::show_odds_table() {
+  if (!active_deck) return;
+  const QString title = QString::fromStdString(CharData::display_name(active_deck->toStdString()));
+  odds_table_window->set_odds(title, DeckOdds::of(deck));
+  switch_screen(play_window, odds_table_window);
+}
+
+void Brevask::odds_table_done() {
+  switch_screen(odds_table_window, play_window);
+}
+
+// The perk list compares with the deck in play; applying perks keeps the editor's curse and
+// bless counts, so the rebuilt deck's odds count those.
+void Brevask::compare_perk_odds() {
+  const Deck* copy = edit_window->working_copy();
+  const auto count_of = [copy](int card_id) {
+    const CardRecord* card = copy != nullptr ? copy->get_card(card_id) : nullptr;
+    return card != nullptr ? card->count : 0;
+  };
+  perks_window->compare_with(&deck, count_of(DeckData::NULL_CURSE),
+                             count_of(DeckData::DOUBLE_BLESS), play_window->odds_attack());
+}

@@ -1,0 +1,52 @@
+// The odds of the next attack, worked out after every change of the deck in play: every default
+// deck of both editions with each extra kind once, a curse and a bless added, and five cards
+// drawn, so the piles look like a deck mid-scenario.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "bench/bench_catalogue.h"
+#include "model/deck.h"
+#include "model/deck_data.h"
+#include "model/deck_odds.h"
+#include "platform/random.h"
+
+namespace {
+
+void make_deck_in_play(Deck& deck, std::string_view name) {
+  deck.set_data(&catalogue());
+  deck.set_random(std::make_unique<platform::Random>(11));
+  deck.set_deck_default(name);
+  for (int card_id = DeckData::COMMON_SIZE; card_id < deck.get_card_data_count(); ++card_id)
+    deck.get_card(card_id)->count = 1;
+  deck.shuffle(0);
+  deck.add_card(DeckData::NULL_CURSE);
+  deck.add_card(DeckData::DOUBLE_BLESS);
+  for (int drawn = 0; drawn < 5; ++drawn) deck.draw_card();
+}
+
+// One run per default deck, in dictionary order; the label names the deck.
+void BM_DeckOdds(benchmark::State& state) {
+  const std::string_view name = catalogue().deck_names()[static_cast<std::size_t>(state.range(0))];
+  Deck deck;
+  make_deck_in_play(deck, name);
+  for (auto _ : state) {
+    const DeckOdds odds = DeckOdds::of(deck);
+    benchmark::DoNotOptimize(odds.expected_damage(3));
+  }
+  state.SetLabel(std::string(name));
+}
+BENCHMARK(BM_DeckOdds)->DenseRange(0, 61);
+
+// The perk list's comparison for each box ticked: a fresh composition.
+void BM_FreshDeckOdds(benchmark::State& state) {
+  CardList composition = catalogue().make_default_deck("lantern");
+  for (std::size_t card_id = DeckData::COMMON_SIZE; card_id < composition.size(); ++card_id)
+    composition[card_id].count = 2;
+  for (auto _ : state) benchmark::DoNotOptimize(DeckOdds::of_fresh_deck(composition, 0));
+}
+BENCHMARK(BM_FreshDeckOdds);
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "model/card_modifier.h"
+#include "model/card_record.h"
+#include "model/fraction.h"
+
+class Deck;
+
+// One way the next attack can end, with its chance.
+struct AttackOutcome {
+  enum class Kind {
+    MISS,    // a miss card ended it
+    TOTAL,   // `total` is the sum of every modifier drawn
+    DOUBLE,  // a double ended it; `total` is the sum of the rolling modifiers drawn before
+  };
+  Kind kind = Kind::TOTAL;
+  int total = 0;
+  Fraction chance;
+};
+
+// The exact odds of the next attack from a deck's draw pile, as the deck draws: the last card of
+// the top stack, else a card of the multiset at random weighted by its count, else the first of
+// the bottom queue. A rolling card is followed by another draw whose modifier adds on; a miss or
+// a double ends the attack, rolling or not. When the draw pile runs out in a chain, the attack is
+// what was drawn. The deck is only read: nothing is drawn and its generator is never used.
+//
+// Chances are exact fractions whenever their denominators fit in 128 bits, which holds for every
+// draw pile whose multiset holds at most 80 cards; beyond that they may be floating-point only
+// (Fraction::is_exact). A multiset of more than MAX_ROLLING rolling cards beside others is not
+// worked out (Status::TOO_MANY_ROLLING): no real deck comes near, and the work grows with the
+// square of that number.
+class DeckOdds {
+ public:
+  static constexpr int MAX_ROLLING = 64;
+  // The base attacks a player asks the expected damage for.
+  static constexpr int MIN_ATTACK = 1;
+  static constexpr int MAX_ATTACK = 6;
+  static constexpr int DEFAULT_ATTACK = 3;
+
+  enum class Status {
+    READY,
+    EMPTY,  // no card to draw
+    TOO_MANY_ROLLING,
+  };
+
+  // The draw pile of the deck as it is now.
+  static DeckOdds of(const Deck& deck);
+  // A deck of this composition right after a full shuffle: every copy in the multiset but the
+  // active cards still in play, which the shuffle holds back, lowest card id first.
+  static DeckOdds of_fresh_deck(const CardList& composition, int active_in_play);
+  // A draw pile given by its parts, `cards` holding the modifier of each card id.
+  static DeckOdds of_piles(const std::vector<CardModifier>& cards, const std::vector<int>& tops,
+                           const std::vector<int>& remaining, const std::vector<int>& bottoms);
+
+  Status status() const { return status_; }
+  int cards_to_draw() const { return cards_to_draw_; }
+  // Misses first, then the totals from the lowest, then the doubles; chances above zero only.
+  const std::vector<AttackOutcome>& outcomes() const { return outcomes_; }
+  Fraction miss_chance() const;
+  Fraction double_chance() const;
+  Fraction negative_chance() const;
+  // Expected damage for a base attack value: a miss does nothing, a double twice the attack
+  // with the modifiers rolled before it, anything else the attack plus the total, never below 0.
+  Fraction expected_damage(int attack) const;
+
+ private:
+  class Builder;
+
+  Status status_ = Status::EMPTY;
+  int cards_to_draw_ = 0;
+  std::vector<AttackOutcome> outcomes_;
+};

@@ -1,0 +1,105 @@
+#include "model/card_modifier.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "model/deck_data.h"
+#include "model/tables/effects.h"
+
+namespace {
+
+using Kind = CardModifier::Kind;
+
+CardModifier adds(int add, bool rolling = false) {
+  return {Kind::ADD, add, rolling};
+}
+CardModifier miss(bool rolling = false) {
+  return {Kind::MISS, 0, rolling};
+}
+CardModifier doubles(bool rolling = false) {
+  return {Kind::DOUBLE, 0, rolling};
+}
+
+struct ModifierCase {
+  CardRecord card;
+  CardModifier expected;
+};
+
+TEST(CardModifier, ReadsEachRuleOfTheEffects) {
+  const ModifierCase cases[] = {
+      {{0, 0, -1, -1}, miss()},          // curse
+      {{0, 1, -1, -1}, doubles()},       // bless
+      {{1, 2, -1, -1}, miss()},          // null
+      {{1, 3, -1, -1}, doubles()},       // double
+      {{1, 4, -1, -1}, adds(-2)},        // minus2
+      {{5, 5, -1, -1}, adds(-1)},        // minus1
+      {{6, 6, -1, -1}, adds(0)},         // plus0
+      {{1, 10, -1, -1}, adds(4)},        // plus4
+      {{1, 7, -1, 11}, adds(1, true)},   // rolling +1
+      {{1, 7, 16, -1}, adds(1)},         // +1 with an ice icon: the main effect counts
+      {{1, 7, 15, 17}, adds(1)},         // an element on the right is not rolling
+      {{1, 12, 7, -1}, adds(1)},         // effect card carrying +1
+      {{1, 12, 4, -1}, adds(-2)},        // effect card carrying -2
+      {{1, 12, 10, 11}, adds(4, true)},  // rolling effect card carrying +4
+      {{1, 12, 3, -1}, doubles()},       // effect card carrying a double
+      {{1, 12, 3, 11}, doubles(true)},   // a rolling double still doubles
+      {{1, 12, 2, -1}, adds(0)},         // a null icon is not read as a modifier
+      {{1, 12, 16, -1}, adds(0)},        // effect card with an element
+      {{1, 63, -1, -1}, adds(0)},        // active card
+      {{1, 90, -1, 11}, adds(0, true)},  // rolling effect card
+      {{1, 11, -1, -1}, adds(0)},        // the rolling image as a main effect
+      {{0, 2, 8, 11}, miss(true)},       // the main effect decides before the left icon
+  };
+  for (const ModifierCase& c : cases) {
+    EXPECT_EQ(card_modifier(c.card), c.expected)
+        << "record [" << c.card.count << ", " << c.card.main << ", " << c.card.left << ", "
+        << c.card.right << "]";
+  }
+}
+
+// What a card's picture says, read from the effect names alone: "plus3" adds 3, "minus1"
+// subtracts 1; the null and double pictures miss and double.
+std::optional<int> number_named(int effect) {
+  if (effect < 0) return std::nullopt;
+  const std::string name(EFFECTS[static_cast<std::size_t>(effect)]);
+  if (name.size() == 5 && name.rfind("plus", 0) == 0 && std::isdigit(name[4])) return name[4] - '0';
+  if (name.size() == 6 && name.rfind("minus", 0) == 0 && std::isdigit(name[5]))
+    return -(name[5] - '0');
+  return std::nullopt;
+}
+
+CardModifier as_printed(const CardRecord& card) {
+  const bool rolling =
+      card.right >= 0 && EFFECTS[static_cast<std::size_t>(card.right)] == "rolling";
+  const std::string main(EFFECTS[static_cast<std::size_t>(card.main)]);
+  if (main == "null" || main == "null_curse") return miss(rolling);
+  if (main == "double" || main == "double_bless") return doubles(rolling);
+  if (const auto number = number_named(card.main)) return adds(*number, rolling);
+  if (card.left >= 0 && EFFECTS[static_cast<std::size_t>(card.left)] == "double")
+    return doubles(rolling);
+  return adds(number_named(card.left).value_or(0), rolling);
+}
+
+TEST(CardModifier, EveryRecordOfEveryDefaultDeckReadsAsPrinted) {
+  DeckData data;
+  data.fill_in_decks();
+  int records = 0;
+  int rolling = 0;
+  for (std::string_view name : data.deck_names()) {
+    for (const CardRecord& card : data.make_default_deck(name)) {
+      const CardModifier modifier = card_modifier(card);
+      EXPECT_EQ(modifier, as_printed(card))
+          << name << " record [" << card.main << ", " << card.left << ", " << card.right << "]";
+      ++records;
+      rolling += modifier.rolling ? 1 : 0;
+    }
+  }
+  // Every default deck was read, rolling cards among them.
+  EXPECT_GT(records, 62 * DeckData::COMMON_SIZE);
+  EXPECT_GT(rolling, 62);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The odds strip of the play screen and its switch, on a real screen and a real deck.
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/play/play_fixture.h"
+
+namespace {
+
+class OddsStripTest : public PlayFixture {
+ protected:
+  QString spoken(const char* name) { return element(name)->accessibleName(); }
+};
+
+TEST_F(OddsStripTest, IsOffUntilTheControllerSwitchesItOn) {
+  show_deck(QStringLiteral("lantern"));
+  EXPECT_FALSE(shown("OddsStrip"));
+  auto* button = element<QPushButton>("OddsButton");
+  ASSERT_TRUE(shown("OddsButton"));
+  EXPECT_FALSE(button->accessibleName().isEmpty());
+
+  QSignalSpy switched(&window, &PlayWindow::odds_switched);
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_EQ(switched.count(), 1);
+  EXPECT_TRUE(switched.at(0).at(0).toBool());
+  EXPECT_FALSE(shown("OddsStrip"));  // the choice is the controller's to keep
+
+  window.set_odds_shown(true);
+  EXPECT_TRUE(shown("OddsStrip"));
+  EXPECT_TRUE(button->isChecked());
+  window.set_odds_shown(false);
+  EXPECT_FALSE(shown("OddsStrip"));
+  EXPECT_FALSE(button->isChecked());
+}
+
+TEST_F(OddsStripTest, FollowsEveryRefreshOfTheDeck) {
+  show_deck(QStringLiteral("lantern"));
+  window.set_odds_shown(true);
+  EXPECT_EQ(spoken("OddsMiss"), QStringLiteral("Chance of a miss: 5.0%"));
+  EXPECT_EQ(spoken("OddsDouble"), QStringLiteral("Chance of a double: 5.0%"));
+  EXPECT_EQ(spoken("OddsNegative"), QStringLiteral("Chance of a negative total: 30.0%"));
+  EXPECT_EQ(spoken("OddsDamage"), QStringLiteral("Expected damage for a base attack of 3: 3.00"));
+
+  draw_cards(1);  // the null card
+  EXPECT_EQ(spoken("OddsMiss"), QStringLiteral("Chance of a miss: 0%"));
+  EXPECT_EQ(spoken("OddsDouble"), QStringLiteral("Chance of a double: 5.3%"));
+
+  window.set_active_deck(std::nullopt, {});
+  EXPECT_EQ(spoken("OddsMessage"), QStringLiteral("No deck chosen"));
+}
+
+TEST_F(OddsStripTest, StepsTheBaseAttackFromOneToSix) {
+  show_deck(QStringLiteral("lantern"));
+  window.set_odds_shown(true);
+  QSignalSpy stepped(&window, &PlayWindow::odds_attack_changed);
+  auto* up = element<QPushButton>("OddsAttackUp");
+  auto* down = element<QPushButton>("OddsAttackDown");
+  for (int i = 0; i < 5; ++i) QTest::mouseClick(up, Qt::LeftButton);
+  EXPECT_EQ(window.odds_attack(), 6);
+  EXPECT_FALSE(up->isEnabled());
+  EXPECT_EQ(stepped.count(), 3);  // 4, 5 and 6; the disabled button raises nothing
+  EXPECT_EQ(spoken("OddsDamage"), QStringLiteral("Expected damage for a base attack of 6: 6.00"));
+  for (int i = 0; i < 6; ++i) QTest::mouseClick(down, Qt::LeftButton);
+  EXPECT_EQ(window.odds_attack(), 1);
+  EXPECT_FALSE(down->isEnabled());
+  EXPECT_EQ(spoken("OddsAttack"), QStringLiteral("Base attack 1"));
+}
+
+TEST_F(OddsStripTest, ATapOnTheStripAsksForTheTable) {
+  show_deck(QStringLiteral("lantern"));
+  window.set_odds_shown(true);
+  QSignalSpy asked(&window, &PlayWindow::show_odds_table);
+  Pointer pointer(&window);
+  pointer.tap(rect_of("OddsChart").center());
+  EXPECT_EQ(asked.count(), 1);
+  QTest::mouseClick(element<QPushButton>("OddsAttackUp"), Qt::LeftButton);
+  EXPECT_EQ(asked.count(), 1);
+}
+
+// Every element of the play screen, whose places the strip and its switch must leave alone.
+constexpr const char* PLAY_ELEMENTS[] = {"DeckIconGrid",   "MenuButton",  "SaveNotice",
+                                         "DeckPile",       "DiscardPile", "DeckStatsBar",
+                                         "DiscardStatsBar"};
+
+TEST_F(OddsStripTest, NeitherTheSwitchNorTheStripCoversAnyElementAtAnySize) {
+  show_deck(QStringLiteral("lantern"));
+  const QSize sizes[] = {{640, 400},   {800, 480},  {1024, 600}, {1280, 800},
+                         {1920, 1080}, {640, 1000}, {2560, 400}, {3840, 2160}};
+  for (bool swapped : {false, true}) {
+    window.swap_decks(swapped);
+    for (bool odds : {false, true}) {
+      window.set_odds_shown(odds);
+      for (const QSize& size : sizes) {
+        window.resize(size);
+        const QRect button = rect_of("OddsButton");
+        const QRect strip = rect_of("OddsStrip");
+        EXPECT_GE(button.height(), 16) << size.width() << "x" << size.height();
+        EXPECT_TRUE(window.rect().contains(button));
+        EXPECT_TRUE(window.rect().contains(strip));
+        for (const char* name : PLAY_ELEMENTS) {
+          EXPECT_FALSE(button.intersects(rect_of(name)))
+              << name << " at " << size.width() << "x" << size.height();
+          if (odds) {
+            EXPECT_FALSE(strip.intersects(rect_of(name)))
+                << name << " at " << size.width() << "x" << size.height();
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

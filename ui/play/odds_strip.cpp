@@ -1,0 +1,92 @@
+#include "ui/play/odds_strip.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "model/deck.h"
+#include "model/deck_odds.h"
+#include "ui/play/odds_figures.h"
+
+OddsStrip::OddsStrip(QWidget* parent)
+    : QWidget(parent),
+      attack_(DeckOdds::DEFAULT_ATTACK),
+      figures_(new OddsFigures(QStringLiteral("Odds"), Qt::Horizontal, this)) {
+  setObjectName(QStringLiteral("OddsStrip"));
+  setAccessibleName(tr("Odds of the next attack"));
+  setAccessibleDescription(tr("Tap for the full table of outcomes"));
+  setAttribute(Qt::WA_StyledBackground);
+  attack_down_ = make_step("OddsAttackDown", QStringLiteral("\u2212"), tr("Lower the base attack"));
+  attack_label_ = new QLabel(this);
+  attack_label_->setObjectName(QStringLiteral("OddsAttack"));
+  attack_label_->setAlignment(Qt::AlignCenter);
+  attack_label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  attack_up_ = make_step("OddsAttackUp", QStringLiteral("+"), tr("Raise the base attack"));
+  connect(attack_down_, &QPushButton::clicked, this, [this] { step_attack(-1); });
+  connect(attack_up_, &QPushButton::clicked, this, [this] { step_attack(1); });
+
+  auto* stepper = new QVBoxLayout;
+  stepper->setContentsMargins(0, 0, 0, 0);
+  stepper->addWidget(attack_up_);
+  stepper->addWidget(attack_label_);
+  stepper->addWidget(attack_down_);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(8, 4, 8, 4);
+  row->addLayout(stepper, 0);
+  row->addWidget(figures_, 1);
+  set_attack(attack_);
+}
+
+QPushButton* OddsStrip::make_step(const char* name, const QString& caption, const QString& spoken) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAccessibleName(spoken);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+void OddsStrip::show_odds_of(const Deck* deck) {
+  deck_ = deck;
+  refresh();
+}
+
+void OddsStrip::set_attack(int attack) {
+  attack_ = std::clamp(attack, DeckOdds::MIN_ATTACK, DeckOdds::MAX_ATTACK);
+  attack_label_->setText(tr("Attack\n%1").arg(attack_));
+  attack_label_->setAccessibleName(tr("Base attack %1").arg(attack_));
+  attack_down_->setEnabled(attack_ > DeckOdds::MIN_ATTACK);
+  attack_up_->setEnabled(attack_ < DeckOdds::MAX_ATTACK);
+  refresh();
+}
+
+void OddsStrip::step_attack(int step) {
+  const int before = attack_;
+  set_attack(attack_ + step);
+  if (attack_ != before) emit attack_changed(attack_);
+}
+
+void OddsStrip::refresh() {
+  if (deck_ == nullptr) {
+    figures_->set_message(tr("No deck chosen"));
+    return;
+  }
+  figures_->set_odds(DeckOdds::of(*deck_), attack_);
+}
+
+void OddsStrip::set_text_pixels(int pixels) {
+  figures_->set_text_pixels(pixels);
+  setStyleSheet(QStringLiteral("#OddsStrip { background: rgba(0, 0, 0, 70); border-radius: 8px; }"
+                               "QLabel, QPushButton { font-size: %1px; }")
+                    .arg(pixels));
+}
+
+void OddsStrip::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit table_asked();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,78 @@
+#include "ui/play/odds_table_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "model/deck_odds.h"
+#include "ui/console_log.h"
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/dialog_layout.h"
+#include "ui/play/odds_text.h"
+#include "ui/theme.h"
+
+OddsTableWindow::OddsTableWindow(QWidget* parent) : QWidget(parent) {
+  QVBoxLayout* column = dialog_layout::make_screen(this, "OddsTableWindow");
+  title_ = dialog_layout::make_title(tr("Odds of the next attack"), this);
+  column->addWidget(title_);
+  table_ = new QTableWidget(0, 3, this);
+  table_->setObjectName(QStringLiteral("OddsTable"));
+  table_->setAccessibleName(tr("Every outcome of the next attack"));
+  table_->setHorizontalHeaderLabels({tr("Outcome"), tr("Exact"), tr("Rounded")});
+  table_->setStyleSheet(
+      QStringLiteral("QTableWidget { background: %1; color: %2; gridline-color: %3;"
+                     "  font-size: 20px; border: none; }"
+                     "QHeaderView::section { background: %4; color: %2; font-size: 20px;"
+                     "  font-weight: bold; border: none; padding: 6px; }")
+          .arg(theme::panel_colour().name(), theme::text_colour().name(),
+               theme::table_colour().lighter(140).name(), theme::table_colour().name()));
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  table_->setFocusPolicy(Qt::NoFocus);
+  column->addWidget(table_, 1);
+  QPushButton* back = dialog_layout::make_button("OddsTableBack", tr("Back"), this);
+  back->setAccessibleName(tr("Back to the play screen"));
+  connect(back, &QPushButton::clicked, this, &OddsTableWindow::odds_table_done);
+  column->addWidget(back, 0, Qt::AlignHCenter);
+  bind_dialog_keys(this, back, back);
+}
+
+void OddsTableWindow::add_row(const QString& what, const QString& fraction,
+                              const QString& percent) {
+  const int row = table_->rowCount();
+  table_->insertRow(row);
+  int column = 0;
+  for (const QString& text : {what, fraction, percent}) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    table_->setItem(row, column++, item);
+  }
+}
+
+void OddsTableWindow::set_odds(const QString& deck_title, const DeckOdds& odds) {
+  title_->setText(tr("Odds of the next attack: %1").arg(deck_title));
+  table_->setRowCount(0);
+  const QString reason = OddsText::no_odds_reason(odds);
+  if (!reason.isEmpty()) {
+    add_row(reason, QString(), QString());
+    return;
+  }
+  for (const AttackOutcome& outcome : odds.outcomes()) {
+    add_row(OddsText::outcome_label(outcome), OddsText::fraction(outcome.chance),
+            OddsText::percent(outcome.chance));
+  }
+  for (int attack = DeckOdds::MIN_ATTACK; attack <= DeckOdds::MAX_ATTACK; ++attack) {
+    const Fraction damage = odds.expected_damage(attack);
+    add_row(tr("Expected damage at attack %1").arg(attack), OddsText::fraction(damage),
+            OddsText::damage(damage));
+  }
+}
+
+void OddsTableWindow::test_tick(platform::Random&) {
+  ConsoleLog::write_line(QStringLiteral("OddsTableWindow: back"));
+  emit odds_table_done();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class DeckOdds;
+class QLabel;
+class QTableWidget;
+namespace platform {
+class Random;
+}
+
+// The full table of the next attack: every outcome with its exact fraction and percentage, then
+// the expected damage for every base attack. Opened by a tap on the odds strip.
+class OddsTableWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit OddsTableWindow(QWidget* parent = nullptr);
+
+  // `deck_title` is the deck's name as players read it.
+  void set_odds(const QString& deck_title, const DeckOdds& odds);
+  const QTableWidget* table() const { return table_; }
+
+  void test_tick(platform::Random& rando_in);
+
+ signals:
+  void odds_table_done();
+
+ private:
+  void add_row(const QString& what, const QString& fraction, const QString& percent);
+
+  QLabel* title_;
+  QTableWidget* table_;
+};
