@@ -1,4 +1,5 @@
 #include "ui/play/odds_strip.h"
+#include "ui/control_keys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 
 #include "model/deck.h"
 #include "model/deck_odds.h"
+#include "ui/control_keys.h"
 #include "ui/play/odds_figures.h"
 
 OddsStrip::OddsStrip(QWidget* parent)
@@ -44,7 +46,7 @@ QPushButton* OddsStrip::make_step(const char* name, const QString& caption, cons
   auto* button = new QPushButton(caption, this);
   button->setObjectName(QString::fromLatin1(name));
   button->setAccessibleName(spoken);
-  button->setFocusPolicy(Qt::NoFocus);
+  ControlKeys::attach(button);
   return button;
 }
 
