@@ -1,5 +1,4 @@
 #include "ui/play/odds_strip.h"
-#include "ui/control_keys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
