@@ -1,10 +1,12 @@
 #include "ui/dialogs/end_round_window.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "model/char_data.h"
+#include "ui/deck_names.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 #include "ui/play/deck_button.h"
@@ -18,10 +20,18 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
   deck_grid = new QGridLayout(holder);
   deck_grid->setContentsMargins(0, 0, 0, 0);
   deck_grid->setSpacing(dialog_layout::ICON_SPACING);
-  for (DeckButton*& slot : buttons) {
-    slot = new DeckButton(holder);
-    slot->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
-    slot->hide();
+  for (int slot = 0; slot < MAX_DECKS; ++slot) {
+    buttons[slot] = new DeckButton(holder);
+    buttons[slot]->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
+    buttons[slot]->hide();
+    names[slot] = new QLabel(holder);
+    names[slot]->setObjectName(QStringLiteral("DeckName"));
+    names[slot]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    // Shares its slot's grid cell, the text under the icon.
+    names[slot]->setContentsMargins(0, dialog_layout::SLOT_SIZE + dialog_layout::ICON_SPACING, 0,
+                                    0);
+    names[slot]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    names[slot]->hide();
   }
   arrange_slots(MAX_COLUMNS);
   column->addWidget(holder, 0, Qt::AlignCenter);
@@ -37,12 +47,13 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
 void EndRoundWindow::init_decks(const QStringList& to_do, const CharData& char_data) {
   deck_names = to_do;
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
-    if (slot < to_do.size()) {
+    const bool shown = slot < to_do.size();
+    if (shown) {
       buttons[slot]->set_deck(to_do.at(slot), char_data.get_texture(to_do.at(slot).toStdString()));
-      buttons[slot]->show();
-    } else {
-      buttons[slot]->hide();
+      names[slot]->setText(display_name_of(to_do.at(slot)));
     }
+    buttons[slot]->setVisible(shown);
+    names[slot]->setVisible(shown);
   }
   arrange_slots(std::clamp(static_cast<int>(to_do.size()), 1, MAX_COLUMNS));
 }
@@ -51,10 +62,15 @@ void EndRoundWindow::confirm() {
   emit end_round(deck_names);
 }
 
+// Each name shares its slot's cell, so that a grid row is one row of decks.
 void EndRoundWindow::arrange_slots(int columns) {
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
     deck_grid->removeWidget(buttons[slot]);
-    deck_grid->addWidget(buttons[slot], slot / columns, slot % columns);
+    deck_grid->removeWidget(names[slot]);
+    const int row = slot / columns;
+    const int column = slot % columns;
+    deck_grid->addWidget(buttons[slot], row, column, Qt::AlignTop | Qt::AlignHCenter);
+    deck_grid->addWidget(names[slot], row, column);
   }
 }
 

@@ -7,6 +7,7 @@
 class CharData;
 class DeckButton;
 class QGridLayout;
+class QLabel;
 namespace platform {
 class Random;
 }
@@ -34,6 +35,8 @@ class EndRoundWindow : public QWidget {
 
   // Display only: nothing listens to their presses.
   std::array<DeckButton*, MAX_DECKS> buttons{};
+  // The name under each slot, in the slot's grid cell.
+  std::array<QLabel*, MAX_DECKS> names{};
   QStringList deck_names;
   QGridLayout* deck_grid;
 };
