@@ -32,6 +32,7 @@ constexpr int LAST_COMMON_CARD = DeckData::COMMON_SIZE - 1;
 constexpr int BUTTON_WIDTH = 150;
 constexpr int DECK_ICON_SIDE = 44;
 constexpr int DECK_NAME_POINT_SIZE = 18;
+constexpr int NOTICE_POINT_SIZE = 12;
 
 // The look of the list and its rows, set once on the screen rather than on every row.
 QString editor_style() {
@@ -113,8 +114,9 @@ QWidget* EditWindow::make_header() {
   notice_->setObjectName(QStringLiteral("EditNotice"));
   notice_->setWordWrap(true);
   notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  notice_->setStyleSheet(
-      QStringLiteral("color: %1; font-weight: bold;").arg(theme::accent_colour().name()));
+  notice_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
+                             .arg(theme::accent_colour().name())
+                             .arg(NOTICE_POINT_SIZE));
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::SPACING);
@@ -181,7 +183,7 @@ void EditWindow::add_new_card(int left, int main, int right) {
       record.count = 0;
       show_row(card_id);
       show_card_total();
-      point_out(card_id, tr("Back in the deck at 0: press + to add copies."));
+      point_out(card_id, tr("Back in the deck: press + to add copies."));
     } else {
       point_out(card_id, tr("This card is already in the deck."));
     }
@@ -189,7 +191,7 @@ void EditWindow::add_new_card(int left, int main, int right) {
   }
   deck_->add_new_card(kind);
   show_row(kinds);
-  point_out(kinds, tr("Added at 0: press + to add copies."));
+  point_out(kinds, tr("Added: press + to add copies."));
 }
 
 void EditWindow::copy_curse_bless(Deck* deck_out) const {
