@@ -225,6 +225,7 @@ void ChooseWindow::done() {
 void ChooseWindow::show_slot(int slot) {
   const QString& name = deck_list.at(slot);
   buttons[slot]->set_deck(name, icon_of(name));
+  buttons[slot]->setToolTip(display_name_of(name));
   buttons[slot]->show();
 }
 

@@ -138,6 +138,12 @@ void AddCardWindow::update_frame(double elapsed_seconds) {
   }
 }
 
+// A button hidden while held never sees its release.
+void AddCardWindow::hideEvent(QHideEvent* event) {
+  repeat_.release();
+  QWidget::hideEvent(event);
+}
+
 void AddCardWindow::refresh() {
   for (StepControl* control : {&left_, &main_, &right_}) {
     control->up->setEnabled(control->stepper.can_step_up());

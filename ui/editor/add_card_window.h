@@ -41,6 +41,9 @@ class AddCardWindow : public QWidget {
   void cancel_add();
   void animation_started();
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
   // One stepped effect with its two step buttons.
   struct StepControl {
