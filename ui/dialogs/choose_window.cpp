@@ -35,6 +35,16 @@ struct RosterFit {
   int name_pixels;
 };
 
+const QStringList& roster_names_shown() {
+  static const QStringList names = [] {
+    QStringList shown;
+    for (const std::string_view name : CharData::ICONS)
+      shown.append(display_name_of(to_qstring(name)));
+    return shown;
+  }();
+  return names;
+}
+
 // The largest name text, from the roster's usual size down to a smallest, in which every deck
 // name fits the width of its column.
 int name_pixels_for(int width, const QFont& font) {
@@ -44,8 +54,9 @@ int name_pixels_for(int width, const QFont& font) {
     QFont sized = font;
     sized.setPixelSize(pixels);
     const QFontMetrics metrics(sized);
-    const bool fits = std::all_of(CharData::ICONS.begin(), CharData::ICONS.end(), [&](auto name) {
-      return metrics.horizontalAdvance(display_name_of(to_qstring(name))) <= width;
+    const QStringList& names = roster_names_shown();
+    const bool fits = std::all_of(names.begin(), names.end(), [&](const QString& name) {
+      return metrics.horizontalAdvance(name) <= width;
     });
     if (fits) break;
   }
