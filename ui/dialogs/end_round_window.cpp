@@ -1,5 +1,7 @@
 #include "ui/dialogs/end_round_window.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,6 +13,12 @@
 #include "ui/dialogs/screen_commands.h"
 #include "ui/play/deck_button.h"
 
+namespace {
+
+constexpr int NAME_POINT_SIZE = 12;
+
+}  // namespace
+
 EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "EndRoundWindow", QStringLiteral("End of round"),
@@ -18,19 +26,23 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
   auto* holder = new QWidget(this);
   holder->setObjectName(QStringLiteral("DeckGrid"));
   deck_grid = new QGridLayout(holder);
-  deck_grid->setContentsMargins(0, 0, 0, 0);
-  deck_grid->setSpacing(dialog_layout::ICON_SPACING);
+  // The names lie under the slots, in the room the grid leaves below each row.
+  QFont name_font = font();
+  name_font.setPointSize(NAME_POINT_SIZE);
+  const int name_room = QFontMetrics(name_font).height() + dialog_layout::ICON_SPACING;
+  deck_grid->setContentsMargins(0, 0, 0, name_room);
+  deck_grid->setHorizontalSpacing(theme::SPACING);
+  deck_grid->setVerticalSpacing(name_room);
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
     buttons[slot] = new DeckButton(holder);
     buttons[slot]->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
     buttons[slot]->hide();
+    buttons[slot]->installEventFilter(this);
     names[slot] = new QLabel(holder);
     names[slot]->setObjectName(QStringLiteral("DeckName"));
-    names[slot]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    // Shares its slot's grid cell, the text under the icon.
-    names[slot]->setContentsMargins(0, dialog_layout::SLOT_SIZE + dialog_layout::ICON_SPACING, 0,
-                                    0);
+    names[slot]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     names[slot]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    names[slot]->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(NAME_POINT_SIZE));
     names[slot]->hide();
   }
   arrange_slots(MAX_COLUMNS);
@@ -62,16 +74,25 @@ void EndRoundWindow::confirm() {
   emit end_round(deck_names);
 }
 
-// Each name shares its slot's cell, so that a grid row is one row of decks.
 void EndRoundWindow::arrange_slots(int columns) {
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
     deck_grid->removeWidget(buttons[slot]);
-    deck_grid->removeWidget(names[slot]);
-    const int row = slot / columns;
-    const int column = slot % columns;
-    deck_grid->addWidget(buttons[slot], row, column, Qt::AlignTop | Qt::AlignHCenter);
-    deck_grid->addWidget(names[slot], row, column);
+    deck_grid->addWidget(buttons[slot], slot / columns, slot % columns);
   }
+}
+
+// A name follows its slot wherever the grid puts it, centred under it and as wide as the slot
+// and the gaps beside it.
+bool EndRoundWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    for (int slot = 0; slot < MAX_DECKS; ++slot) {
+      if (watched != buttons[slot]) continue;
+      const QRect place = buttons[slot]->geometry();
+      names[slot]->setGeometry(place.left() - theme::SPACING / 2, place.bottom() + 1,
+                               place.width() + theme::SPACING, deck_grid->verticalSpacing());
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void EndRoundWindow::test_tick(platform::Random& rando_in) {

@@ -29,13 +29,16 @@ class EndRoundWindow : public QWidget {
   void end_round(const QStringList& to_do);
   void cancel_round();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void confirm();
   void arrange_slots(int columns);
 
   // Display only: nothing listens to their presses.
   std::array<DeckButton*, MAX_DECKS> buttons{};
-  // The name under each slot, in the slot's grid cell.
+  // The name under each slot.
   std::array<QLabel*, MAX_DECKS> names{};
   QStringList deck_names;
   QGridLayout* deck_grid;
