@@ -12,6 +12,7 @@
 
 #include "model/char_data.h"
 #include "platform/random.h"
+#include "ui/announce.h"
 #include "ui/console_log.h"
 #include "ui/deck_names.h"
 #include "ui/dialogs/deck_tile.h"
@@ -203,6 +204,7 @@ void ChooseWindow::refuse(const QString& char_name, const QString& why) {
   notice->setText(why);
   prompt->hide();
   notice->show();
+  announce(notice);
   for (DeckTile* tile : roster) {
     if (tile->button()->get_deck() == char_name) tile->shake();
   }

@@ -21,7 +21,6 @@ class DeckTile : public QWidget {
   DeckButton* button() const { return button_; }
   // The deck's place in the chosen list, 1 for the first; 0 when it is not chosen.
   void set_turn(int turn);
-  int turn() const { return turn_; }
   // The icon takes `icon_side` of the tile's width, the name the rest of its height.
   void set_sizes(int width, int icon_side, int name_pixels);
 

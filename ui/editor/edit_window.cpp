@@ -18,6 +18,7 @@
 
 #include "model/deck_data.h"
 #include "platform/random.h"
+#include "ui/announce.h"
 #include "ui/console_log.h"
 #include "ui/dialogs/deck_heading.h"
 #include "ui/editor/card_selector.h"
@@ -224,6 +225,7 @@ void EditWindow::show_card_total() {
 
 void EditWindow::point_out(int card_id, const QString& what) {
   notice_->setText(what);
+  announce(notice_);
   highlight_->light(cards_[static_cast<std::size_t>(card_id)]);
   pointed_row_ = card_id;
   if (isVisible()) scroll_to_pointed_row();
