@@ -39,6 +39,14 @@ std::optional<QString> to_qt(const std::optional<std::string>& name) {
   return QString::fromStdString(*name);
 }
 
+// A screen whose short responses (a shake, a highlight, a held button) run on the frame update.
+template <typename Screen>
+void drive_by_frames(FrameClock& clock, Screen* screen) {
+  clock.add_client({[screen](double elapsed) { screen->update_frame(elapsed); },
+                    [screen] { return screen->is_animating(); }});
+  QObject::connect(screen, &Screen::animation_started, &clock, &FrameClock::wake);
+}
+
 }  // namespace
 
 Brevask::Brevask(QWidget* parent) : QWidget(parent) {
@@ -90,6 +98,9 @@ void Brevask::create_screens() {
   frame_clock.add_client({[this](double elapsed) { test_window->update_frame(elapsed); },
                           [this] { return test_window->is_running(); }});
   connect(play_window, &PlayWindow::animation_started, &frame_clock, &FrameClock::wake);
+  drive_by_frames(frame_clock, choose_window);
+  drive_by_frames(frame_clock, edit_window);
+  drive_by_frames(frame_clock, add_card_window);
   platform::SaveMonitor::set_listener(
       [this](bool saving_works) { play_window->set_save_notice(!saving_works); });
   play_window->set_save_notice(!platform::SaveMonitor::saving_works());

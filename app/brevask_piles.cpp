@@ -43,11 +43,15 @@ void Brevask::draw_cards(int count) {
 }
 
 void Brevask::drop_on_deck() {
+  const int index = play_window->get_drag_index();
+  if (const CardRecord* card = deck.get_discard_card(index))
+    shuffle_menu->set_card(*card, deck_data, active_icon(), index, deck.get_discard_count());
   switch_screen(play_window, shuffle_menu);
 }
 
 void Brevask::open_active_window(int shuffle_at) {
   active_window->init_active_window(deck.get_active_count(), deck.get_max_active(), deck_data);
+  active_window->set_deck(active_deck.value_or(QString()), active_icon());
   active_window->show();
   active_shuffle = true;
   shuffle_index = shuffle_at;
@@ -154,6 +158,7 @@ void Brevask::bless_no() {
 
 void Brevask::show_active(int count, int max_count) {
   active_window->init_active_window(count, max_count, deck_data);
+  active_window->set_deck(active_deck.value_or(QString()), active_icon());
   switch_screen(play_window, active_window);
   active_shuffle = false;
 }

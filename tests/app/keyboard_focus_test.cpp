@@ -248,17 +248,22 @@ TEST_F(FocusFlowTest, EnterNeverResetsADeckButSpaceOnResetDoes) {
 
 // Arrows --------------------------------------------------------------------------------------
 
+// Roster buttons sit in tiles of their own, so only window coordinates compare across cells.
+QPoint at(const QWidget* control) {
+  return control->mapTo(control->window(), QPoint(0, 0));
+}
+
 TEST_F(FocusFlowTest, ArrowsWalkTheRosterByCellAndRow) {
   launch_at_table();
   open("ChooseWindow");
   QWidget* first = focused();
   type(Qt::Key_Right);
   QWidget* second = focused();
-  EXPECT_GT(second->x(), first->x());
-  EXPECT_EQ(second->y(), first->y());
+  EXPECT_GT(at(second).x(), at(first).x());
+  EXPECT_EQ(at(second).y(), at(first).y());
   type(Qt::Key_Down);
-  EXPECT_EQ(focused()->x(), second->x());
-  EXPECT_GT(focused()->y(), second->y());
+  EXPECT_EQ(at(focused()).x(), at(second).x());
+  EXPECT_GT(at(focused()).y(), at(second).y());
   type(Qt::Key_Up);
   type(Qt::Key_Left);
   EXPECT_EQ(focused(), first);

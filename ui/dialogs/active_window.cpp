@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/dialogs/deck_heading.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 #include "ui/play/card_face.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int COUNT_POINT_SIZE = 32;
+constexpr int DECK_ICON_SIDE = 56;
+constexpr int DECK_NAME_POINT_SIZE = 22;
 
 }  // namespace
 
@@ -22,6 +25,10 @@ ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
       this, "ActiveWindow", QStringLiteral("Active cards in play"),
       QStringLiteral("How many of the drawn active cards are still in play? They stay on the "
                      "discard pile when the deck is shuffled."));
+  // Above the question: at the end of round several decks may ask in turn.
+  heading = new DeckHeading(DECK_ICON_SIDE, DECK_NAME_POINT_SIZE, this);
+  heading->hide();
+  column->insertWidget(1, heading, 0, Qt::AlignHCenter);
   auto* body = new QHBoxLayout;
   body->setSpacing(theme::SPACING);
   body->addStretch();
@@ -75,6 +82,10 @@ void ActiveWindow::init_active_window(int count, int max_count, const DeckData& 
 
 void ActiveWindow::set_class_icon(const platform::Texture& icon_texture) {
   card_face->set_class_icon(icon_texture);
+}
+
+void ActiveWindow::set_deck(const QString& deck_name, const platform::Texture& icon_texture) {
+  heading->set_deck(deck_name, icon_texture);
 }
 
 // A press beyond a bound is ignored rather than shown disabled.

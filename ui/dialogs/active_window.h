@@ -7,6 +7,7 @@
 #include "platform/assets.h"
 
 class CardFace;
+class DeckHeading;
 class QLabel;
 namespace platform {
 class Random;
@@ -23,6 +24,8 @@ class ActiveWindow : public QWidget {
 
   void init_active_window(int count, int max_count, const DeckData& deck_data);
   void set_class_icon(const platform::Texture& icon_texture);
+  // The deck the question is about, named large above it; none hides the name.
+  void set_deck(const QString& deck_name, const platform::Texture& icon_texture);
   void test_tick(platform::Random& rando_in);
 
  signals:
@@ -36,6 +39,7 @@ class ActiveWindow : public QWidget {
 
   int max_active = 0;
   int active_count = 0;
+  DeckHeading* heading;
   CardFace* card_face;
   QLabel* card_count;
   QLabel* max_label;

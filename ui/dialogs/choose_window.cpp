@@ -1,6 +1,7 @@
 #include "ui/dialogs/choose_window.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,8 +12,11 @@
 
 #include "model/char_data.h"
 #include "platform/random.h"
+#include "ui/announce.h"
 #include "ui/console_log.h"
 #include "ui/control_keys.h"
+#include "ui/deck_names.h"
+#include "ui/dialogs/deck_tile.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/play/deck_button.h"
@@ -23,28 +27,62 @@ namespace {
 
 constexpr int ROSTER_SIZE = static_cast<int>(CharData::ICONS.size());
 
+QString to_qstring(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 struct RosterFit {
   int columns;
-  int cell;
+  int width;  // of a tile, as wide as its column
+  int cell;   // the icon's side
+  int name_pixels;
 };
 
-// The column count that gives the largest icons in the room, so that the whole roster fits
-// without scrolling in any window the application allows; the widest grid wins a tie.
-RosterFit fit_in(QSize room) {
-  RosterFit best{10, 0};
+const QStringList& roster_names_shown() {
+  static const QStringList names = [] {
+    QStringList shown;
+    for (const std::string_view name : CharData::ICONS)
+      shown.append(display_name_of(to_qstring(name)));
+    return shown;
+  }();
+  return names;
+}
+
+// The largest name text, from the roster's usual size down to a smallest, in which every deck
+// name fits the width of its column.
+int name_pixels_for(int width, const QFont& font) {
+  int pixels =
+      std::clamp(width / 5, dialog_layout::ROSTER_NAME_MIN, dialog_layout::ROSTER_NAME_MAX);
+  for (; pixels > dialog_layout::ROSTER_NAME_MIN; --pixels) {
+    QFont sized = font;
+    sized.setPixelSize(pixels);
+    const QFontMetrics metrics(sized);
+    const QStringList& names = roster_names_shown();
+    const bool fits = std::all_of(names.begin(), names.end(), [&](const QString& name) {
+      return metrics.horizontalAdvance(name) <= width;
+    });
+    if (fits) break;
+  }
+  return pixels;
+}
+
+// The column count that gives the largest icons in the room, each with its name under it, so
+// that the whole roster fits without scrolling in any window the application allows; the
+// widest grid wins a tie.
+RosterFit fit_in(QSize room, const QFont& font) {
+  RosterFit best{10, 0, 0, dialog_layout::ROSTER_NAME_MIN};
   for (const int columns : {10, 8, 5, 4}) {
     const int rows = (ROSTER_SIZE + columns - 1) / columns;
     const int across = (room.width() - (columns - 1) * dialog_layout::ICON_SPACING) / columns;
-    const int down = (room.height() - (rows - 1) * dialog_layout::ICON_SPACING) / rows;
-    const int cell = std::min({across, down, dialog_layout::ROSTER_MAX});
-    if (cell > best.cell) best = {columns, cell};
+    const int down = (room.height() - (rows - 1) * dialog_layout::ROSTER_ROW_SPACING) / rows;
+    const int name_pixels = name_pixels_for(across, font);
+    const int name_height = DeckTile::height_for(0, name_pixels);
+    const int cell = std::min({across, down - name_height, dialog_layout::ROSTER_MAX});
+    if (cell > best.cell) best = {columns, across, cell, name_pixels};
   }
   best.cell = std::max(best.cell, dialog_layout::ROSTER_MIN);
+  best.width = std::max(best.width, best.cell);
   return best;
-}
-
-QString to_qstring(std::string_view name) {
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QWidget* make_slot_grid(const char* object_name, QWidget* parent, QGridLayout*& grid) {
@@ -60,16 +98,26 @@ QWidget* make_slot_grid(const char* object_name, QWidget* parent, QGridLayout*& 
 
 ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ChooseWindow");
+  // Close rows leave the roster, names and all, its room in the smallest window.
+  column->setSpacing(dialog_layout::ICON_SPACING);
 
   auto* top_bar = new QHBoxLayout;
   auto* heading = new QVBoxLayout;
   QLabel* title = dialog_layout::make_title(QStringLiteral("Choose Decks"), this);
   title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   heading->addWidget(title);
-  QLabel* prompt = dialog_layout::make_prompt(
+  prompt = dialog_layout::make_prompt(
       QStringLiteral("Tap the decks in turn order, up to ten. Clear All starts again."), this);
   prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   heading->addWidget(prompt);
+  // Takes the prompt's place while it answers a refused press.
+  notice = dialog_layout::make_prompt(QString(), this);
+  notice->setObjectName(QStringLiteral("ChooseNotice"));
+  notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  notice->setStyleSheet(
+      QStringLiteral("color: %1; font-weight: bold;").arg(theme::accent_colour().name()));
+  notice->hide();
+  heading->addWidget(notice);
   top_bar->addLayout(heading, 1);
   QPushButton* clear = dialog_layout::make_button("ClearAll", QStringLiteral("Clear All"), this);
   connect(clear, &QPushButton::clicked, this, &ChooseWindow::clear_all);
@@ -101,6 +149,7 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   deck_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   deck_panel->setWidget(make_slot_grid("DeckGrid", deck_panel, deck_grid));
   deck_grid->setAlignment(Qt::AlignCenter);
+  deck_grid->setVerticalSpacing(dialog_layout::ROSTER_ROW_SPACING);
   deck_panel->viewport()->installEventFilter(this);
   // The roster buttons take the focus, and the list scrolls to them.
   deck_panel->setFocusPolicy(Qt::NoFocus);
@@ -115,32 +164,77 @@ void ChooseWindow::set_char_list(const CharData& data_in) {
   if (char_data != nullptr) return;
   char_data = &data_in;
   for (const std::string_view name : CharData::ICONS) {
-    auto* button = new DeckButton(deck_grid->parentWidget());
-    button->set_deck(to_qstring(name), data_in.get_texture(name));
-    connect(button, &DeckButton::icon_pressed, this, &ChooseWindow::add_deck);
-    ControlKeys::attach(button);
-    roster.append(button);
+    auto* tile = new DeckTile(deck_grid->parentWidget());
+    tile->set_deck(to_qstring(name), data_in.get_texture(name));
+    connect(tile->button(), &DeckButton::icon_pressed, this, &ChooseWindow::add_deck);
+    ControlKeys::attach(tile->button());
+    roster.append(tile);
   }
+  mark_chosen();
   fit_roster();
 }
 
 void ChooseWindow::set_deck_list(const QStringList& list_in, const DeckData&) {
   deck_list = list_in;
   redraw_slots();
+  clear_notice();
 }
 
 void ChooseWindow::add_deck(const QString& char_name) {
-  if (deck_list.size() >= MAX_CHOSEN || char_name.isEmpty() || deck_list.contains(char_name)) {
+  if (char_name.isEmpty()) return;
+  if (deck_list.contains(char_name)) {
+    refuse(char_name, tr("%1 is already chosen, as deck %2.")
+                          .arg(display_name_of(char_name))
+                          .arg(deck_list.indexOf(char_name) + 1));
+    return;
+  }
+  if (deck_list.size() >= MAX_CHOSEN) {
+    refuse(char_name, tr("Ten decks are chosen already. Clear All starts again."));
     return;
   }
   deck_list.append(char_name);
   show_slot(static_cast<int>(deck_list.size()) - 1);
   show_chosen_count();
+  mark_chosen();
+  clear_notice();
 }
 
 void ChooseWindow::clear_all() {
   deck_list = QStringList();
   redraw_slots();
+  clear_notice();
+}
+
+// The pressed deck shakes and the line under the title says why nothing was added.
+void ChooseWindow::refuse(const QString& char_name, const QString& why) {
+  notice->setText(why);
+  prompt->hide();
+  notice->show();
+  announce(notice);
+  for (DeckTile* tile : roster) {
+    if (tile->button()->get_deck() == char_name) tile->shake();
+  }
+  emit animation_started();
+}
+
+void ChooseWindow::clear_notice() {
+  notice->hide();
+  prompt->show();
+}
+
+void ChooseWindow::mark_chosen() {
+  for (DeckTile* tile : roster) {
+    tile->set_turn(static_cast<int>(deck_list.indexOf(tile->button()->get_deck())) + 1);
+  }
+}
+
+void ChooseWindow::update_frame(double elapsed_seconds) {
+  for (DeckTile* tile : roster) tile->update_frame(elapsed_seconds);
+}
+
+bool ChooseWindow::is_animating() const {
+  return std::any_of(roster.begin(), roster.end(),
+                     [](const DeckTile* tile) { return tile->is_shaking(); });
 }
 
 void ChooseWindow::done() {
@@ -150,6 +244,7 @@ void ChooseWindow::done() {
 void ChooseWindow::show_slot(int slot) {
   const QString& name = deck_list.at(slot);
   buttons[slot]->set_deck(name, icon_of(name));
+  buttons[slot]->setToolTip(display_name_of(name));
   buttons[slot]->show();
 }
 
@@ -162,6 +257,7 @@ void ChooseWindow::redraw_slots() {
     }
   }
   show_chosen_count();
+  mark_chosen();
 }
 
 void ChooseWindow::show_chosen_count() {
@@ -199,8 +295,8 @@ void ChooseWindow::fit_chosen_slots() {
 
 void ChooseWindow::fit_roster() {
   if (roster.isEmpty()) return;
-  const RosterFit fit = fit_in(deck_panel->viewport()->size());
-  for (DeckButton* button : roster) button->setFixedSize(fit.cell, fit.cell);
+  const RosterFit fit = fit_in(deck_panel->viewport()->size(), font());
+  for (DeckTile* tile : roster) tile->set_sizes(fit.width, fit.cell, fit.name_pixels);
   if (fit.columns == roster_columns) return;
   roster_columns = fit.columns;
   for (int i = 0; i < roster.size(); ++i) {

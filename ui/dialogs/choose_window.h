@@ -9,6 +9,7 @@
 
 class CharData;
 class DeckButton;
+class DeckTile;
 class DeckData;
 class QGridLayout;
 class QLabel;
@@ -33,8 +34,13 @@ class ChooseWindow : public QWidget {
 
   void test_tick(platform::Random& rando_in);
 
+  // The shake of a refused press runs on the frame update.
+  void update_frame(double elapsed_seconds);
+  bool is_animating() const;
+
  signals:
   void choose_done(const QStringList& new_list);
+  void animation_started();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,16 +53,21 @@ class ChooseWindow : public QWidget {
   void show_slot(int slot);
   void redraw_slots();
   void show_chosen_count();
+  void mark_chosen();
+  void refuse(const QString& char_name, const QString& why);
+  void clear_notice();
   void fit_roster();
   void fit_chosen_slots();
   platform::Texture icon_of(const QString& name) const;
 
   QStringList deck_list;
   std::array<DeckButton*, MAX_CHOSEN> buttons{};
-  QList<DeckButton*> roster;
+  QList<DeckTile*> roster;
   const CharData* char_data = nullptr;
   int roster_columns = 0;
   QScrollArea* deck_panel;
   QGridLayout* deck_grid;
   QLabel* chosen_count;
+  QLabel* prompt;
+  QLabel* notice;
 };

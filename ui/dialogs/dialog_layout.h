@@ -21,6 +21,11 @@ inline constexpr int CHOSEN_SLOT_SIZE = 48;
 // The chooser's roster icons shrink to fit the window, never below a comfortable press.
 inline constexpr int ROSTER_MIN = 40;
 inline constexpr int ROSTER_MAX = 96;
+// The deck names under them, in pixels: as large as the column allows every name.
+inline constexpr int ROSTER_NAME_MIN = 9;
+inline constexpr int ROSTER_NAME_MAX = 17;
+// The names already part the roster's rows.
+inline constexpr int ROSTER_ROW_SPACING = 2;
 inline constexpr int ICON_SPACING = 6;
 inline constexpr int EXPLANATION_POINT_SIZE = 11;
 inline constexpr int ANSWER_WIDTH = 160;

@@ -1,13 +1,23 @@
 #include "ui/dialogs/end_round_window.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "model/char_data.h"
+#include "ui/deck_names.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 #include "ui/play/deck_button.h"
+
+namespace {
+
+constexpr int NAME_POINT_SIZE = 12;
+
+}  // namespace
 
 EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
@@ -16,12 +26,24 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
   auto* holder = new QWidget(this);
   holder->setObjectName(QStringLiteral("DeckGrid"));
   deck_grid = new QGridLayout(holder);
-  deck_grid->setContentsMargins(0, 0, 0, 0);
-  deck_grid->setSpacing(dialog_layout::ICON_SPACING);
-  for (DeckButton*& slot : buttons) {
-    slot = new DeckButton(holder);
-    slot->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
-    slot->hide();
+  // The names lie under the slots, in the room the grid leaves below each row.
+  QFont name_font = font();
+  name_font.setPointSize(NAME_POINT_SIZE);
+  const int name_room = QFontMetrics(name_font).height() + dialog_layout::ICON_SPACING;
+  deck_grid->setContentsMargins(0, 0, 0, name_room);
+  deck_grid->setHorizontalSpacing(theme::SPACING);
+  deck_grid->setVerticalSpacing(name_room);
+  for (int slot = 0; slot < MAX_DECKS; ++slot) {
+    buttons[slot] = new DeckButton(holder);
+    buttons[slot]->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
+    buttons[slot]->hide();
+    buttons[slot]->installEventFilter(this);
+    names[slot] = new QLabel(holder);
+    names[slot]->setObjectName(QStringLiteral("DeckName"));
+    names[slot]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    names[slot]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    names[slot]->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(NAME_POINT_SIZE));
+    names[slot]->hide();
   }
   arrange_slots(MAX_COLUMNS);
   column->addWidget(holder, 0, Qt::AlignCenter);
@@ -37,12 +59,13 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
 void EndRoundWindow::init_decks(const QStringList& to_do, const CharData& char_data) {
   deck_names = to_do;
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
-    if (slot < to_do.size()) {
+    const bool shown = slot < to_do.size();
+    if (shown) {
       buttons[slot]->set_deck(to_do.at(slot), char_data.get_texture(to_do.at(slot).toStdString()));
-      buttons[slot]->show();
-    } else {
-      buttons[slot]->hide();
+      names[slot]->setText(display_name_of(to_do.at(slot)));
     }
+    buttons[slot]->setVisible(shown);
+    names[slot]->setVisible(shown);
   }
   arrange_slots(std::clamp(static_cast<int>(to_do.size()), 1, MAX_COLUMNS));
 }
@@ -56,6 +79,20 @@ void EndRoundWindow::arrange_slots(int columns) {
     deck_grid->removeWidget(buttons[slot]);
     deck_grid->addWidget(buttons[slot], slot / columns, slot % columns);
   }
+}
+
+// A name follows its slot wherever the grid puts it, centred under it and as wide as the slot
+// and the gaps beside it.
+bool EndRoundWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    for (int slot = 0; slot < MAX_DECKS; ++slot) {
+      if (watched != buttons[slot]) continue;
+      const QRect place = buttons[slot]->geometry();
+      names[slot]->setGeometry(place.left() - theme::SPACING / 2, place.bottom() + 1,
+                               place.width() + theme::SPACING, deck_grid->verticalSpacing());
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void EndRoundWindow::test_tick(platform::Random& rando_in) {

@@ -7,6 +7,7 @@
 class CharData;
 class DeckButton;
 class QGridLayout;
+class QLabel;
 namespace platform {
 class Random;
 }
@@ -28,12 +29,17 @@ class EndRoundWindow : public QWidget {
   void end_round(const QStringList& to_do);
   void cancel_round();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void confirm();
   void arrange_slots(int columns);
 
   // Display only: nothing listens to their presses.
   std::array<DeckButton*, MAX_DECKS> buttons{};
+  // The name under each slot.
+  std::array<QLabel*, MAX_DECKS> names{};
   QStringList deck_names;
   QGridLayout* deck_grid;
 };

@@ -1,21 +1,22 @@
 #include "ui/dialogs/shuffle_menu.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/fitted_card.h"
 #include "ui/dialogs/screen_commands.h"
+#include "ui/play/card_face.h"
 
 namespace {
 
 const std::array<Command<ShuffleMenu>, 6> COMMANDS = {{
-    {"PutOnTop", "Put on Top", "The dropped card becomes your next draw.",
-     &ShuffleMenu::put_on_top},
-    {"PutOnBottom", "Put on Bottom", "The dropped card becomes your last draw.",
+    {"PutOnTop", "Put on Top", "This card becomes your next draw.", &ShuffleMenu::put_on_top},
+    {"PutOnBottom", "Put on Bottom", "This card becomes your last draw.",
      &ShuffleMenu::put_on_bottom},
     {"PartialButton", "Shuffle (partial)",
-     "The dropped card and every older discard go back; newer ones stay.",
-     &ShuffleMenu::shuffle_partial},
+     "This card and every older discard go back; newer ones stay.", &ShuffleMenu::shuffle_partial},
     {"ShuffleDeck", "Shuffle", "Every discard goes back into the deck.", &ShuffleMenu::shuffle},
     {"UndoCard", "Undo Draw", "Your newest draw goes back into the deck.",
      &ShuffleMenu::undo_discard},
@@ -31,15 +32,49 @@ const std::array<TickAction<ShuffleMenu>, 6> TICK_ACTIONS = {{
     {"ShuffleMenu: Put on Top", &ShuffleMenu::put_on_top},
 }};
 
+constexpr int CARD_SMALLEST_HEIGHT = 150;
+constexpr int CARD_PREFERRED_HEIGHT = 420;
+constexpr int POSITION_POINT_SIZE = 20;
+
 }  // namespace
 
 ShuffleMenu::ShuffleMenu(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ShuffleMenu");
-  column->addWidget(dialog_layout::make_title(QStringLiteral("The dropped card"), this));
-  column->addStretch();
-  column->addLayout(make_command_grid(this, COMMANDS));
-  column->addStretch();
+  // Dropped on the deck or tapped on the pile: either way the commands act on the card shown.
+  QLabel* title = dialog_layout::make_title(tr("This card"), this);
+  title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  column->addWidget(title);
+
+  auto* card_column = new QVBoxLayout;
+  card_column->setSpacing(dialog_layout::ICON_SPACING);
+  card_ = new FittedCard(CARD_SMALLEST_HEIGHT, CARD_PREFERRED_HEIGHT, this);
+  card_->setObjectName(QStringLiteral("ShuffleCard"));
+  card_column->addWidget(card_, 1);
+  position_ = new QLabel(this);
+  position_->setObjectName(QStringLiteral("ShufflePosition"));
+  position_->setAlignment(Qt::AlignCenter);
+  position_->setStyleSheet(
+      QStringLiteral("font-size: %1pt; font-weight: bold;").arg(POSITION_POINT_SIZE));
+  card_column->addWidget(position_);
+  card_column->addWidget(dialog_layout::make_explanation(tr("1 is the oldest discard"), this));
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(2 * theme::SPACING);
+  body->addLayout(card_column, 2);
+  auto* commands = new QVBoxLayout;
+  commands->addStretch();
+  commands->addLayout(make_command_grid(this, COMMANDS));
+  commands->addStretch();
+  body->addLayout(commands, 3);
+  column->addLayout(body, 1);
   bind_dialog_keys(this, findChild<QAbstractButton*>(QStringLiteral("CancelShuffle")), nullptr);
+}
+
+void ShuffleMenu::set_card(const CardRecord& card_data, const DeckData& deck_data,
+                           const platform::Texture& class_icon, int position, int pile_size) {
+  card_->face()->set_card(card_data, deck_data);
+  card_->face()->set_class_icon(class_icon);
+  position_->setText(tr("%1 of %2").arg(position).arg(pile_size));
 }
 
 void ShuffleMenu::test_tick(platform::Random& rando_in) {

@@ -2,17 +2,27 @@
 
 #include <QWidget>
 
+#include "model/card_record.h"
+#include "platform/assets.h"
+
+class DeckData;
+class FittedCard;
+class QLabel;
 namespace platform {
 class Random;
 }
 
 // What to do with the discard that was dropped on the deck pile (or tapped in tap-to-draw
-// mode); the play screen remembers which card that was.
+// mode); the play screen remembers which card that was, and the menu shows it.
 class ShuffleMenu : public QWidget {
   Q_OBJECT
 
  public:
   explicit ShuffleMenu(QWidget* parent = nullptr);
+
+  // The card the commands act on, at discard position `position` of a pile of `pile_size`.
+  void set_card(const CardRecord& card_data, const DeckData& deck_data,
+                const platform::Texture& class_icon, int position, int pile_size);
 
   void test_tick(platform::Random& rando_in);
 
@@ -23,4 +33,8 @@ class ShuffleMenu : public QWidget {
   void put_on_top();
   void put_on_bottom();
   void cancel_shuffle();
+
+ private:
+  FittedCard* card_;
+  QLabel* position_;
 };

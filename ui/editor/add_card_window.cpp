@@ -72,8 +72,10 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
   for (const auto& [control, side] : controls) {
     const QString name = (upward ? QStringLiteral("Up") : QStringLiteral("Down")) + side;
     auto* button = theme::make_touch_button(name, arrow + side, bar);
-    connect(button, &QPushButton::clicked, this,
-            [this, control, upward] { step(*control, upward); });
+    // Steps at the press, not the release, so that holding it on repeats from there.
+    connect(button, &QPushButton::pressed, this,
+            [this, control, upward] { hold(*control, upward); });
+    connect(button, &QPushButton::released, this, [this] { repeat_.release(); });
     (upward ? control->up : control->down) = button;
     row->addWidget(button);
   }
@@ -101,6 +103,7 @@ QBoxLayout* AddCardWindow::make_command_column() {
 
 void AddCardWindow::set_deck(const DeckData& data_in, const platform::Texture& icon_texture) {
   deck_data_ = &data_in;
+  repeat_.release();
   left_.stepper.set_value(EffectStepper::NONE);
   main_.stepper.set_value(START_MAIN);
   right_.stepper.set_value(EffectStepper::NONE);
@@ -115,6 +118,32 @@ void AddCardWindow::step(StepControl& control, bool upward) {
     control.stepper.step_down();
   }
   refresh();
+}
+
+void AddCardWindow::hold(StepControl& control, bool upward) {
+  step(control, upward);
+  held_control_ = &control;
+  held_upward_ = upward;
+  repeat_.press();
+  emit animation_started();
+}
+
+void AddCardWindow::update_frame(double elapsed_seconds) {
+  for (int due = repeat_.advance(elapsed_seconds); due > 0 && repeat_.held(); --due) {
+    const bool can_step = held_upward_ ? held_control_->stepper.can_step_up()
+                                       : held_control_->stepper.can_step_down();
+    if (!can_step) {
+      repeat_.release();
+      break;
+    }
+    step(*held_control_, held_upward_);
+  }
+}
+
+// A button hidden while held never sees its release.
+void AddCardWindow::hideEvent(QHideEvent* event) {
+  repeat_.release();
+  QWidget::hideEvent(event);
 }
 
 void AddCardWindow::refresh() {

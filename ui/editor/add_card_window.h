@@ -4,6 +4,7 @@
 
 #include "platform/assets.h"
 #include "ui/editor/effect_stepper.h"
+#include "ui/editor/hold_repeat.h"
 
 class BuildCard;
 class DeckData;
@@ -30,10 +31,18 @@ class AddCardWindow : public QWidget {
   int get_main() const { return main_.stepper.value(); }
   int get_right() const { return right_.stepper.value(); }
 
+  // A held step button repeats on the frame update.
+  void update_frame(double elapsed_seconds);
+  bool is_animating() const { return repeat_.held(); }
+
  signals:
   // -1 stands for a missing side icon.
   void do_add(int left, int main, int right);
   void cancel_add();
+  void animation_started();
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // One stepped effect with its two step buttons.
@@ -47,6 +56,7 @@ class AddCardWindow : public QWidget {
   QWidget* make_step_bar(const char* bar_name, bool upward);
   QBoxLayout* make_command_column();
   void step(StepControl& control, bool upward);
+  void hold(StepControl& control, bool upward);
   void refresh();
   void raise_do_add();
   platform::Texture side_texture(int effect) const;
@@ -56,4 +66,7 @@ class AddCardWindow : public QWidget {
   StepControl main_;
   StepControl right_;
   BuildCard* build_card_ = nullptr;
+  HoldRepeat repeat_;
+  StepControl* held_control_ = nullptr;
+  bool held_upward_ = false;
 };

@@ -1,9 +1,11 @@
 #include "ui/editor/edit_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -16,8 +18,11 @@
 
 #include "model/deck_data.h"
 #include "platform/random.h"
+#include "ui/announce.h"
 #include "ui/console_log.h"
+#include "ui/dialogs/deck_heading.h"
 #include "ui/editor/card_selector.h"
+#include "ui/editor/row_highlight.h"
 #include "ui/screen_focus.h"
 #include "ui/theme.h"
 
@@ -27,6 +32,9 @@ namespace {
 // their meaning; their counts stop at 0.
 constexpr int LAST_COMMON_CARD = DeckData::COMMON_SIZE - 1;
 constexpr int BUTTON_WIDTH = 150;
+constexpr int DECK_ICON_SIDE = 44;
+constexpr int DECK_NAME_POINT_SIZE = 18;
+constexpr int NOTICE_POINT_SIZE = 12;
 
 // The look of the list and its rows, set once on the screen rather than on every row.
 QString editor_style() {
@@ -81,6 +89,7 @@ QWidget* EditWindow::make_edit_panel() {
   list_layout_->setSpacing(theme::SPACING);
   scroll_box_->setWidget(edit_list_);
   ScreenFocus::set_first_control(this, edit_list_);
+  highlight_ = new RowHighlight(edit_list_);
 
   // A finger drags the list anywhere, also over the rows, and flicks it on.
   QScroller::grabGesture(scroll_box_->viewport(), QScroller::LeftMouseButtonGesture);
@@ -88,12 +97,36 @@ QWidget* EditWindow::make_edit_panel() {
   QScrollerProperties properties = scroller->scrollerProperties();
   properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
                              QScrollerProperties::OvershootAlwaysOff);
+  // A press on a row's button acts at once, also while the list has room to scroll; a drag that
+  // turns into a scroll still cancels it.
+  properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
   scroller->setScrollerProperties(properties);
 
   auto* panel_layout = new QVBoxLayout(panel);
   panel_layout->setContentsMargins(theme::SPACING, theme::SPACING, theme::SPACING, theme::SPACING);
-  panel_layout->addWidget(scroll_box_);
+  panel_layout->addWidget(make_header());
+  panel_layout->addWidget(scroll_box_, 1);
   return panel;
+}
+
+// Which deck is being edited and how many cards it holds, with a line on the last addition.
+QWidget* EditWindow::make_header() {
+  auto* header = new QWidget(this);
+  header->setObjectName(QStringLiteral("EditHeader"));
+  heading_ = new DeckHeading(DECK_ICON_SIDE, DECK_NAME_POINT_SIZE, header);
+  notice_ = new QLabel(header);
+  notice_->setObjectName(QStringLiteral("EditNotice"));
+  notice_->setWordWrap(true);
+  notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  notice_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
+                             .arg(theme::accent_colour().name())
+                             .arg(NOTICE_POINT_SIZE));
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(theme::SPACING);
+  row->addWidget(heading_);
+  row->addWidget(notice_, 1);
+  return header;
 }
 
 // Beside the list, so that a low window keeps its height for the rows; Done stands apart.
@@ -132,8 +165,15 @@ void EditWindow::init_edit_deck(const Deck& deck_in, const DeckData& data_in,
     deck_->set_data(deck_data_);
   }
   deck_->copy_deck(deck_in);
+  heading_->set_deck(QString::fromStdString(deck_in.get_name().value_or(std::string())), icon_in);
   show_rows();
   arrange_rows();
+  show_card_total();
+  // Every opening starts at the first card, whatever the last visit scrolled to.
+  notice_->clear();
+  highlight_->put_out();
+  pointed_row_ = -1;
+  scroll_box_->verticalScrollBar()->setValue(0);
 }
 
 void EditWindow::add_new_card(int left, int main, int right) {
@@ -146,11 +186,16 @@ void EditWindow::add_new_card(int left, int main, int right) {
     if (record.count < 0) {
       record.count = 0;
       show_row(card_id);
+      show_card_total();
+      point_out(card_id, tr("Back in the deck: press + to add copies."));
+    } else {
+      point_out(card_id, tr("This card is already in the deck."));
     }
     return;
   }
   deck_->add_new_card(kind);
   show_row(kinds);
+  point_out(kinds, tr("Added: press + to add copies."));
 }
 
 void EditWindow::copy_curse_bless(Deck* deck_out) const {
@@ -169,6 +214,49 @@ void EditWindow::change_count(int index, int inc) {
   if (count < 0 && index <= LAST_COMMON_CARD) return;
   record->count = count;
   show_row(index);
+  show_card_total();
+  notice_->clear();
+}
+
+void EditWindow::show_card_total() {
+  int total = 0;
+  for (int card_id = 0; card_id < deck_->get_card_data_count(); ++card_id)
+    total += std::max(0, deck_->get_card(card_id)->count);
+  heading_->set_detail(total == 1 ? tr("1 card in the deck")
+                                  : tr("%1 cards in the deck").arg(total));
+}
+
+void EditWindow::point_out(int card_id, const QString& what) {
+  notice_->setText(what);
+  announce(notice_);
+  highlight_->light(cards_[static_cast<std::size_t>(card_id)]);
+  pointed_row_ = card_id;
+  if (isVisible()) scroll_to_pointed_row();
+  emit animation_started();
+}
+
+// The controller shows the editor only after the builder's card was added, so the new row is
+// laid out, and can be scrolled to, only then.
+void EditWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  scroll_to_pointed_row();
+}
+
+void EditWindow::scroll_to_pointed_row() {
+  if (pointed_row_ < 0) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  CardSelector* row = cards_[static_cast<std::size_t>(pointed_row_)];
+  scroll_box_->ensureWidgetVisible(row, 0, theme::SPACING);
+  highlight_->light(row);
+  pointed_row_ = -1;
+}
+
+void EditWindow::update_frame(double elapsed_seconds) {
+  highlight_->update_frame(elapsed_seconds);
+}
+
+bool EditWindow::is_animating() const {
+  return highlight_->is_lit();
 }
 
 void EditWindow::show_rows() {

@@ -9,6 +9,9 @@
 
 class CardSelector;
 class DeckData;
+class DeckHeading;
+class QLabel;
+class RowHighlight;
 class QBoxLayout;
 class QGridLayout;
 class QScrollArea;
@@ -39,19 +42,26 @@ class EditWindow : public QWidget {
   // None before the first opening.
   const Deck* working_copy() const { return deck_.get(); }
 
+  // The highlight of a row just added or found runs on the frame update.
+  void update_frame(double elapsed_seconds);
+  bool is_animating() const;
+
  signals:
   // `new_deck` is the working copy itself.
   void edit_done(const Deck& new_deck);
   void add_card();
   void reset();
   void perks_list();
+  void animation_started();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void build_layout();
   QWidget* make_edit_panel();
+  QWidget* make_header();
   QBoxLayout* make_button_column();
   void change_count(int index, int inc);
   void show_rows();
@@ -61,6 +71,10 @@ class EditWindow : public QWidget {
   int column_count() const;
   void arrange_rows();
   void raise_edit_done();
+  void show_card_total();
+  // Scrolls the row of `card_id` into view, lights it and says what happened to it.
+  void point_out(int card_id, const QString& what);
+  void scroll_to_pointed_row();
 
   std::unique_ptr<Deck> deck_;
   const DeckData* deck_data_ = nullptr;
@@ -70,4 +84,9 @@ class EditWindow : public QWidget {
   QWidget* edit_list_ = nullptr;
   QGridLayout* list_layout_ = nullptr;
   int columns_ = 1;
+  DeckHeading* heading_ = nullptr;
+  QLabel* notice_ = nullptr;
+  RowHighlight* highlight_ = nullptr;
+  // The row to bring into view once the list is laid out, or none.
+  int pointed_row_ = -1;
 };
