@@ -12,6 +12,7 @@
 #include "ui/dialogs/choose_window.h"
 #include "ui/dialogs/curse_window.h"
 #include "ui/dialogs/end_round_window.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/dialogs/none_end_window.h"
 #include "ui/dialogs/perks_fail_window.h"
 #include "ui/dialogs/prefs_window.h"
@@ -50,6 +51,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   connect_menu_flows();
   connect_editing_flows();
   connect_perk_flows();
+  connect_guidance_flows();
   connect_driver();
   start_up();
 }
@@ -77,6 +79,7 @@ void Brevask::create_screens() {
   for (QWidget* screen : screens()) screen->setVisible(screen == play_window);
   test_window = new TestWindow(this);
   test_window->raise();
+  help_window = new HelpWindow(this);
 
   frame_clock.add_client({[this](double elapsed) { play_window->update_frame(elapsed); },
                           [this] { return play_window->is_animating(); }});

@@ -1,5 +1,6 @@
 #include "ui/play/play_window.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include "ui/play/card_face.h"
 #include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
+#include "ui/play/faint_icon.h"
+#include "ui/play/first_run_invitation.h"
 #include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
 #include "ui/theme.h"
@@ -70,6 +73,7 @@ PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
   build_deck_pile();
   build_discard_pile();
   build_drag_card();
+  build_invitation();
   watch_pointer_events();
   clear_display();
   resize(play::DESIGN_SIZE);
@@ -91,6 +95,10 @@ void PlayWindow::build_menu_bar() {
   }
   menu_button_ = make_button(QStringLiteral("MenuButton"), QStringLiteral("Menu"), menu_bar_);
   connect(menu_button_, &QPushButton::clicked, this, &PlayWindow::show_menu);
+  help_button_ = make_button(QStringLiteral("HelpButton"), tr("?"), menu_bar_);
+  help_button_->setToolTip(tr("How to play"));
+  help_button_->setAccessibleName(tr("How to play"));
+  connect(help_button_, &QPushButton::clicked, this, &PlayWindow::show_help);
   save_notice_ =
       make_label(QStringLiteral("SaveNotice"), QStringLiteral("Changes are not being saved"), this);
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -100,6 +108,12 @@ void PlayWindow::build_menu_bar() {
 void PlayWindow::build_deck_pile() {
   deck_pile_ = make_area(QStringLiteral("DeckPile"), this);
   top_deck_ = make_card<CardBack>(QStringLiteral("TopDeck"), deck_pile_);
+  top_deck_dim_ = new QGraphicsOpacityEffect(top_deck_);
+  top_deck_dim_->setOpacity(play::EMPTY_PILE_OPACITY);
+  top_deck_dim_->setEnabled(false);
+  top_deck_->setGraphicsEffect(top_deck_dim_);
+  deck_empty_ = make_label(QStringLiteral("DeckEmpty"), tr("empty"), deck_pile_);
+  deck_empty_->hide();
   need_shuffle_ =
       make_label(QStringLiteral("NeedShuffle"), QStringLiteral("Shuffle needed"), deck_pile_);
   deck_stats_bar_ = make_area(QStringLiteral("DeckStatsBar"), deck_pile_);
@@ -134,7 +148,8 @@ void PlayWindow::build_discard_pile() {
   active_count_ =
       make_button(QStringLiteral("ActiveCount"), QStringLiteral("0"), discard_stats_bar_);
   active_count_->setToolTip(QStringLiteral("Active cards in play"));
-  unused_active_ = make_label(QStringLiteral("UnusedActive"), QString(), discard_stats_bar_);
+  unused_active_ = new FaintIcon(QStringLiteral("UnusedActive"), discard_stats_bar_);
+  unused_active_->setAccessibleName(tr("No active cards in play"));
   // The two share one place; no deck shown means no active card in play.
   active_count_->hide();
   connect(discard_push_, &QPushButton::clicked, this, &PlayWindow::discard_push_pressed);
@@ -149,6 +164,11 @@ void PlayWindow::build_drag_card() {
   drag_back_ = make_card<CardBack>(QStringLiteral("DragBack"), drag_card_);
   drag_card_->hide();
   drag_card_->raise();
+}
+
+void PlayWindow::build_invitation() {
+  invitation_ = new FirstRunInvitation(this);
+  connect(invitation_, &FirstRunInvitation::choose_decks, this, &PlayWindow::choose_decks);
 }
 
 // The gesture handling sees each pointer event before the control under the pointer does.
@@ -168,10 +188,14 @@ void PlayWindow::apply_layout() {
   menu_bar_->setGeometry(layout.menu_bar());
   icon_grid_->setGeometry(layout.icon_grid());
   menu_button_->setGeometry(layout.menu_button());
+  help_button_->setGeometry(layout.help_button());
+  invitation_->setGeometry(layout.invitation());
+  invitation_->set_font_pixels(layout.counter_font(), layout.label_font());
   save_notice_->setGeometry(layout.save_notice());
 
   deck_pile_->setGeometry(layout.deck_pile());
   top_deck_->setGeometry(layout.top_deck());
+  deck_empty_->setGeometry(layout.top_deck());
   need_shuffle_->setGeometry(layout.need_shuffle());
   deck_stats_bar_->setGeometry(layout.deck_stats_bar());
   deck_curses_->setGeometry(layout.deck_curses());
@@ -192,10 +216,11 @@ void PlayWindow::apply_layout() {
   drag_card_->resize(layout.card());
   drag_face_->setGeometry(QRect(QPoint(0, 0), layout.card()));
   drag_back_->setGeometry(QRect(QPoint(0, 0), layout.card()));
-  const QSize counter_icon(layout.counter_font(), layout.counter_font());
+  const QSize counter_icon(layout.counter_icon(), layout.counter_icon());
   for (QPushButton* counter : {deck_curses_, deck_blesses_, active_count_}) {
     counter->setIconSize(counter_icon);
   }
+  unused_active_->set_icon_side(layout.counter_icon());
   apply_fonts(layout.counter_font(), layout.label_font());
 }
 
@@ -205,19 +230,19 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   const QString accent = theme::accent_colour().name();
   const QString table = theme::table_colour().name();
   setStyleSheet(
-      QStringLiteral(
-          "QPushButton { min-height: 0px; padding: 0px; font-size: %2px; }"
-          "#DeckRemaining, #DiscardCount { font-size: %1px; font-weight: bold; }"
-          "#DeckCurses, #DeckBlesses, #ActiveCount { font-size: %1px; font-weight: bold; }"
-          "#DiscardHint { font-size: %2px; color: #b8c4b0; border: 2px dashed #55675b;"
-          "  border-radius: 12px; padding: 8px; }"
-          "#NeedShuffle { font-size: %2px; font-weight: bold; background: %3; color: %4;"
-          "  border-radius: 8px; }"
-          "#UnusedActive { border: 2px dashed #55675b; border-radius: 10px; }"
-          "#SaveNotice { font-size: %2px; color: %3; }")
+      QStringLiteral("QPushButton { min-height: 0px; padding: 0px; font-size: %2px; }"
+                     "#DeckRemaining, #DiscardCount { font-size: %1px; font-weight: bold; }"
+                     "#DeckCurses, #DeckBlesses, #ActiveCount, #HelpButton { font-size: %1px;"
+                     "  font-weight: bold; }"
+                     "#DiscardHint { font-size: %2px; color: #b8c4b0; border: 2px dashed #55675b;"
+                     "  border-radius: 12px; padding: 8px; }"
+                     "#NeedShuffle { font-size: %2px; font-weight: bold; background: %3; color: %4;"
+                     "  border-radius: 8px; }"
+                     "#DeckEmpty { font-size: %1px; font-weight: bold; color: %5; }"
+                     "#SaveNotice { font-size: %2px; color: %3; }")
           .arg(counter_pixels)
           .arg(label_pixels)
-          .arg(accent, table));
+          .arg(accent, table, theme::text_colour().name()));
 }
 
 // An empty card place shows an outline, so an empty pile still shows where its cards go. The
@@ -259,6 +284,7 @@ void PlayWindow::set_deck(Deck& deck_in) {
   set_icon(deck_curses_, data->get_side_texture(DeckData::NULL_CURSE));
   set_icon(deck_blesses_, data->get_side_texture(DeckData::DOUBLE_BLESS));
   set_icon(active_count_, data->get_side_texture(DeckData::ACTIVE));
+  unused_active_->set_texture(data->get_side_texture(DeckData::ACTIVE));
 }
 
 void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& char_data) {
@@ -269,6 +295,9 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
     if (i < deck_list.size()) {
       const QString& name = deck_list[i];
       button->set_deck(name, char_data.get_texture(name.toStdString()));
+      const QString shown_name = QString::fromStdString(CharData::display_name(name.toStdString()));
+      button->setToolTip(shown_name);
+      button->setAccessibleName(shown_name);
       button->show();
     } else {
       button->hide();
@@ -276,6 +305,14 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
   }
   const int decks = static_cast<int>(deck_list.size());
   icon_grid_->set_column_count(decks < 2 ? 1 : (decks > 4 ? 5 : decks));
+  invitation_->setVisible(deck_list.isEmpty());
+  mark_active_button();
+}
+
+void PlayWindow::mark_active_button() {
+  for (DeckButton* button : buttons_) {
+    button->set_active(!button->isHidden() && active_deck_ == button->get_deck());
+  }
 }
 
 void PlayWindow::deck_bar_pressed(const QString& in_name) {
@@ -292,6 +329,7 @@ void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
   drop_gesture();
   class_icon_ = icon_texture;
   active_deck_ = deck_name;
+  mark_active_button();
   if (!deck_name) {
     deck_->load_empty_deck();
     clear_display();
@@ -308,6 +346,7 @@ void PlayWindow::clear_display() {
            top_deck_, need_shuffle_, top_discard_, side_discard_, discard_pull_, discard_push_}) {
     element->hide();
   }
+  show_draw_pile_empty(false);
   deck_curses_->setText(QStringLiteral("0"));
   deck_remaining_->setText(QStringLiteral("0"));
   deck_blesses_->setText(QStringLiteral("0"));
@@ -339,6 +378,13 @@ void PlayWindow::check_deck() {
   deck_curses_->setText(decimal(draw_count_of(DeckData::NULL_CURSE)));
   deck_blesses_->setText(decimal(draw_count_of(DeckData::DOUBLE_BLESS)));
   deck_remaining_->setText(decimal(deck_->get_draw_count()));
+  show_draw_pile_empty(active_deck_ && deck_->get_draw_count() == 0);
+}
+
+// The back stays, as the deck is still there to shuffle, but dimmed and marked.
+void PlayWindow::show_draw_pile_empty(bool empty) {
+  top_deck_dim_->setEnabled(empty);
+  deck_empty_->setVisible(empty);
 }
 
 void PlayWindow::show_discard(CardFace* face, int discard_position) {

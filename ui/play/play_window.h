@@ -17,6 +17,9 @@ class CharData;
 class Deck;
 class DeckButton;
 class DeckIconGrid;
+class FaintIcon;
+class FirstRunInvitation;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 namespace platform {
@@ -83,6 +86,9 @@ class PlayWindow : public QWidget {
   void show_active(int count, int max_count);
   void drop_on_deck();
   void change_active_deck(const QString& in_name);
+  // The invitation shown while no deck is chosen asks for the deck chooser.
+  void choose_decks();
+  void show_help();
   // A movement or the flip began: the frame clock wakes.
   void animation_started();
 
@@ -97,11 +103,14 @@ class PlayWindow : public QWidget {
   void build_deck_pile();
   void build_discard_pile();
   void build_drag_card();
+  void build_invitation();
   void watch_pointer_events();
   void apply_layout();
   void apply_fonts(int counter_pixels, int label_pixels);
+  void show_draw_pile_empty(bool empty);
   void clear_display();
   void deck_bar_pressed(const QString& in_name);
+  void mark_active_button();
   void active_count_pressed();
   void show_discard(CardFace* face, int discard_position);
   int draw_count_of(int card_id) const;
@@ -145,10 +154,14 @@ class PlayWindow : public QWidget {
   DeckIconGrid* icon_grid_ = nullptr;
   std::array<DeckButton*, DECK_BUTTONS> buttons_{};
   QPushButton* menu_button_ = nullptr;
+  QPushButton* help_button_ = nullptr;
+  FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
 
   QWidget* deck_pile_ = nullptr;
   CardBack* top_deck_ = nullptr;
+  QGraphicsOpacityEffect* top_deck_dim_ = nullptr;
+  QLabel* deck_empty_ = nullptr;
   QLabel* need_shuffle_ = nullptr;
   QWidget* deck_stats_bar_ = nullptr;
   QPushButton* deck_curses_ = nullptr;
@@ -164,7 +177,7 @@ class PlayWindow : public QWidget {
   QLabel* discard_count_ = nullptr;
   QPushButton* discard_pull_ = nullptr;
   QPushButton* active_count_ = nullptr;
-  QLabel* unused_active_ = nullptr;
+  FaintIcon* unused_active_ = nullptr;
 
   QWidget* drag_card_ = nullptr;
   CardFace* drag_face_ = nullptr;
