@@ -14,7 +14,7 @@ int scaled(int length, double scale) {
 
 PlayLayout::PlayLayout(QSize window, bool swapped)
     : swapped_(swapped),
-      portrait_(window.height() > window.width()),
+      portrait_(false),
       scale_(std::max(play::MIN_SCALE,
                       std::min(window.width() / double(play::DESIGN_SIZE.width()),
                                window.height() / double(play::DESIGN_SIZE.height())))),
@@ -29,8 +29,12 @@ PlayLayout::PlayLayout(QSize window, bool swapped)
       notice);
 
   const int piles_top = menu_bar_.bottom() + 1 + margin_;
-  const int card_width = std::max(1, portrait_ ? portrait_card_width(window, piles_top)
-                                               : landscape_card_width(window, piles_top));
+  // A window taller than wide stacks the piles, unless it is so nearly square that the cards
+  // would come out smaller than side by side.
+  const int side_by_side = landscape_card_width(window, piles_top);
+  const int stacked = portrait_card_width(window, piles_top);
+  portrait_ = window.height() > window.width() && stacked > side_by_side;
+  const int card_width = std::max(1, portrait_ ? stacked : side_by_side);
   card_ = QSize(card_width, static_cast<int>(card_width / play::CARD_ASPECT));
 
   // Portrait puts the deck card straight above the shown discard, so a draw moves straight down.

@@ -4,7 +4,8 @@
 #include <QSize>
 
 // Where every element of the play screen stands for a window size. The two piles stand side
-// by side below the deck icon bar, or one above the other in a window taller than wide, each
+// by side below the deck icon bar, or one above the other in a window taller than wide (where
+// that gives larger cards), each
 // card at its pile's top-left corner, so a card lifted from a pile starts exactly where it lay;
 // swapping exchanges the piles' places and nothing else. Rectangles are in window coordinates
 // unless said to be in their container.
