@@ -114,7 +114,7 @@ void paint_drag_to_draw(QPainter& painter) {
 void paint_tap_to_draw(QPainter& painter) {
   draw_card(painter, DECK_AT, false);
   draw_card(painter, DISCARD_AT, true);
-  draw_arrow(painter, DECK_AT + QPointF(44, 10), DISCARD_AT + QPointF(-2, 10), -0.3);
+  draw_arrow(painter, DECK_AT + QPointF(46, 30), DISCARD_AT + QPointF(-4, 30), -0.2);
   draw_finger(painter, DECK_AT + QPointF(21, 30), true);
 }
 
@@ -148,8 +148,9 @@ void paint_counters(QPainter& painter) {
   draw_counter(painter, QRectF(10, top, 44, 20), QColor(0x6a, 0x1b, 0x9a), QStringLiteral("2"));
   draw_counter(painter, QRectF(58, top, 44, 20), Qt::transparent, QStringLiteral("17"));
   draw_counter(painter, QRectF(106, top, 44, 20), QColor(0xe3, 0xb2, 0x1c), QStringLiteral("1"));
-  draw_finger(painter, QPointF(24, top + 10), true);
-  draw_finger(painter, QPointF(128, top + 10), true);
+  // The fingers press beside the marks, leaving them in view.
+  draw_finger(painter, QPointF(42, top + 12), true);
+  draw_finger(painter, QPointF(138, top + 12), true);
 }
 
 }  // namespace

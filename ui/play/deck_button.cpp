@@ -65,13 +65,13 @@ void DeckButton::paintEvent(QPaintEvent*) {
   const double frame = std::max(3.0, side * play::BUTTON_ACTIVE_FRAME);
   const QRectF raised = plate.adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2 - lift);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 0, 150));
+  painter.setBrush(QColor(0, 0, 0, 190));
   painter.drawRoundedRect(raised.translated(0, lift), radius, radius);
   painter.setPen(QPen(theme::accent_colour(), frame));
   painter.setBrush(theme::panel_colour().lighter(isDown() ? 120 : 150));
   painter.drawRoundedRect(raised, radius, radius);
   // A notch under the plate points at it from the bottom edge.
-  const double notch = side * 0.09;
+  const double notch = side * 0.11;
   const QPointF tip(plate.center().x(), plate.bottom() - notch);
   painter.setPen(QPen(theme::table_colour(), 1.5));
   painter.setBrush(theme::text_colour());

@@ -32,7 +32,7 @@ inline constexpr double CARD_RADIUS = 0.06;  // corner radius, fraction of the c
 inline constexpr double BUTTON_ICON_MARGIN = 0.08;
 // The active deck's button: how far its plate stands raised and how thick its lit frame is,
 // as fractions of the button's side.
-inline constexpr double BUTTON_RAISE = 0.07;
+inline constexpr double BUTTON_RAISE = 0.09;
 inline constexpr double BUTTON_ACTIVE_FRAME = 0.07;
 
 // Design-size lengths of the play screen, scaled with the window.
