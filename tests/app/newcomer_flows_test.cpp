@@ -154,6 +154,19 @@ TEST_F(NewcomerTest, ARememberedWindowOffTheScreenIsBroughtBackOnIt) {
   EXPECT_TRUE(ViewState::load(data_dir.file("brevask_view.cfg")).help_seen);
 }
 
+TEST_F(NewcomerTest, AWindowLeftFullScreenReturnsFullScreen) {
+  ViewState view;
+  view.window = ViewState::WindowGeometry{0, 0, 900, 600, true};
+  ASSERT_TRUE(view.save(data_dir.file("brevask_view.cfg")));
+  launch();
+  window->remember_window();
+  EXPECT_TRUE(window->windowState().testFlag(Qt::WindowFullScreen));
+  window->close();
+  const ViewState stored = ViewState::load(data_dir.file("brevask_view.cfg"));
+  ASSERT_TRUE(stored.window);
+  EXPECT_TRUE(stored.window->full_screen);
+}
+
 TEST_F(NewcomerTest, AWindowThatIsNotRememberedWritesNothingOnClose) {
   launch();
   window->close();
