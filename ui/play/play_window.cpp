@@ -222,6 +222,7 @@ void PlayWindow::apply_layout() {
   }
   unused_active_->set_icon_side(layout.counter_icon());
   apply_fonts(layout.counter_font(), layout.label_font());
+  apply_guidance_fonts(layout.counter_font());
 }
 
 // Fonts follow the window's size; the style sheet, not setFont, decides fonts once the
@@ -230,19 +231,25 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   const QString accent = theme::accent_colour().name();
   const QString table = theme::table_colour().name();
   setStyleSheet(
-      QStringLiteral("QPushButton { min-height: 0px; padding: 0px; font-size: %2px; }"
-                     "#DeckRemaining, #DiscardCount { font-size: %1px; font-weight: bold; }"
-                     "#DeckCurses, #DeckBlesses, #ActiveCount, #HelpButton { font-size: %1px;"
-                     "  font-weight: bold; }"
-                     "#DiscardHint { font-size: %2px; color: #b8c4b0; border: 2px dashed #55675b;"
-                     "  border-radius: 12px; padding: 8px; }"
-                     "#NeedShuffle { font-size: %2px; font-weight: bold; background: %3; color: %4;"
-                     "  border-radius: 8px; }"
-                     "#DeckEmpty { font-size: %1px; font-weight: bold; color: %5; }"
-                     "#SaveNotice { font-size: %2px; color: %3; }")
+      QStringLiteral(
+          "QPushButton { min-height: 0px; padding: 0px; font-size: %2px; }"
+          "#DeckRemaining, #DiscardCount { font-size: %1px; font-weight: bold; }"
+          "#DeckCurses, #DeckBlesses, #ActiveCount { font-size: %1px; font-weight: bold; }"
+          "#DiscardHint { font-size: %2px; color: #b8c4b0; border: 2px dashed #55675b;"
+          "  border-radius: 12px; padding: 8px; }"
+          "#NeedShuffle { font-size: %2px; font-weight: bold; background: %3; color: %4;"
+          "  border-radius: 8px; }"
+          "#SaveNotice { font-size: %2px; color: %3; }")
           .arg(counter_pixels)
           .arg(label_pixels)
-          .arg(accent, table, theme::text_colour().name()));
+          .arg(accent, table));
+}
+
+// The help button and the empty-pile mark read as large as the counters.
+void PlayWindow::apply_guidance_fonts(int counter_pixels) {
+  const QString large = QStringLiteral("font-size: %1px; font-weight: bold;").arg(counter_pixels);
+  help_button_->setStyleSheet(large);
+  deck_empty_->setStyleSheet(large);
 }
 
 // An empty card place shows an outline, so an empty pile still shows where its cards go. The

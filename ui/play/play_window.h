@@ -107,6 +107,7 @@ class PlayWindow : public QWidget {
   void watch_pointer_events();
   void apply_layout();
   void apply_fonts(int counter_pixels, int label_pixels);
+  void apply_guidance_fonts(int counter_pixels);
   void show_draw_pile_empty(bool empty);
   void clear_display();
   void deck_bar_pressed(const QString& in_name);
