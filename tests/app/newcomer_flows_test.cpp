@@ -72,6 +72,18 @@ TEST_F(NewcomerTest, BarButtonsAreNamedAsAPlayerReadsTheDeck) {
   }
 }
 
+// The driver's toggle lies over the top of every screen; the help button must stay clear of it.
+TEST_F(NewcomerTest, TheHelpButtonLeavesTheDriverToggleFree) {
+  launch();
+  for (const QSize size : {QSize(640, 400), QSize(800, 1280), QSize(1920, 1080)}) {
+    window->resize(size);
+    const QWidget* help = play_element("HelpButton");
+    const QRect help_rect(help->mapTo(window.get(), QPoint(0, 0)), help->size());
+    EXPECT_FALSE(help_rect.intersects(screen("TestWindow")->geometry()))
+        << size.width() << "x" << size.height();
+  }
+}
+
 TEST_F(NewcomerTest, TheHelpGreetsOnlyTheVeryFirstStart) {
   launch();
   window->greet_newcomer();
