@@ -85,11 +85,11 @@ constexpr int COLUMNS = 3;
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpWindow"));
   setFocusPolicy(Qt::StrongFocus);
-  build_panel();
   if (parent) parent->installEventFilter(this);
   hide();
 }
 
+// Built when first shown, so a start that shows no help pays nothing for it.
 void HelpWindow::build_panel() {
   panel_ = new QWidget(this);
   panel_->setObjectName(QStringLiteral("HelpPanel"));
@@ -129,7 +129,7 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HelpWindow::lay_out() {
-  if (!parentWidget()) return;
+  if (!parentWidget() || !panel_) return;
   setGeometry(parentWidget()->rect());
   const QSize wanted(static_cast<int>(width() * PANEL_SHARE),
                      static_cast<int>(height() * PANEL_SHARE));
@@ -139,6 +139,10 @@ void HelpWindow::lay_out() {
 
 void HelpWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!panel_) {
+    build_panel();
+    panel_->show();
+  }
   lay_out();
   raise();
   setFocus(Qt::OtherFocusReason);
@@ -167,13 +171,14 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void HelpWindow::mousePressEvent(QMouseEvent* event) {
-  if (!panel_->geometry().contains(event->position().toPoint())) emit help_done();
+  if (!panel_ || !panel_->geometry().contains(event->position().toPoint())) emit help_done();
 }
 
 void HelpWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), QColor(0, 0, 0, 150));
+  if (!panel_) return;
   painter.setPen(QPen(theme::accent_colour(), 2.0));
   painter.setBrush(theme::panel_colour());
   painter.drawRoundedRect(QRectF(panel_->geometry()).adjusted(-1, -1, 1, 1), 14, 14);

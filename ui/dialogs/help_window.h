@@ -13,6 +13,7 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
+  // Null until the help was first shown.
   QWidget* panel() const { return panel_; }
 
  signals:

@@ -41,7 +41,11 @@ FirstRunInvitation::FirstRunInvitation(QWidget* parent)
   connect(button_, &QPushButton::clicked, this, &FirstRunInvitation::choose_decks);
 }
 
+// A style sheet costs a full polish of the widget and its children, so only a change sets one.
 void FirstRunInvitation::set_font_pixels(int title_pixels, int body_pixels) {
+  if (title_pixels == title_pixels_ && body_pixels == body_pixels_) return;
+  title_pixels_ = title_pixels;
+  body_pixels_ = body_pixels;
   setStyleSheet(QStringLiteral("#InvitationTitle { font-size: %1px; font-weight: bold; }"
                                "#InvitationHowToDraw { font-size: %2px; }"
                                "#InvitationChooseDecks { font-size: %1px; font-weight: bold;"

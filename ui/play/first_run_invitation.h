@@ -26,4 +26,6 @@ class FirstRunInvitation : public QWidget {
   QLabel* title_;
   QPushButton* button_;
   QLabel* how_to_draw_;
+  int title_pixels_ = 0;
+  int body_pixels_ = 0;
 };
