@@ -148,9 +148,9 @@ void paint_counters(QPainter& painter) {
   draw_counter(painter, QRectF(10, top, 44, 20), QColor(0x6a, 0x1b, 0x9a), QStringLiteral("2"));
   draw_counter(painter, QRectF(58, top, 44, 20), Qt::transparent, QStringLiteral("17"));
   draw_counter(painter, QRectF(106, top, 44, 20), QColor(0xe3, 0xb2, 0x1c), QStringLiteral("1"));
-  // The fingers press beside the marks, leaving them in view.
-  draw_finger(painter, QPointF(42, top + 12), true);
-  draw_finger(painter, QPointF(138, top + 12), true);
+  // The fingers press from below, leaving the marks and numbers in view.
+  draw_finger(painter, QPointF(32, top + 25), false);
+  draw_finger(painter, QPointF(128, top + 25), false);
 }
 
 }  // namespace
