@@ -61,6 +61,8 @@ void FirstRunInvitation::set_font_pixels(int title_pixels, int body_pixels) {
 void FirstRunInvitation::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  // The table shows in the rounded corners, not the empty card places beneath.
+  painter.fillRect(rect(), theme::table_colour());
   painter.setPen(QPen(theme::accent_colour(), 2.0));
   painter.setBrush(theme::panel_colour());
   const double radius = std::min(width(), height()) * 0.06;

@@ -73,7 +73,6 @@ PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
   build_deck_pile();
   build_discard_pile();
   build_drag_card();
-  build_invitation();
   watch_pointer_events();
   clear_display();
   resize(play::DESIGN_SIZE);
@@ -166,9 +165,23 @@ void PlayWindow::build_drag_card() {
   drag_card_->raise();
 }
 
-void PlayWindow::build_invitation() {
-  invitation_ = new FirstRunInvitation(this);
-  connect(invitation_, &FirstRunInvitation::choose_decks, this, &PlayWindow::choose_decks);
+// Built the first time no deck is chosen, so a start with decks pays nothing for it.
+void PlayWindow::show_invitation(bool shown) {
+  if (!shown && !invitation_) return;
+  if (!invitation_) {
+    invitation_ = new FirstRunInvitation(this);
+    connect(invitation_, &FirstRunInvitation::choose_decks, this, &PlayWindow::choose_decks);
+    invitation_->installEventFilter(this);
+    for (QWidget* child : invitation_->findChildren<QWidget*>()) child->installEventFilter(this);
+    lay_out_invitation(PlayLayout(size(), swapped_));
+  }
+  invitation_->setVisible(shown);
+}
+
+void PlayWindow::lay_out_invitation(const PlayLayout& layout) {
+  if (!invitation_) return;
+  invitation_->setGeometry(layout.invitation());
+  invitation_->set_font_pixels(layout.counter_font(), layout.label_font());
 }
 
 // The gesture handling sees each pointer event before the control under the pointer does.
@@ -189,8 +202,7 @@ void PlayWindow::apply_layout() {
   icon_grid_->setGeometry(layout.icon_grid());
   menu_button_->setGeometry(layout.menu_button());
   help_button_->setGeometry(layout.help_button());
-  invitation_->setGeometry(layout.invitation());
-  invitation_->set_font_pixels(layout.counter_font(), layout.label_font());
+  lay_out_invitation(layout);
   save_notice_->setGeometry(layout.save_notice());
 
   deck_pile_->setGeometry(layout.deck_pile());
@@ -245,8 +257,11 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
           .arg(accent, table));
 }
 
-// The help button and the empty-pile mark read as large as the counters.
+// The help button and the empty-pile mark read as large as the counters. A style sheet costs
+// a polish, so only a new size sets one.
 void PlayWindow::apply_guidance_fonts(int counter_pixels) {
+  if (counter_pixels == guidance_font_pixels_) return;
+  guidance_font_pixels_ = counter_pixels;
   const QString large = QStringLiteral("font-size: %1px; font-weight: bold;").arg(counter_pixels);
   help_button_->setStyleSheet(large);
   deck_empty_->setStyleSheet(large);
@@ -312,7 +327,7 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
   }
   const int decks = static_cast<int>(deck_list.size());
   icon_grid_->set_column_count(decks < 2 ? 1 : (decks > 4 ? 5 : decks));
-  invitation_->setVisible(deck_list.isEmpty());
+  show_invitation(deck_list.isEmpty());
   mark_active_button();
 }
 

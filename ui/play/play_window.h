@@ -19,6 +19,7 @@ class DeckButton;
 class DeckIconGrid;
 class FaintIcon;
 class FirstRunInvitation;
+class PlayLayout;
 class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
@@ -103,11 +104,12 @@ class PlayWindow : public QWidget {
   void build_deck_pile();
   void build_discard_pile();
   void build_drag_card();
-  void build_invitation();
   void watch_pointer_events();
   void apply_layout();
   void apply_fonts(int counter_pixels, int label_pixels);
   void apply_guidance_fonts(int counter_pixels);
+  void show_invitation(bool shown);
+  void lay_out_invitation(const PlayLayout& layout);
   void show_draw_pile_empty(bool empty);
   void clear_display();
   void deck_bar_pressed(const QString& in_name);
@@ -156,6 +158,7 @@ class PlayWindow : public QWidget {
   std::array<DeckButton*, DECK_BUTTONS> buttons_{};
   QPushButton* menu_button_ = nullptr;
   QPushButton* help_button_ = nullptr;
+  int guidance_font_pixels_ = 0;
   FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
 

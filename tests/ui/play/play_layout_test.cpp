@@ -113,6 +113,7 @@ TEST_F(PlayLayoutTest, AnEmptyDrawPileIsDimmedAndSaysSo) {
 }
 
 TEST_F(PlayLayoutTest, TheInvitationStandsWhileNoDeckIsChosen) {
+  window.set_deck_list({}, char_data);
   EXPECT_TRUE(shown("FirstRunInvitation"));
   show_deck("lantern");
   EXPECT_FALSE(shown("FirstRunInvitation"));
