@@ -45,18 +45,19 @@ void Brevask::greet_newcomer() {
   show_help();
 }
 
+// A first run has nothing stored and takes the default size, which a small screen must hold too.
 void Brevask::remember_window() {
   const auto view_file = ViewState::path();
   if (!view_file) return;
   remembers_window = true;
   const std::optional<ViewState::WindowGeometry> stored = ViewState::load(*view_file).window;
-  if (!stored) return;
-  const QRect wanted(stored->x, stored->y, stored->width, stored->height);
+  const QRect wanted =
+      stored ? QRect(stored->x, stored->y, stored->width, stored->height) : geometry();
   const QScreen* screen = QGuiApplication::screenAt(wanted.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   setGeometry(fit_on_screen(wanted, screen->availableGeometry(), minimumSize()));
-  if (stored->full_screen) setWindowState(windowState() | Qt::WindowFullScreen);
+  if (stored && stored->full_screen) setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 void Brevask::closeEvent(QCloseEvent* event) {

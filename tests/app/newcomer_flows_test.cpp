@@ -166,6 +166,14 @@ TEST_F(NewcomerTest, ARememberedWindowOffTheScreenIsBroughtBackOnIt) {
   EXPECT_TRUE(ViewState::load(data_dir.file("brevask_view.cfg")).help_seen);
 }
 
+TEST_F(NewcomerTest, AFirstWindowFitsASmallScreen) {
+  launch();
+  window->remember_window();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window->geometry()));
+  EXPECT_FALSE(window->windowState().testFlag(Qt::WindowFullScreen));
+}
+
 TEST_F(NewcomerTest, AWindowLeftFullScreenReturnsFullScreen) {
   ViewState view;
   view.window = ViewState::WindowGeometry{0, 0, 900, 600, true};
