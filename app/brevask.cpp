@@ -12,6 +12,7 @@
 #include "ui/dialogs/choose_window.h"
 #include "ui/dialogs/curse_window.h"
 #include "ui/dialogs/end_round_window.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/dialogs/none_end_window.h"
 #include "ui/dialogs/perks_fail_window.h"
 #include "ui/dialogs/prefs_window.h"
@@ -62,6 +63,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   connect_editing_flows();
   connect_perk_flows();
   connect_odds_flows();
+  connect_guidance_flows();
   connect_driver();
   start_up();
 }
@@ -92,6 +94,7 @@ void Brevask::create_screens() {
   new FocusRing(this);
   test_window = new TestWindow(this);
   test_window->raise();
+  help_window = new HelpWindow(this);
 
   frame_clock.add_client({[this](double elapsed) { play_window->update_frame(elapsed); },
                           [this] { return play_window->is_animating(); }});

@@ -19,6 +19,7 @@ class ChooseWindow;
 class CurseWindow;
 class EditWindow;
 class EndRoundWindow;
+class HelpWindow;
 class NoneEndWindow;
 class OddsTableWindow;
 class PerksFailWindow;
@@ -66,10 +67,17 @@ class Brevask : public QWidget {
   // Starts the exercise driver in tap-to-draw mode with every random choice of the run drawn
   // from `seed`.
   void start_exercise(std::uint64_t seed);
+  // The help, shown by itself on the very first start only; a scripted run never calls this.
+  void greet_newcomer();
+  // Takes the window's last size, place and full-screen state, kept within the screen, and
+  // keeps them again when the window closes. A scripted run never calls this.
+  void remember_window();
+  HelpWindow* help() const { return help_window; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Start-up and settings (brevask.cpp)
@@ -114,6 +122,7 @@ class Brevask : public QWidget {
   void show_menu();
   void cancel_top();
   void choose_decks();
+  void open_chooser();
   void choose_done(const QStringList& new_list);
   void end_of_round();
   void none_end();
@@ -151,6 +160,12 @@ class Brevask : public QWidget {
   void show_odds_table();
   void odds_table_done();
   void compare_perk_odds();
+  // Guidance for a newcomer and the remembered window (brevask_guidance.cpp)
+  void connect_guidance_flows();
+  void choose_first_decks();
+  void show_help();
+  void help_done();
+  void keep_window();
 
   // Exercise driver (brevask_driver.cpp)
   void connect_driver();
@@ -191,5 +206,7 @@ class Brevask : public QWidget {
   PerksFailWindow* perks_fail_window = nullptr;
   OddsTableWindow* odds_table_window = nullptr;
   TestWindow* test_window = nullptr;
+  HelpWindow* help_window = nullptr;
+  bool remembers_window = false;
   FrameClock frame_clock;
 };

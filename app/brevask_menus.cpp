@@ -31,6 +31,10 @@ void Brevask::cancel_top() {
 
 void Brevask::choose_decks() {
   top_menu->hide();
+  open_chooser();
+}
+
+void Brevask::open_chooser() {
   choose_window->set_char_list(char_data);
   choose_window->set_deck_list(deck_list, deck_data);
   choose_window->show();

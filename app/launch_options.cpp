@@ -23,6 +23,16 @@ std::optional<int> parse_attack(std::string_view text) {
   return attack;
 }
 
+// "WxH", each at least 1.
+std::optional<LaunchOptions::Size> parse_size(std::string_view text) {
+  const auto cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const auto width = parse_number<int>(text.substr(0, cross));
+  const auto height = parse_number<int>(text.substr(cross + 1));
+  if (!width || !height || *width < 1 || *height < 1) return std::nullopt;
+  return LaunchOptions::Size{*width, *height};
+}
+
 // Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for the same text
 // built with operator+.
 std::string unreadable(std::string_view flag, std::string_view value) {
@@ -48,6 +58,10 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv) {
       options.screenshot_file = std::string(value);
     } else if (flag == "--draw" && has_value && parse_number<int>(value)) {
       options.screenshot_draws = *parse_number<int>(value);
+    } else if (flag == "--size" && has_value && parse_size(value)) {
+      options.screenshot_size = parse_size(value);
+    } else if (flag == "--show" && has_value) {
+      options.screenshot_show = std::string(value);
     } else if (flag == "--exercise" && has_value && parse_number<long>(value)) {
       options.exercise_ticks = parse_number<long>(value);
     } else if (flag == "--seed" && has_value && parse_number<unsigned long>(value)) {
@@ -68,8 +82,10 @@ LaunchOptions LaunchOptions::parse(int argc, char** argv) {
 }
 
 const char* LaunchOptions::usage() {
-  return "usage: brevask [--screenshot FILE [--draw N]] [--exercise TICKS [--seed S]]\n"
-         "               [--quit-after-first-frame] [--odds DECKNAME [--attack 1-6]]\n"
+  return "usage: brevask [--screenshot FILE [--draw N] [--size WxH] [--show SCREEN]]\n"
+         "               [--exercise TICKS [--seed S]] [--quit-after-first-frame]\n"
+         "               [--odds DECKNAME [--attack 1-6]]\n"
+         "  --show SCREEN             play, menu, chooser, shuffle, prefs or help\n"
          "  --quit-after-first-frame  quit once the play screen has first been painted\n"
          "  --odds DECKNAME           print the odds of that deck's next attack as JSON";
 }

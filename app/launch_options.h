@@ -7,6 +7,12 @@
 struct LaunchOptions {
   std::optional<std::string> screenshot_file;  // --screenshot FILE: render the window and exit
   int screenshot_draws = 0;                    // --draw N: draw N cards first (for pictures)
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  std::optional<Size> screenshot_size;         // --size WxH: the window's size in the picture
+  std::optional<std::string> screenshot_show;  // --show SCREEN: the screen in the picture
   std::optional<long> exercise_ticks;          // --exercise N: headless soak of N driver ticks
   std::optional<unsigned long> seed;           // --seed S: a reproducible soak
   std::optional<std::string> odds_deck;        // --odds DECKNAME: print the odds and exit
@@ -15,6 +21,10 @@ struct LaunchOptions {
   std::optional<std::string> error;     // why the command line could not be read
 
   bool headless() const { return screenshot_file || exercise_ticks; }
+  // A run that a script drives or reads: it never greets a newcomer nor remembers the window.
+  bool scripted() const {
+    return screenshot_file || exercise_ticks || screenshot_draws > 0 || quit_after_first_frame;
+  }
   // The soak and scripted draws change the decks they meet.
   bool changes_decks() const { return exercise_ticks || screenshot_draws > 0; }
 

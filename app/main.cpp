@@ -57,8 +57,11 @@ int main(int argc, char** argv) {
   if (options.exercise_ticks)
     return ExerciseRun(window, *options.exercise_ticks, options.seed).run();
   if (options.quit_after_first_frame) new FirstFrameQuit(*window.findChild<PlayWindow*>());
+  if (!options.scripted()) {
+    window.remember_window();
+    window.greet_newcomer();
+  }
   window.show();
-  if (options.screenshot_file)
-    return take_screenshot(window, *options.screenshot_file, options.screenshot_draws);
+  if (options.screenshot_file) return take_screenshot(window, options);
   return QApplication::exec();
 }

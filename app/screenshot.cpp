@@ -6,9 +6,18 @@
 #include <cstdio>
 
 #include "app/brevask.h"
+#include "app/launch_options.h"
+#include "app/picture_screens.h"
 
-int take_screenshot(Brevask& window, const std::string& file, int draws) {
-  window.draw_cards(draws);
+int take_screenshot(Brevask& window, const LaunchOptions& options) {
+  if (options.screenshot_size)
+    window.resize(options.screenshot_size->width, options.screenshot_size->height);
+  window.draw_cards(options.screenshot_draws);
+  QCoreApplication::processEvents();
+  if (options.screenshot_show && !show_screen_for_picture(window, *options.screenshot_show)) {
+    std::fprintf(stderr, "brevask: cannot show %s\n", options.screenshot_show->c_str());
+    return 2;
+  }
   QCoreApplication::processEvents();
   QImage image(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(2.0);
@@ -16,6 +25,7 @@ int take_screenshot(Brevask& window, const std::string& file, int draws) {
   QPainter painter(&image);
   window.render(&painter);
   painter.end();
+  const std::string& file = *options.screenshot_file;
   if (!image.save(QString::fromStdString(file), "PNG")) {
     std::fprintf(stderr, "brevask: cannot write %s\n", file.c_str());
     return 1;

@@ -96,6 +96,13 @@ inline constexpr QRgb PARCHMENT_LIGHT = 0xfff7ecd2;
 inline constexpr QRgb PARCHMENT_DARK = 0xffe2cfa4;
 inline constexpr QRgb PARCHMENT_SPECK = 0xffb99a62;
 inline constexpr QRgb EFFECT_FRAME = 0xff7b5330;
+// The bless keeps its gold modifier in a frame of its own, sky blue and studded with stars, so
+// it never reads as the double.
+inline constexpr QRgb BLESS_FRAME = 0xff4f8fd0;
+inline constexpr QRgb BLESS_STAR = 0xfffdf6d8;
+inline constexpr double BLESS_STAR_SIZE = 11.0;
+inline constexpr int BLESS_STARS_ACROSS = 5;
+inline constexpr int BLESS_STARS_DOWN = 7;
 inline constexpr QRgb INK = 0xff2a1d12;
 inline constexpr QRgb GLYPH_CREAM = 0xfffff6e2;
 inline constexpr QRgb RIM_DARK = 0xff2b2118;

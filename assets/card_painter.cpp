@@ -31,8 +31,36 @@ std::uint32_t seed_of(std::string_view name) {
   return hash;
 }
 
+bool is_bless(const IconArt& art) {
+  return art.look == Look::modifier && art.glyphs[0] == Glyph::bless;
+}
+
 QRgb frame_hue(const IconArt& art) {
+  if (is_bless(art)) return BLESS_FRAME;
   return art.look == Look::modifier ? art.hue : EFFECT_FRAME;
+}
+
+void draw_frame_star(QPainter& painter, QPointF centre) {
+  const QRectF box(centre.x() - BLESS_STAR_SIZE / 2, centre.y() - BLESS_STAR_SIZE / 2,
+                   BLESS_STAR_SIZE, BLESS_STAR_SIZE);
+  draw_outlined(painter, fit_glyph(glyph_path(Glyph::bless), box), QColor(BLESS_STAR),
+                QColor(RIM_DARK), GLYPH_OUTLINE * 0.6);
+}
+
+// Stars along the middle of the frame, evenly spaced on every side.
+void draw_frame_stars(QPainter& painter) {
+  const QRectF band =
+      WHOLE.adjusted(CARD_FRAME / 2, CARD_FRAME / 2, -CARD_FRAME / 2, -CARD_FRAME / 2);
+  for (int i = 0; i < BLESS_STARS_ACROSS; ++i) {
+    const double x = band.left() + band.width() * (i + 0.5) / BLESS_STARS_ACROSS;
+    draw_frame_star(painter, QPointF(x, band.top()));
+    draw_frame_star(painter, QPointF(x, band.bottom()));
+  }
+  for (int i = 0; i < BLESS_STARS_DOWN; ++i) {
+    const double y = band.top() + band.height() * (i + 0.5) / BLESS_STARS_DOWN;
+    draw_frame_star(painter, QPointF(band.left(), y));
+    draw_frame_star(painter, QPointF(band.right(), y));
+  }
 }
 
 void draw_base_frame(QPainter& painter, const IconArt& art) {
@@ -72,6 +100,8 @@ void draw_base_frame(QPainter& painter, const IconArt& art) {
     painter.drawEllipse(QPointF(across(random), down(random)), radius, radius);
   }
   painter.restore();
+
+  if (is_bless(art)) draw_frame_stars(painter);
 
   const QRectF line =
       face.adjusted(CARD_INNER_LINE, CARD_INNER_LINE, -CARD_INNER_LINE, -CARD_INNER_LINE);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/app/keyboard_fixture.h"
+#include "ui/dialogs/help_window.h"
 
 namespace {
 
@@ -167,8 +168,14 @@ TEST_F(PlayKeyFlowTest, HeldDrawKeyDrawsOnce) {
 TEST_F(PlayKeyFlowTest, HelpKeysAskForHelp) {
   launch_at_table();
   QSignalSpy help(play(), &PlayWindow::show_help);
+  const auto* help_screen = window->findChild<HelpWindow*>();
   type(Qt::Key_F1);
+  EXPECT_TRUE(help_screen->isVisible());
+  // The help takes the keys while it is up, so the same key closes it again.
+  type(Qt::Key_F1);
+  EXPECT_FALSE(help_screen->isVisible());
   type(Qt::ShiftModifier | Qt::Key_Question);
+  EXPECT_TRUE(help_screen->isVisible());
   EXPECT_EQ(help.count(), 2);
   EXPECT_EQ(shown(), "PlayWindow");
 }

@@ -28,17 +28,52 @@ QSize DeckButton::sizeHint() const {
   return QSize(theme::TOUCH_TARGET + 16, theme::TOUCH_TARGET + 16);
 }
 
+void DeckButton::set_active(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  setAccessibleDescription(active ? tr("The active deck") : tr("Makes this deck active"));
+  place_symbol();
+  update();
+}
+
 void DeckButton::resizeEvent(QResizeEvent*) {
-  const int margin = static_cast<int>(std::min(width(), height()) * play::BUTTON_ICON_MARGIN);
-  symbol_->place(rect().adjusted(margin, margin, -margin, -margin), 1.0, 0);
+  place_symbol();
+}
+
+// The plate of the active deck stands raised by its shadow's depth; the icon rises with it.
+void DeckButton::place_symbol() {
+  const int side = std::min(width(), height());
+  const int margin = static_cast<int>(side * play::BUTTON_ICON_MARGIN);
+  const int lift = active_ ? static_cast<int>(side * play::BUTTON_RAISE) : 0;
+  symbol_->place(rect().adjusted(margin, margin, -margin, -margin - lift), 1.0, 0);
 }
 
 void DeckButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const bool lit = isDown() || isChecked();
-  const double radius = std::min(width(), height()) * 0.18;
-  painter.setPen(QPen(lit ? theme::accent_colour() : theme::panel_colour().lighter(140), 2.0));
-  painter.setBrush(lit ? theme::accent_colour().darker(160) : theme::panel_colour());
-  painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
+  const double side = std::min(width(), height());
+  const double radius = side * 0.18;
+  const QRectF plate = QRectF(rect()).adjusted(1, 1, -1, -1);
+  if (!active_) {
+    const bool lit = isDown() || isChecked();
+    painter.setPen(QPen(lit ? theme::accent_colour() : theme::panel_colour().lighter(140), 2.0));
+    painter.setBrush(lit ? theme::accent_colour().darker(160) : theme::panel_colour());
+    painter.drawRoundedRect(plate, radius, radius);
+    return;
+  }
+  const double lift = side * play::BUTTON_RAISE;
+  const double frame = std::max(3.0, side * play::BUTTON_ACTIVE_FRAME);
+  const QRectF raised = plate.adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2 - lift);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 190));
+  painter.drawRoundedRect(raised.translated(0, lift), radius, radius);
+  painter.setPen(QPen(theme::accent_colour(), frame));
+  painter.setBrush(theme::panel_colour().lighter(isDown() ? 120 : 150));
+  painter.drawRoundedRect(raised, radius, radius);
+  // A notch under the plate points at it from the bottom edge.
+  const double notch = side * 0.11;
+  const QPointF tip(plate.center().x(), plate.bottom() - notch);
+  painter.setPen(QPen(theme::table_colour(), 1.5));
+  painter.setBrush(theme::text_colour());
+  painter.drawPolygon(QPolygonF({tip, tip + QPointF(-notch, notch), tip + QPointF(notch, notch)}));
 }

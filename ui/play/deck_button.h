@@ -17,6 +17,10 @@ class DeckButton : public QAbstractButton {
   void set_deck(const QString& in_name, const platform::Texture& texture);
   const QString& get_deck() const { return deck_name_; }
   const platform::Texture& get_texture() const;
+  // The deck icon bar's mark of the active deck: a lit, thick frame on a raised plate with a
+  // notch under it, so it reads without telling colours apart.
+  void set_active(bool active);
+  bool is_active() const { return active_; }
 
   QSize sizeHint() const override;
 
@@ -28,6 +32,9 @@ class DeckButton : public QAbstractButton {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void place_symbol();
+
   QString deck_name_ = QStringLiteral("monsters");
   CardImage* symbol_;
+  bool active_ = false;
 };

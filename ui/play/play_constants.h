@@ -30,6 +30,10 @@ inline constexpr double BACK_RIM_WIDTH = 0.04;
 inline constexpr double CARD_RADIUS = 0.06;  // corner radius, fraction of the card's width
 // Deck button: the icon leaves this fraction of the button free around it.
 inline constexpr double BUTTON_ICON_MARGIN = 0.08;
+// The active deck's button: how far its plate stands raised and how thick its lit frame is,
+// as fractions of the button's side.
+inline constexpr double BUTTON_RAISE = 0.09;
+inline constexpr double BUTTON_ACTIVE_FRAME = 0.07;
 
 // Design-size lengths of the play screen, scaled with the window.
 inline constexpr int MARGIN = 12;
@@ -41,6 +45,11 @@ inline constexpr int PILE_GAP = 48;
 // of it, so a press on the shown card never lifts the side card.
 inline constexpr double SIDE_OFFSET = 1.06;
 inline constexpr int COUNTER_POINT_SIZE = 18;
+// The curse, bless and active-card icons as a share of their counter's height.
+inline constexpr double COUNTER_ICON_SHARE = 0.6;
+inline constexpr int HELP_BUTTON_SIDE = 56;
+// How strongly the back of an empty draw pile shows.
+inline constexpr double EMPTY_PILE_OPACITY = 0.35;
 inline constexpr int NOTICE_HEIGHT = 28;
 inline constexpr int NOTICE_WIDTH = 320;
 // The smallest scale of the design lengths, reached at MIN_SIZE.

@@ -15,6 +15,7 @@ int scaled(int length, double scale) {
 
 PlayLayout::PlayLayout(QSize window, bool swapped)
     : swapped_(swapped),
+      portrait_(false),
       scale_(std::max(play::MIN_SCALE,
                       std::min(window.width() / double(play::DESIGN_SIZE.width()),
                                window.height() / double(play::DESIGN_SIZE.height())))),
@@ -28,18 +29,39 @@ PlayLayout::PlayLayout(QSize window, bool swapped)
       QPoint(menu_bar_.right() + 1 - notice.width(), menu_bar_.bottom() + 1 - notice.height()),
       notice);
 
-  // The card is as large as the height below the bar allows, and narrow enough that the deck
-  // pile, the shown discard and the side card fit side by side.
   const int piles_top = menu_bar_.bottom() + 1 + margin_;
+  // A window taller than wide stacks the piles, unless it is so nearly square that the cards
+  // would come out smaller than side by side.
+  const int side_by_side = landscape_card_width(window, piles_top);
+  const int stacked = portrait_card_width(window, piles_top);
+  portrait_ = window.height() > window.width() && stacked > side_by_side;
+  const int card_width = std::max(1, portrait_ ? stacked : side_by_side);
+  card_ = QSize(card_width, static_cast<int>(card_width / play::CARD_ASPECT));
+
+  // Portrait puts the deck card straight above the shown discard, so a draw moves straight down.
+  const int group_width = portrait_
+                              ? discard_pile_size().width()
+                              : deck_pile_size().width() + pile_gap_ + discard_pile_size().width();
+  piles_corner_ = QPoint((window.width() - group_width) / 2, piles_top);
+}
+
+// As large as the height below the bar allows, and narrow enough that the deck pile, the shown
+// discard and the side card fit side by side.
+int PlayLayout::landscape_card_width(QSize window, int piles_top) const {
   const int free_height = window.height() - piles_top - margin_ - stats_height_ - margin_ / 2;
   const double width_for_height = free_height * play::CARD_ASPECT;
   const double width_for_width =
       (window.width() - 2 * margin_ - pile_gap_) / (2.0 + play::SIDE_OFFSET);
-  const int card_width = std::max(1, static_cast<int>(std::min(width_for_height, width_for_width)));
-  card_ = QSize(card_width, static_cast<int>(card_width / play::CARD_ASPECT));
+  return static_cast<int>(std::min(width_for_height, width_for_width));
+}
 
-  const int group_width = deck_pile_size().width() + pile_gap_ + discard_pile_size().width();
-  piles_corner_ = QPoint((window.width() - group_width) / 2, piles_top);
+// Two piles share the height; only the discard pile with its side card needs the width.
+int PlayLayout::portrait_card_width(QSize window, int piles_top) const {
+  const int free_height =
+      window.height() - piles_top - margin_ - pile_gap_ - 2 * (stats_height_ + margin_ / 2);
+  const double width_for_height = free_height / 2.0 * play::CARD_ASPECT;
+  const double width_for_width = (window.width() - 2 * margin_) / (1.0 + play::SIDE_OFFSET);
+  return static_cast<int>(std::min(width_for_height, width_for_width));
 }
 
 QRect PlayLayout::icon_grid() const {
@@ -52,6 +74,23 @@ QRect PlayLayout::menu_button() const {
   return QRect(menu_bar_.width() - width, 0, width, stats_height_);
 }
 
+// The column under the menu button is free down to the save notice; the deck icon grid ends
+// left of it.
+QRect PlayLayout::help_button() const {
+  const int free_height = menu_bar_.height() - stats_height_ - margin_ - save_notice_.height();
+  const int side = std::max(1, std::min(scaled(play::HELP_BUTTON_SIDE, scale_), free_height));
+  return QRect(menu_bar_.width() - side, stats_height_ + margin_ / 2, side, side);
+}
+
+QRect PlayLayout::invitation() const {
+  const QRect piles = deck_pile().united(discard_pile());
+  return piles.adjusted(0, 0, 0, -(stats_height_ + margin_ / 2));
+}
+
+int PlayLayout::counter_icon() const {
+  return std::max(counter_font(), static_cast<int>(stats_height_ * play::COUNTER_ICON_SHARE));
+}
+
 QSize PlayLayout::deck_pile_size() const {
   return QSize(card_.width(), card_.height() + margin_ / 2 + stats_height_);
 }
@@ -61,13 +100,14 @@ QSize PlayLayout::discard_pile_size() const {
                deck_pile_size().height());
 }
 
-QRect PlayLayout::left_slot() const {
+QRect PlayLayout::first_slot() const {
   return QRect(piles_corner_, swapped_ ? discard_pile_size() : deck_pile_size());
 }
 
-QRect PlayLayout::right_slot() const {
-  const QRect left = left_slot();
-  const QPoint corner(left.right() + 1 + pile_gap_, piles_corner_.y());
+QRect PlayLayout::second_slot() const {
+  const QRect first = first_slot();
+  const QPoint corner = portrait_ ? QPoint(piles_corner_.x(), first.bottom() + 1 + pile_gap_)
+                                  : QPoint(first.right() + 1 + pile_gap_, piles_corner_.y());
   return QRect(corner, swapped_ ? deck_pile_size() : discard_pile_size());
 }
 

@@ -4,23 +4,27 @@
 #include <QSize>
 
 // Where every element of the play screen stands for a window size. The two piles stand side
-// by side below the deck icon bar, each card at its pile's top-left corner, so a card lifted
-// from a pile starts exactly where it lay; swapping exchanges the piles' places and nothing
-// else. Rectangles are in window coordinates unless said to be in their container.
+// by side below the deck icon bar, or one above the other in a window taller than wide (where
+// that gives larger cards), each
+// card at its pile's top-left corner, so a card lifted from a pile starts exactly where it lay;
+// swapping exchanges the piles' places and nothing else. Rectangles are in window coordinates
+// unless said to be in their container.
 class PlayLayout {
  public:
   PlayLayout(QSize window, bool swapped);
 
   double scale() const { return scale_; }
   QSize card() const { return card_; }
+  bool is_portrait() const { return portrait_; }
 
   QRect menu_bar() const { return menu_bar_; }
   QRect icon_grid() const;    // in the menu bar
   QRect menu_button() const;  // in the menu bar
+  QRect help_button() const;  // in the menu bar, under the menu button
   QRect save_notice() const { return save_notice_; }
 
-  QRect deck_pile() const { return swapped_ ? right_slot() : left_slot(); }
-  QRect discard_pile() const { return swapped_ ? left_slot() : right_slot(); }
+  QRect deck_pile() const { return swapped_ ? second_slot() : first_slot(); }
+  QRect discard_pile() const { return swapped_ ? first_slot() : second_slot(); }
 
   // In the deck pile.
   QRect top_deck() const { return QRect(QPoint(0, 0), card_); }
@@ -45,20 +49,29 @@ class PlayLayout {
   QRect odds_button() const;
   // The odds strip's band along the bottom of a window; the piles are laid out above it.
   static QRect odds_band(QSize window);
+  // Over the card places of both piles, leaving their counters in view.
+  QRect invitation() const;
+
+  // Side of the icons on the counters, so they read at the smallest window.
+  int counter_icon() const;
 
   // Font sizes in pixels.
   int counter_font() const;
   int label_font() const;
 
  private:
-  QRect left_slot() const;
-  QRect right_slot() const;
+  // The pile that stands left, or on top in portrait, and the other one.
+  QRect first_slot() const;
+  QRect second_slot() const;
+  int landscape_card_width(QSize window, int piles_top) const;
+  int portrait_card_width(QSize window, int piles_top) const;
   QSize deck_pile_size() const;
   QSize discard_pile_size() const;
   // A cell of a stats bar under the card that starts at `left`, from and to fractions of its width.
   QRect cell(int left, double from, double to) const;
 
   bool swapped_;
+  bool portrait_;
   double scale_;
   int margin_;
   int stats_height_;

@@ -1,5 +1,6 @@
 #include "ui/play/play_window.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include "ui/play/card_face.h"
 #include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
+#include "ui/play/faint_icon.h"
+#include "ui/play/first_run_invitation.h"
 #include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
 #include "ui/theme.h"
@@ -94,6 +97,10 @@ void PlayWindow::build_menu_bar() {
   }
   menu_button_ = make_button(QStringLiteral("MenuButton"), QStringLiteral("Menu"), menu_bar_);
   connect(menu_button_, &QPushButton::clicked, this, &PlayWindow::show_menu);
+  help_button_ = make_button(QStringLiteral("HelpButton"), tr("?"), menu_bar_);
+  help_button_->setToolTip(tr("How to play"));
+  help_button_->setAccessibleName(tr("How to play"));
+  connect(help_button_, &QPushButton::clicked, this, &PlayWindow::show_help);
   save_notice_ =
       make_label(QStringLiteral("SaveNotice"), QStringLiteral("Changes are not being saved"), this);
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -103,6 +110,12 @@ void PlayWindow::build_menu_bar() {
 void PlayWindow::build_deck_pile() {
   deck_pile_ = make_area(QStringLiteral("DeckPile"), this);
   top_deck_ = make_card<CardBack>(QStringLiteral("TopDeck"), deck_pile_);
+  top_deck_dim_ = new QGraphicsOpacityEffect(top_deck_);
+  top_deck_dim_->setOpacity(play::EMPTY_PILE_OPACITY);
+  top_deck_dim_->setEnabled(false);
+  top_deck_->setGraphicsEffect(top_deck_dim_);
+  deck_empty_ = make_label(QStringLiteral("DeckEmpty"), tr("empty"), deck_pile_);
+  deck_empty_->hide();
   need_shuffle_ =
       make_label(QStringLiteral("NeedShuffle"), QStringLiteral("Shuffle needed"), deck_pile_);
   deck_stats_bar_ = make_area(QStringLiteral("DeckStatsBar"), deck_pile_);
@@ -137,7 +150,8 @@ void PlayWindow::build_discard_pile() {
   active_count_ =
       make_button(QStringLiteral("ActiveCount"), QStringLiteral("0"), discard_stats_bar_);
   active_count_->setToolTip(QStringLiteral("Active cards in play"));
-  unused_active_ = make_label(QStringLiteral("UnusedActive"), QString(), discard_stats_bar_);
+  unused_active_ = new FaintIcon(QStringLiteral("UnusedActive"), discard_stats_bar_);
+  unused_active_->setAccessibleName(tr("No active cards in play"));
   // The two share one place; no deck shown means no active card in play.
   active_count_->hide();
   connect(discard_push_, &QPushButton::clicked, this, &PlayWindow::discard_push_pressed);
@@ -152,6 +166,25 @@ void PlayWindow::build_drag_card() {
   drag_back_ = make_card<CardBack>(QStringLiteral("DragBack"), drag_card_);
   drag_card_->hide();
   drag_card_->raise();
+}
+
+// Built the first time no deck is chosen, so a start with decks pays nothing for it.
+void PlayWindow::show_invitation(bool shown) {
+  if (!shown && !invitation_) return;
+  if (!invitation_) {
+    invitation_ = new FirstRunInvitation(this);
+    connect(invitation_, &FirstRunInvitation::choose_decks, this, &PlayWindow::choose_decks);
+    invitation_->installEventFilter(this);
+    for (QWidget* child : invitation_->findChildren<QWidget*>()) child->installEventFilter(this);
+    lay_out_invitation(PlayLayout(size(), swapped_));
+  }
+  invitation_->setVisible(shown);
+}
+
+void PlayWindow::lay_out_invitation(const PlayLayout& layout) {
+  if (!invitation_) return;
+  invitation_->setGeometry(layout.invitation());
+  invitation_->set_font_pixels(layout.counter_font(), layout.label_font());
 }
 
 // The gesture handling sees each pointer event before the control under the pointer does.
@@ -173,10 +206,13 @@ void PlayWindow::apply_layout() {
   menu_bar_->setGeometry(layout.menu_bar());
   icon_grid_->setGeometry(layout.icon_grid());
   menu_button_->setGeometry(layout.menu_button());
+  help_button_->setGeometry(layout.help_button());
+  lay_out_invitation(layout);
   save_notice_->setGeometry(layout.save_notice());
 
   deck_pile_->setGeometry(layout.deck_pile());
   top_deck_->setGeometry(layout.top_deck());
+  deck_empty_->setGeometry(layout.top_deck());
   need_shuffle_->setGeometry(layout.need_shuffle());
   deck_stats_bar_->setGeometry(layout.deck_stats_bar());
   deck_curses_->setGeometry(layout.deck_curses());
@@ -197,13 +233,15 @@ void PlayWindow::apply_layout() {
   drag_card_->resize(layout.card());
   drag_face_->setGeometry(QRect(QPoint(0, 0), layout.card()));
   drag_back_->setGeometry(QRect(QPoint(0, 0), layout.card()));
-  const QSize counter_icon(layout.counter_font(), layout.counter_font());
+  const QSize counter_icon(layout.counter_icon(), layout.counter_icon());
   for (QPushButton* counter : {deck_curses_, deck_blesses_, active_count_}) {
     counter->setIconSize(counter_icon);
   }
+  unused_active_->set_icon_side(layout.counter_icon());
   apply_fonts(layout.counter_font(), layout.label_font());
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
+  apply_guidance_fonts(layout.counter_font());
 }
 
 // Fonts follow the window's size; the style sheet, not setFont, decides fonts once the
@@ -220,11 +258,20 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
           "  border-radius: 12px; padding: 8px; }"
           "#NeedShuffle { font-size: %2px; font-weight: bold; background: %3; color: %4;"
           "  border-radius: 8px; }"
-          "#UnusedActive { border: 2px dashed #55675b; border-radius: 10px; }"
           "#SaveNotice { font-size: %2px; color: %3; }")
           .arg(counter_pixels)
           .arg(label_pixels)
           .arg(accent, table));
+}
+
+// The help button and the empty-pile mark read as large as the counters. A style sheet costs
+// a polish, so only a new size sets one.
+void PlayWindow::apply_guidance_fonts(int counter_pixels) {
+  if (counter_pixels == guidance_font_pixels_) return;
+  guidance_font_pixels_ = counter_pixels;
+  const QString large = QStringLiteral("font-size: %1px; font-weight: bold;").arg(counter_pixels);
+  help_button_->setStyleSheet(large);
+  deck_empty_->setStyleSheet(large);
 }
 
 // An empty card place shows an outline, so an empty pile still shows where its cards go. The
@@ -266,6 +313,7 @@ void PlayWindow::set_deck(Deck& deck_in) {
   set_icon(deck_curses_, data->get_side_texture(DeckData::NULL_CURSE));
   set_icon(deck_blesses_, data->get_side_texture(DeckData::DOUBLE_BLESS));
   set_icon(active_count_, data->get_side_texture(DeckData::ACTIVE));
+  unused_active_->set_texture(data->get_side_texture(DeckData::ACTIVE));
 }
 
 void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& char_data) {
@@ -276,6 +324,9 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
     if (i < deck_list.size()) {
       const QString& name = deck_list[i];
       button->set_deck(name, char_data.get_texture(name.toStdString()));
+      const QString shown_name = QString::fromStdString(CharData::display_name(name.toStdString()));
+      button->setToolTip(shown_name);
+      button->setAccessibleName(shown_name);
       button->show();
     } else {
       button->hide();
@@ -283,6 +334,14 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
   }
   const int decks = static_cast<int>(deck_list.size());
   icon_grid_->set_column_count(decks < 2 ? 1 : (decks > 4 ? 5 : decks));
+  show_invitation(deck_list.isEmpty());
+  mark_active_button();
+}
+
+void PlayWindow::mark_active_button() {
+  for (DeckButton* button : buttons_) {
+    button->set_active(!button->isHidden() && active_deck_ == button->get_deck());
+  }
 }
 
 void PlayWindow::deck_bar_pressed(const QString& in_name) {
@@ -299,6 +358,7 @@ void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
   drop_gesture();
   class_icon_ = icon_texture;
   active_deck_ = deck_name;
+  mark_active_button();
   if (!deck_name) {
     deck_->load_empty_deck();
     clear_display();
@@ -315,6 +375,7 @@ void PlayWindow::clear_display() {
            top_deck_, need_shuffle_, top_discard_, side_discard_, discard_pull_, discard_push_}) {
     element->hide();
   }
+  show_draw_pile_empty(false);
   deck_curses_->setText(QStringLiteral("0"));
   deck_remaining_->setText(QStringLiteral("0"));
   deck_blesses_->setText(QStringLiteral("0"));
@@ -348,6 +409,13 @@ void PlayWindow::check_deck() {
   deck_curses_->setText(decimal(draw_count_of(DeckData::NULL_CURSE)));
   deck_blesses_->setText(decimal(draw_count_of(DeckData::DOUBLE_BLESS)));
   deck_remaining_->setText(decimal(deck_->get_draw_count()));
+  show_draw_pile_empty(active_deck_ && deck_->get_draw_count() == 0);
+}
+
+// The back stays, as the deck is still there to shuffle, but dimmed and marked.
+void PlayWindow::show_draw_pile_empty(bool empty) {
+  top_deck_dim_->setEnabled(empty);
+  deck_empty_->setVisible(empty);
 }
 
 void PlayWindow::show_discard(CardFace* face, int discard_position) {

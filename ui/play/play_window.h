@@ -20,6 +20,10 @@ class DeckButton;
 class DeckIconGrid;
 class QKeyEvent;
 class OddsStrip;
+class FaintIcon;
+class FirstRunInvitation;
+class PlayLayout;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 namespace platform {
@@ -98,6 +102,8 @@ class PlayWindow : public QWidget {
   void odds_switched(bool shown);
   void odds_attack_changed(int attack);
   void show_odds_table();
+  // The invitation shown while no deck is chosen asks for the deck chooser.
+  void choose_decks();
   // A movement or the flip began: the frame clock wakes.
   void animation_started();
 
@@ -118,8 +124,13 @@ class PlayWindow : public QWidget {
   void watch_pointer_events();
   void apply_layout();
   void apply_fonts(int counter_pixels, int label_pixels);
+  void apply_guidance_fonts(int counter_pixels);
+  void show_invitation(bool shown);
+  void lay_out_invitation(const PlayLayout& layout);
+  void show_draw_pile_empty(bool empty);
   void clear_display();
   void deck_bar_pressed(const QString& in_name);
+  void mark_active_button();
   void active_count_pressed();
   void show_discard(CardFace* face, int discard_position);
   int draw_count_of(int card_id) const;
@@ -171,10 +182,15 @@ class PlayWindow : public QWidget {
   DeckIconGrid* icon_grid_ = nullptr;
   std::array<DeckButton*, DECK_BUTTONS> buttons_{};
   QPushButton* menu_button_ = nullptr;
+  QPushButton* help_button_ = nullptr;
+  int guidance_font_pixels_ = 0;
+  FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
 
   QWidget* deck_pile_ = nullptr;
   CardBack* top_deck_ = nullptr;
+  QGraphicsOpacityEffect* top_deck_dim_ = nullptr;
+  QLabel* deck_empty_ = nullptr;
   QLabel* need_shuffle_ = nullptr;
   QWidget* deck_stats_bar_ = nullptr;
   QPushButton* deck_curses_ = nullptr;
@@ -190,7 +206,7 @@ class PlayWindow : public QWidget {
   QLabel* discard_count_ = nullptr;
   QPushButton* discard_pull_ = nullptr;
   QPushButton* active_count_ = nullptr;
-  QLabel* unused_active_ = nullptr;
+  FaintIcon* unused_active_ = nullptr;
 
   QPushButton* odds_button_ = nullptr;
   OddsStrip* odds_strip_ = nullptr;

@@ -1,0 +1,78 @@
+// Guidance for a newcomer: the invitation to choose decks, the help screen and its first
+// showing; and the window's size and place, remembered between runs. All of it lives in the
+// view-state file, never in the game's files.
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <filesystem>
+
+#include "app/app_settings.h"
+#include "app/brevask.h"
+#include "app/view_state.h"
+#include "app/window_placement.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/play/play_window.h"
+
+void Brevask::connect_guidance_flows() {
+  connect(play_window, &PlayWindow::choose_decks, this, &Brevask::choose_first_decks);
+  connect(play_window, &PlayWindow::show_help, this, &Brevask::show_help);
+  connect(help_window, &HelpWindow::help_done, this, &Brevask::help_done);
+}
+
+void Brevask::choose_first_decks() {
+  play_window->hide();
+  open_chooser();
+}
+
+// The help lies over the play screen, which stays the one screen shown beneath it.
+void Brevask::show_help() {
+  help_window->show();
+}
+
+void Brevask::help_done() {
+  help_window->hide();
+}
+
+void Brevask::greet_newcomer() {
+  const auto settings = AppSettings::path();
+  const auto view_file = ViewState::path();
+  std::error_code error;
+  if (!settings || !view_file || std::filesystem::exists(*settings, error) || error) return;
+  ViewState view = ViewState::load(*view_file);
+  if (view.help_seen) return;
+  view.help_seen = true;
+  view.save(*view_file);
+  show_help();
+}
+
+// A first run has nothing stored and takes the default size, which a small screen must hold too.
+void Brevask::remember_window() {
+  const auto view_file = ViewState::path();
+  if (!view_file) return;
+  remembers_window = true;
+  const std::optional<ViewState::WindowGeometry> stored = ViewState::load(*view_file).window;
+  const QRect wanted =
+      stored ? QRect(stored->x, stored->y, stored->width, stored->height) : geometry();
+  const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  setGeometry(fit_on_screen(wanted, screen->availableGeometry(), minimumSize()));
+  if (stored && stored->full_screen) setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void Brevask::closeEvent(QCloseEvent* event) {
+  if (remembers_window) keep_window();
+  QWidget::closeEvent(event);
+}
+
+// Full screen keeps the size and place the window returns to when it leaves full screen.
+void Brevask::keep_window() {
+  const auto view_file = ViewState::path();
+  if (!view_file) return;
+  const bool full_screen = isFullScreen();
+  const QRect normal = full_screen && !normalGeometry().isEmpty() ? normalGeometry() : geometry();
+  ViewState view = ViewState::load(*view_file);
+  view.window = ViewState::WindowGeometry{normal.x(), normal.y(), normal.width(), normal.height(),
+                                          full_screen};
+  view.save(*view_file);
+}

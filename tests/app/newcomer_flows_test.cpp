@@ -1,0 +1,236 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "app/picture_screens.h"
+#include "app/view_state.h"
+#include "app/window_placement.h"
+#include "tests/app/app_flow_fixture.h"
+#include "ui/dialogs/help_window.h"
+
+namespace {
+
+using NewcomerTest = AppFlowTest;
+
+bool help_shown(const Brevask& window) {
+  return !window.help()->isHidden();
+}
+
+// The decks whose buttons the bar marks as active: exactly one while a deck is active.
+QStringList marked_on_bar(QWidget* grid) {
+  QStringList marked;
+  for (DeckButton* button : grid->findChildren<DeckButton*>())
+    if (!button->isHidden() && button->is_active()) marked.append(button->get_deck());
+  return marked;
+}
+
+TEST_F(NewcomerTest, TheInvitationOpensTheChooserAndLeavesOnceDecksAreChosen) {
+  launch();
+  ASSERT_TRUE(play_shows("FirstRunInvitation"));
+  press("PlayWindow", "InvitationChooseDecks");
+  ASSERT_EQ(shown(), "ChooseWindow");
+  EXPECT_EQ(window->visible_screen_count(), 1);
+  press("ChooseWindow", "ClearAll");
+  press_roster("web");
+  press("ChooseWindow", "Done");
+  EXPECT_EQ(shown(), "PlayWindow");
+  EXPECT_EQ(window->get_active_deck(), "web");
+  EXPECT_FALSE(play_shows("FirstRunInvitation"));
+
+  choose({});
+  EXPECT_TRUE(play_shows("FirstRunInvitation"));
+}
+
+TEST_F(NewcomerTest, TheBarMarksTheActiveDeckAndFollowsEveryChange) {
+  store_settings({{"deck_list", {"anchor", "web", "owl"}}, {"active_deck", "web"}});
+  launch();
+  QWidget* grid = play_element("DeckIconGrid");
+  EXPECT_EQ(marked_on_bar(grid), QStringList({"web"}));
+
+  press_deck_bar("owl");
+  EXPECT_EQ(marked_on_bar(grid), QStringList({"owl"}));
+
+  // The active deck leaves the list: the first chosen one becomes active and marked.
+  choose({"anchor", "web"});
+  EXPECT_EQ(marked_on_bar(grid), QStringList({"anchor"}));
+  // The same active deck on another button after a new choice.
+  press_deck_bar("web");
+  choose({"web", "owl"});
+  EXPECT_EQ(window->get_active_deck(), "web");
+  EXPECT_EQ(marked_on_bar(grid), QStringList({"web"}));
+}
+
+TEST_F(NewcomerTest, BarButtonsAreNamedAsAPlayerReadsTheDeck) {
+  store_settings({{"deck_list", {"monsters", "web"}}, {"active_deck", "web"}});
+  launch();
+  for (DeckButton* button : play_element("DeckIconGrid")->findChildren<DeckButton*>()) {
+    if (button->isHidden()) continue;
+    const QString expected =
+        QString::fromStdString(CharData::display_name(button->get_deck().toStdString()));
+    EXPECT_EQ(button->toolTip(), expected);
+    EXPECT_EQ(button->accessibleName(), expected);
+  }
+}
+
+// The driver's toggle lies over the top of every screen; the help button must stay clear of it.
+TEST_F(NewcomerTest, TheHelpButtonLeavesTheDriverToggleFree) {
+  launch();
+  for (const QSize size : {QSize(640, 400), QSize(800, 1280), QSize(1920, 1080)}) {
+    window->resize(size);
+    const QWidget* help = play_element("HelpButton");
+    const QRect help_rect(help->mapTo(window.get(), QPoint(0, 0)), help->size());
+    EXPECT_FALSE(help_rect.intersects(screen("TestWindow")->geometry()))
+        << size.width() << "x" << size.height();
+  }
+}
+
+TEST_F(NewcomerTest, TheHelpGreetsOnlyTheVeryFirstStart) {
+  launch();
+  window->greet_newcomer();
+  EXPECT_TRUE(help_shown(*window));
+  EXPECT_EQ(shown(), "PlayWindow");
+  EXPECT_EQ(window->visible_screen_count(), 1);
+  EXPECT_TRUE(ViewState::load(data_dir.file("brevask_view.cfg")).help_seen);
+  EXPECT_FALSE(std::filesystem::exists(data_dir.file("brevask.cfg")));
+
+  // Still no decks chosen, but the help was shown once already.
+  launch();
+  window->greet_newcomer();
+  EXPECT_FALSE(help_shown(*window));
+}
+
+TEST_F(NewcomerTest, APlayerWithSettingsIsNotGreetedEvenWithoutAViewFile) {
+  store_settings({{"deck_list", {"web"}}});
+  launch();
+  window->greet_newcomer();
+  EXPECT_FALSE(help_shown(*window));
+  EXPECT_FALSE(std::filesystem::exists(data_dir.file("brevask_view.cfg")));
+}
+
+TEST_F(NewcomerTest, TheHelpOpensFromTheTableAndClosesByEscapeTapOutsideOrClose) {
+  launch();
+  HelpWindow* help = window->help();
+  const auto open_help = [&] {
+    press("PlayWindow", "HelpButton");
+    ASSERT_TRUE(help_shown(*window));
+  };
+  open_help();
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_FALSE(help_shown(*window));
+
+  open_help();
+  const QRect panel = help->panel()->geometry();
+  QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(panel.left() / 2, panel.center().y()));
+  EXPECT_FALSE(help_shown(*window));
+
+  open_help();
+  QTest::mouseClick(help, Qt::LeftButton, {}, panel.center());
+  EXPECT_TRUE(help_shown(*window)) << "a press on the panel keeps it open";
+  press("HelpWindow", "HelpClose");
+  EXPECT_FALSE(help_shown(*window));
+  EXPECT_EQ(shown(), "PlayWindow");
+  // Opening and closing the help writes nothing.
+  EXPECT_TRUE(data_files().empty());
+}
+
+TEST_F(NewcomerTest, TheWindowComesBackAsItWasLeft) {
+  launch();
+  window->remember_window();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect left(available.topLeft() + QPoint(10, 20), QSize(700, 450));
+  window->setGeometry(left);
+  window->close();
+  const ViewState stored = ViewState::load(data_dir.file("brevask_view.cfg"));
+  ASSERT_TRUE(stored.window);
+  EXPECT_EQ(QRect(stored.window->x, stored.window->y, stored.window->width, stored.window->height),
+            left);
+
+  launch();
+  window->remember_window();
+  EXPECT_EQ(window->geometry(), left);
+}
+
+TEST_F(NewcomerTest, ARememberedWindowOffTheScreenIsBroughtBackOnIt) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  ViewState view;
+  view.window = ViewState::WindowGeometry{available.right() + 500, available.top() - 300,
+                                          available.width() * 3, 500, false};
+  view.help_seen = true;
+  ASSERT_TRUE(view.save(data_dir.file("brevask_view.cfg")));
+  launch();
+  window->remember_window();
+  EXPECT_TRUE(available.contains(window->geometry())) << window->geometry().x();
+  EXPECT_EQ(window->height(), 500);
+  // Only the window changed in the file; what the player has seen stays.
+  window->close();
+  EXPECT_TRUE(ViewState::load(data_dir.file("brevask_view.cfg")).help_seen);
+}
+
+TEST_F(NewcomerTest, AFirstWindowFitsASmallScreen) {
+  launch();
+  window->remember_window();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window->geometry()));
+  EXPECT_FALSE(window->windowState().testFlag(Qt::WindowFullScreen));
+}
+
+TEST_F(NewcomerTest, AWindowLeftFullScreenReturnsFullScreen) {
+  ViewState view;
+  view.window = ViewState::WindowGeometry{0, 0, 900, 600, true};
+  ASSERT_TRUE(view.save(data_dir.file("brevask_view.cfg")));
+  launch();
+  window->remember_window();
+  EXPECT_TRUE(window->windowState().testFlag(Qt::WindowFullScreen));
+  window->close();
+  const ViewState stored = ViewState::load(data_dir.file("brevask_view.cfg"));
+  ASSERT_TRUE(stored.window);
+  EXPECT_TRUE(stored.window->full_screen);
+}
+
+TEST_F(NewcomerTest, AWindowThatIsNotRememberedWritesNothingOnClose) {
+  launch();
+  window->close();
+  EXPECT_TRUE(data_files().empty());
+}
+
+TEST_F(NewcomerTest, PicturesReachTheirScreensAsAPlayerWould) {
+  store_settings({{"deck_list", {"web"}}});
+  const std::pair<const char*, const char*> routes[] = {{"chooser", "ChooseWindow"},
+                                                        {"menu", "TopMenu"},
+                                                        {"prefs", "PrefsWindow"},
+                                                        {"shuffle", "ShuffleMenu"},
+                                                        {"play", "PlayWindow"}};
+  for (const auto& [route, screen] : routes) {
+    launch();
+    window->draw_cards(2);
+    EXPECT_TRUE(show_screen_for_picture(*window, route)) << route;
+    EXPECT_EQ(shown(), screen);
+  }
+  launch();
+  EXPECT_TRUE(show_screen_for_picture(*window, "help"));
+  EXPECT_TRUE(help_shown(*window));
+  EXPECT_FALSE(show_screen_for_picture(*window, "nowhere"));
+}
+
+struct PlacementCase {
+  const char* what;
+  QRect wanted;
+  QRect expected;
+};
+
+TEST(WindowPlacement, KeepsTheWindowOnTheAvailableArea) {
+  const QRect available(0, 30, 1920, 1050);
+  const QSize minimum(640, 400);
+  const PlacementCase cases[] = {
+      {"inside stays", {100, 100, 800, 600}, {100, 100, 800, 600}},
+      {"off the right comes back", {1800, 100, 800, 600}, {1120, 100, 800, 600}},
+      {"above the top comes down", {100, -50, 800, 600}, {100, 30, 800, 600}},
+      {"too large shrinks", {-100, 0, 4000, 3000}, {0, 30, 1920, 1050}},
+      {"too small grows", {100, 100, 200, 100}, {100, 100, 640, 400}},
+  };
+  for (const PlacementCase& c : cases) {
+    EXPECT_EQ(fit_on_screen(c.wanted, available, minimum), c.expected) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <QGraphicsEffect>
+#include <QSignalSpy>
+#include <vector>
+
+#include "tests/ui/play/play_fixture.h"
+#include "ui/play/play_constants.h"
+#include "ui/play/play_layout.h"
+
+namespace {
+
+const std::vector<QSize> PORTRAIT_SIZES = {{800, 1280}, {1080, 1920}, {640, 900}, {768, 1024}};
+const std::vector<QSize> EVERY_SIZE = {{640, 400},   {800, 600},   {1024, 600}, {1280, 800},
+                                       {1920, 1080}, {2560, 1080}, {800, 1280}, {1080, 1920},
+                                       {640, 1000},  {640, 641}};
+
+TEST(PortraitLayout, StacksThePilesWithoutOverlapAndWithLargerCards) {
+  for (const QSize window : PORTRAIT_SIZES) {
+    for (const bool swapped : {false, true}) {
+      const PlayLayout portrait(window, swapped);
+      ASSERT_TRUE(portrait.is_portrait()) << window.width() << "x" << window.height();
+      const QRect deck = portrait.deck_pile();
+      const QRect discard = portrait.discard_pile();
+      const QRect top = swapped ? discard : deck;
+      const QRect bottom = swapped ? deck : discard;
+      EXPECT_LT(top.bottom(), bottom.top()) << window.width() << "x" << window.height();
+      EXPECT_FALSE(deck.intersects(discard));
+      EXPECT_FALSE(portrait.menu_bar().intersects(top));
+      EXPECT_TRUE(QRect(QPoint(0, 0), window).contains(deck.united(discard)))
+          << window.width() << "x" << window.height() << (swapped ? " swapped" : "");
+
+      const PlayLayout landscape(QSize(window.width(), window.width() * 5 / 8), swapped);
+      ASSERT_FALSE(landscape.is_portrait());
+      EXPECT_GT(portrait.card().width(), landscape.card().width())
+          << window.width() << "x" << window.height();
+    }
+  }
+}
+
+// Stacked piles in a nearly square window would give smaller cards than one row.
+TEST(PortraitLayout, ANearlySquareWindowKeepsThePilesInOneRow) {
+  EXPECT_FALSE(PlayLayout(QSize(640, 641), false).is_portrait());
+  EXPECT_FALSE(PlayLayout(QSize(1280, 800), false).is_portrait());
+}
+
+using PlayLayoutTest = PlayFixture;
+
+TEST_F(PlayLayoutTest, InPortraitTheGesturesFollowThePiles) {
+  window.resize(800, 1280);
+  show_deck("lantern");
+  ASSERT_LT(rect_of("DeckPile").bottom(), rect_of("DiscardPile").top());
+  for (int draw = 0; draw < 3; ++draw) {
+    pointer.press(rect_of("TopDeck").center());
+    pointer.move(rect_of("TopDiscard").center());
+    pointer.release(rect_of("TopDiscard").center());
+    finish_animation();
+  }
+  EXPECT_EQ(text_of("DiscardCount"), "3 of 3");
+
+  const QRect side = rect_of("SideDiscard");
+  const QPoint shown((rect_of("TopDiscard").left() + side.left()) / 2,
+                     rect_of("TopDiscard").center().y());
+  pointer.press(shown);
+  pointer.move(side.center() + QPoint(side.width() / 4, 0));
+  pointer.release(side.center() + QPoint(side.width() / 4, 0));
+  finish_animation();
+  EXPECT_EQ(text_of("DiscardCount"), "2 of 3");
+
+  QSignalSpy dropped(&window, &PlayWindow::drop_on_deck);
+  pointer.press(shown);
+  pointer.move(rect_of("DeckPile").center());
+  pointer.release(rect_of("DeckPile").center());
+  EXPECT_EQ(dropped.count(), 1);
+  EXPECT_EQ(window.get_drag_index(), 2);
+}
+
+// The help button is an addition: it must leave every element of the table free, at any size.
+TEST_F(PlayLayoutTest, TheHelpButtonCollidesWithNothingOnTheTable) {
+  show_deck("lantern");
+  for (const QSize size : EVERY_SIZE) {
+    for (const bool swapped : {false, true}) {
+      window.swap_decks(swapped);
+      window.resize(size);
+      const QRect help = rect_of("HelpButton");
+      EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(help)) << size.width() << "x" << size.height();
+      for (const char* name :
+           {"DeckIconGrid", "MenuButton", "SaveNotice", "DeckPile", "DiscardPile"}) {
+        EXPECT_FALSE(help.intersects(rect_of(name)))
+            << name << " at " << size.width() << "x" << size.height();
+      }
+    }
+  }
+}
+
+TEST_F(PlayLayoutTest, CounterIconsStayReadableInTheSmallestWindow) {
+  window.resize(play::MIN_SIZE);
+  for (const char* name : {"DeckCurses", "DeckBlesses", "ActiveCount"}) {
+    const auto* counter = element<QAbstractButton>(name);
+    EXPECT_GE(counter->iconSize().height(), counter->height() * 0.6 - 1) << name;
+  }
+}
+
+TEST_F(PlayLayoutTest, AnEmptyDrawPileIsDimmedAndSaysSo) {
+  show_deck("lantern");
+  EXPECT_FALSE(shown("DeckEmpty"));
+  draw_cards(deck.get_draw_count());
+  EXPECT_TRUE(shown("TopDeck"));
+  EXPECT_TRUE(shown("DeckEmpty"));
+  EXPECT_TRUE(element("TopDeck")->graphicsEffect()->isEnabled());
+
+  show_deck("web");
+  EXPECT_FALSE(shown("DeckEmpty"));
+  EXPECT_FALSE(element("TopDeck")->graphicsEffect()->isEnabled());
+}
+
+TEST_F(PlayLayoutTest, TheInvitationStandsWhileNoDeckIsChosen) {
+  window.set_deck_list({}, char_data);
+  EXPECT_TRUE(shown("FirstRunInvitation"));
+  show_deck("lantern");
+  EXPECT_FALSE(shown("FirstRunInvitation"));
+  window.set_deck_list({}, char_data);
+  EXPECT_TRUE(shown("FirstRunInvitation"));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "ui/dialogs/help_window.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <array>
+
+#include "ui/dialogs/dialog_layout.h"
+#include "ui/dialogs/gesture_picture.h"
+#include "ui/play/play_keys.h"
+#include "ui/theme.h"
+
+namespace {
+
+struct Picture {
+  GesturePicture::Gesture gesture;
+  const char* caption;
+};
+
+const std::array<Picture, 5> PICTURES = {{
+    {GesturePicture::Gesture::drag_to_draw,
+     QT_TRANSLATE_NOOP("HelpWindow",
+                       "Drag the top card of the deck onto the discard pile to draw")},
+    {GesturePicture::Gesture::tap_to_draw,
+     QT_TRANSLATE_NOOP("HelpWindow", "In tap-to-draw mode (Preferences), tap the deck instead")},
+    {GesturePicture::Gesture::slide_to_look_back,
+     QT_TRANSLATE_NOOP("HelpWindow",
+                       "Slide the shown discard aside to look back; pull it back for newer")},
+    {GesturePicture::Gesture::drop_on_deck,
+     QT_TRANSLATE_NOOP("HelpWindow",
+                       "Drop a discard on the deck to shuffle, undo or put that card back")},
+    {GesturePicture::Gesture::counters,
+     QT_TRANSLATE_NOOP("HelpWindow",
+                       "Tap the curse or bless counter to add one; the active counter tracks "
+                       "cards in play")},
+}};
+
+QString translated(const char* text) {
+  return QCoreApplication::translate("HelpWindow", text);
+}
+
+QString key_words(const char* text) {
+  return QCoreApplication::translate("KeyHelp", text);
+}
+
+QString key_table() {
+  QString rows;
+  for (const KeyHelpLine& line : KEY_HELP) {
+    rows += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;%2</td></tr>")
+                .arg(key_words(line.keys).toHtmlEscaped(), key_words(line.does).toHtmlEscaped());
+  }
+  return QStringLiteral("<table>") + rows + QStringLiteral("</table>");
+}
+
+QWidget* make_picture_cell(const Picture& picture, QWidget* parent) {
+  auto* cell = new QWidget(parent);
+  auto* column = new QVBoxLayout(cell);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* drawing = new GesturePicture(picture.gesture, cell);
+  drawing->setAccessibleName(translated(picture.caption));
+  column->addWidget(drawing, 1);
+  column->addWidget(dialog_layout::make_explanation(translated(picture.caption), cell));
+  return cell;
+}
+
+constexpr double PANEL_SHARE = 0.92;
+constexpr int COLUMNS = 3;
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setFocusPolicy(Qt::StrongFocus);
+  if (parent) parent->installEventFilter(this);
+  hide();
+}
+
+// Built when first shown, so a start that shows no help pays nothing for it.
+void HelpWindow::build_panel() {
+  panel_ = new QWidget(this);
+  panel_->setObjectName(QStringLiteral("HelpPanel"));
+  auto* column = new QVBoxLayout(panel_);
+  column->addWidget(dialog_layout::make_title(tr("How to play"), panel_));
+
+  auto* scroll = new QScrollArea(panel_);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  auto* grid = new QGridLayout(content);
+  grid->setSpacing(theme::SPACING);
+  for (int column = 0; column < COLUMNS; ++column) grid->setColumnStretch(column, 1);
+  int index = 0;
+  for (const Picture& picture : PICTURES) {
+    grid->addWidget(make_picture_cell(picture, content), index / COLUMNS, index % COLUMNS);
+    ++index;
+  }
+  keys_ = new QLabel(key_table(), content);
+  keys_->setObjectName(QStringLiteral("HelpKeys"));
+  keys_->setTextFormat(Qt::RichText);
+  keys_->setAccessibleName(tr("Keys"));
+  grid->addWidget(keys_, index / COLUMNS, index % COLUMNS, Qt::AlignCenter);
+  scroll->setWidget(content);
+  column->addWidget(scroll, 1);
+
+  close_button_ = dialog_layout::make_button("HelpClose", tr("Close"), panel_);
+  close_button_->setAccessibleDescription(tr("Back to the table"));
+  column->addWidget(close_button_, 0, Qt::AlignHCenter);
+  connect(close_button_, &QPushButton::clicked, this, &HelpWindow::help_done);
+}
+
+// The screen covers its parent window, whose size it follows.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) lay_out();
+  return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::lay_out() {
+  if (!parentWidget() || !panel_) return;
+  setGeometry(parentWidget()->rect());
+  const QSize wanted(static_cast<int>(width() * PANEL_SHARE),
+                     static_cast<int>(height() * PANEL_SHARE));
+  panel_->setGeometry(
+      QRect(QPoint((width() - wanted.width()) / 2, (height() - wanted.height()) / 2), wanted));
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!panel_) {
+    build_panel();
+    panel_->show();
+  }
+  lay_out();
+  raise();
+  setFocus(Qt::OtherFocusReason);
+}
+
+// While the help is up it answers every key itself, so no shortcut of the screen beneath acts
+// on the table the player cannot see.
+bool HelpWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F11) {
+      event->accept();
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1 ||
+      event->key() == Qt::Key_Question) {
+    emit help_done();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::mousePressEvent(QMouseEvent* event) {
+  if (!panel_ || !panel_->geometry().contains(event->position().toPoint())) emit help_done();
+}
+
+void HelpWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(rect(), QColor(0, 0, 0, 150));
+  if (!panel_) return;
+  painter.setPen(QPen(theme::accent_colour(), 2.0));
+  painter.setBrush(theme::panel_colour());
+  painter.drawRoundedRect(QRectF(panel_->geometry()).adjusted(-1, -1, 1, 1), 14, 14);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// How to work the table, in pictures: laid over the play screen, which stays in view around
+// it. Escape, the Close button and a press outside the panel all ask to close it.
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HelpWindow(QWidget* parent = nullptr);
+
+  // Null until the help was first shown.
+  QWidget* panel() const { return panel_; }
+
+ signals:
+  void help_done();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void build_panel();
+  void lay_out();
+
+  QWidget* panel_ = nullptr;
+  QLabel* keys_ = nullptr;
+  QPushButton* close_button_ = nullptr;
+};

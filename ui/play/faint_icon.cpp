@@ -1,0 +1,37 @@
+#include "ui/play/faint_icon.h"
+
+#include <QPainter>
+
+#include "ui/image_cache.h"
+
+namespace {
+
+constexpr double OPACITY = 0.3;
+
+}  // namespace
+
+FaintIcon::FaintIcon(const QString& name, QWidget* parent) : QLabel(parent) {
+  setObjectName(name);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FaintIcon::set_texture(const platform::Texture& texture) {
+  texture_ = texture;
+  update();
+}
+
+void FaintIcon::set_icon_side(int side) {
+  icon_side_ = side;
+  update();
+}
+
+void FaintIcon::paintEvent(QPaintEvent*) {
+  const QPixmap image = ImageCache::get(texture_);
+  if (image.isNull() || icon_side_ <= 0) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setOpacity(OPACITY);
+  const QRect place((width() - icon_side_) / 2, (height() - icon_side_) / 2, icon_side_,
+                    icon_side_);
+  painter.drawPixmap(place, image);
+}
