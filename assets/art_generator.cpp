@@ -8,6 +8,7 @@
 #include "assets/card_painter.h"
 #include "assets/icon_art.h"
 #include "assets/icon_painter.h"
+#include "ui/packed_image.h"
 #include "model/char_data.h"
 #include "model/tables/perk_tables.h"
 
@@ -127,8 +128,11 @@ bool ArtGenerator::draw_all() const {
   return all_saved;
 }
 
+// The packed twin is made from the PNG as read back, so both give the same pixels.
 bool ArtGenerator::draw_and_save(const Job& job) const {
-  if (job.draw().save(folder_.filePath(job.file), "PNG", PNG_QUALITY)) return true;
-  QTextStream(stderr) << "brevask_artgen: cannot write " << folder_.filePath(job.file) << "\n";
+  const QString png = folder_.filePath(job.file);
+  const QString twin = folder_.filePath(QString::fromStdString(PackedImage::twin_of(job.file.toStdString())));
+  if (job.draw().save(png, "PNG", PNG_QUALITY) && PackedImage::write(QImage(png), twin)) return true;
+  QTextStream(stderr) << "brevask_artgen: cannot write " << png << " and its packed twin\n";
   return false;
 }

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -12,6 +11,8 @@
 #include <optional>
 
 #include "platform/assets.h"
+#include "ui/image_store.h"
+#include "ui/text_images.h"
 #include "ui/theme.h"
 
 namespace {
@@ -42,10 +43,8 @@ QString row_style() {
 
 std::optional<QString> loadable_image(const QString& file_name) {
   const std::string name = file_name.toStdString();
-  if (!platform::Assets::exists(name)) return std::nullopt;
-  const QString path = QString::fromStdString(platform::Assets::path(name).string());
-  if (!QImageReader(path).canRead()) return std::nullopt;
-  return path;
+  if (!ImageStore::shared().can_read(name)) return std::nullopt;
+  return QString::fromStdString(platform::Assets::path(name).string());
 }
 
 }  // namespace
@@ -56,6 +55,7 @@ PerksSelector::PerksSelector(QWidget* parent)
       perks_checks_(new QWidget(this)),
       grid_(new QGridLayout(perks_checks_)) {
   setObjectName(QStringLiteral("PerksSelector"));
+  TextImages::install(IMAGE_HEIGHT);
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(row_style());
 

@@ -8,11 +8,13 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
-#include "ui/image_cache.h"
+#include "ui/decode_ahead.h"
+#include "ui/image_store.h"
 #include "ui/play/card_back.h"
 #include "ui/play/card_face.h"
 #include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
+#include "ui/play/deck_images.h"
 #include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
 #include "ui/theme.h"
@@ -57,7 +59,8 @@ QString position_text(int position, int size) {
 }
 
 void set_icon(QPushButton* button, const platform::Texture& texture) {
-  const QPixmap image = ImageCache::get(texture);
+  const QPixmap image =
+      ImageStore::shared().image({texture, button->iconSize(), button->devicePixelRatioF()});
   button->setIcon(image.isNull() ? QIcon() : QIcon(image));
 }
 
@@ -71,6 +74,7 @@ PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
   build_discard_pile();
   build_drag_card();
   watch_pointer_events();
+  decode_ahead_ = new DecodeAhead(ImageStore::shared(), *this, [this] { return is_animating(); });
   clear_display();
   resize(play::DESIGN_SIZE);
   apply_layout();
@@ -196,6 +200,8 @@ void PlayWindow::apply_layout() {
   for (QPushButton* counter : {deck_curses_, deck_blesses_, active_count_}) {
     counter->setIconSize(counter_icon);
   }
+  show_counter_icons();
+  decode_ahead_of_deck();
   apply_fonts(layout.counter_font(), layout.label_font());
 }
 
@@ -254,7 +260,12 @@ QRect PlayWindow::element_rect(const QWidget* element) const {
 
 void PlayWindow::set_deck(Deck& deck_in) {
   deck_ = &deck_in;
-  const DeckData* data = deck_->get_data();
+  show_counter_icons();
+}
+
+// The icons are decoded at the counters' size, so they follow the layout.
+void PlayWindow::show_counter_icons() {
+  const DeckData* data = deck_ ? deck_->get_data() : nullptr;
   if (!data) return;
   set_icon(deck_curses_, data->get_side_texture(DeckData::NULL_CURSE));
   set_icon(deck_blesses_, data->get_side_texture(DeckData::DOUBLE_BLESS));
@@ -322,6 +333,14 @@ void PlayWindow::set_decks(int index) {
   check_discards();
   check_need_shuffle();
   check_active();
+  decode_ahead_of_deck();
+}
+
+// A deck's cards are decoded at the size the play screen shows them while nothing moves, so a
+// flip of a card never shown before only paints.
+void PlayWindow::decode_ahead_of_deck() {
+  if (!deck_ || !active_deck_) return;
+  decode_ahead_->ask(deck_images(*deck_, *top_discard_, *top_deck_, class_icon_));
 }
 
 void PlayWindow::adjust_discards(int inc) {
@@ -417,6 +436,7 @@ void PlayWindow::set_tap_to_draw(bool do_tap) {
 
 void PlayWindow::redraw_icons() {
   check_discards();
+  decode_ahead_of_deck();
 }
 
 void PlayWindow::set_save_notice(bool shown) {

@@ -1,0 +1,53 @@
+#include "ui/decode_ahead.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// How long a busy screen is left alone before the next try; an animation lasts about as long.
+constexpr int BUSY_RETRY_MS = 100;
+
+}  // namespace
+
+DecodeAhead::DecodeAhead(ImageStore& store, QWidget& screen, std::function<bool()> busy)
+    : QObject(&screen), store_(store), busy_(std::move(busy)) {
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, &DecodeAhead::run_step);
+  screen.installEventFilter(this);
+}
+
+void DecodeAhead::ask(std::vector<ImageRequest> requests) {
+  waiting_.assign(requests.begin(), requests.end());
+  schedule();
+}
+
+bool DecodeAhead::step() {
+  while (!waiting_.empty()) {
+    const ImageRequest next = waiting_.front();
+    waiting_.pop_front();
+    if (store_.prepare(next)) return true;
+  }
+  return false;
+}
+
+bool DecodeAhead::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !screen_painted_) {
+    screen_painted_ = true;
+    watched->removeEventFilter(this);
+    schedule();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void DecodeAhead::schedule() {
+  if (!screen_painted_ || waiting_.empty()) return;
+  const int wait = busy_() ? BUSY_RETRY_MS : 0;
+  if (timer_.isActive() && timer_.interval() <= wait) return;
+  timer_.start(wait);
+}
+
+void DecodeAhead::run_step() {
+  if (!busy_()) step();
+  schedule();
+}

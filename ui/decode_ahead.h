@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "ui/image_store.h"
+
+class QWidget;
+
+// Decodes images into the image store before a view first shows them, so a card flip only
+// paints. It works in small steps from a zero timer, one decode a step, between the event
+// loop's other work; it waits for the first paint of the screen it serves, so start-up paints
+// before anything is decoded ahead, and it pauses while that screen says it is busy (a card
+// under way), so no step lands between two frames of an animation.
+class DecodeAhead : public QObject {
+  Q_OBJECT
+
+ public:
+  DecodeAhead(ImageStore& store, QWidget& screen, std::function<bool()> busy);
+
+  // What to decode from now on; the images asked for before and not yet decoded are no longer
+  // wanted (another deck is active, or the cards changed size).
+  void ask(std::vector<ImageRequest> requests);
+  // Decodes the next waiting image that the store does not hold; false when nothing waits.
+  bool step();
+  int waiting() const { return static_cast<int>(waiting_.size()); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void schedule();
+  void run_step();
+
+  ImageStore& store_;
+  std::function<bool()> busy_;
+  std::deque<ImageRequest> waiting_;
+  QTimer timer_;
+  bool screen_painted_ = false;
+};
