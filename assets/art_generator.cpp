@@ -8,9 +8,9 @@
 #include "assets/card_painter.h"
 #include "assets/icon_art.h"
 #include "assets/icon_painter.h"
-#include "ui/packed_image.h"
 #include "model/char_data.h"
 #include "model/tables/perk_tables.h"
+#include "ui/packed_image.h"
 
 using namespace art;
 
@@ -131,8 +131,10 @@ bool ArtGenerator::draw_all() const {
 // The packed twin is made from the PNG as read back, so both give the same pixels.
 bool ArtGenerator::draw_and_save(const Job& job) const {
   const QString png = folder_.filePath(job.file);
-  const QString twin = folder_.filePath(QString::fromStdString(PackedImage::twin_of(job.file.toStdString())));
-  if (job.draw().save(png, "PNG", PNG_QUALITY) && PackedImage::write(QImage(png), twin)) return true;
+  const QString twin =
+      folder_.filePath(QString::fromStdString(PackedImage::twin_of(job.file.toStdString())));
+  if (job.draw().save(png, "PNG", PNG_QUALITY) && PackedImage::write(QImage(png), twin))
+    return true;
   QTextStream(stderr) << "brevask_artgen: cannot write " << png << " and its packed twin\n";
   return false;
 }

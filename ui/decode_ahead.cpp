@@ -19,15 +19,20 @@ DecodeAhead::DecodeAhead(ImageStore& store, QWidget& screen, std::function<bool(
 
 void DecodeAhead::ask(std::vector<ImageRequest> requests) {
   waiting_.assign(requests.begin(), requests.end());
+  decoded_bytes_ = 0;
   schedule();
 }
 
 bool DecodeAhead::step() {
-  while (!waiting_.empty()) {
+  while (!waiting_.empty() && decoded_bytes_ < store_.budget() / 4 * 3) {
     const ImageRequest next = waiting_.front();
     waiting_.pop_front();
-    if (store_.prepare(next)) return true;
+    if (!store_.prepare(next)) continue;
+    const QPixmap decoded = store_.image(next);
+    decoded_bytes_ += static_cast<qsizetype>(decoded.width()) * decoded.height() * 4;
+    return true;
   }
+  waiting_.clear();
   return false;
 }
 

@@ -22,7 +22,8 @@ class DecodeAhead : public QObject {
   DecodeAhead(ImageStore& store, QWidget& screen, std::function<bool()> busy);
 
   // What to decode from now on; the images asked for before and not yet decoded are no longer
-  // wanted (another deck is active, or the cards changed size).
+  // wanted (another deck is active, or the cards changed size). Decoding stops once it has
+  // filled three quarters of the store's budget, so it never pushes out what it decoded itself.
   void ask(std::vector<ImageRequest> requests);
   // Decodes the next waiting image that the store does not hold; false when nothing waits.
   bool step();
@@ -38,6 +39,7 @@ class DecodeAhead : public QObject {
   ImageStore& store_;
   std::function<bool()> busy_;
   std::deque<ImageRequest> waiting_;
+  qsizetype decoded_bytes_ = 0;
   QTimer timer_;
   bool screen_painted_ = false;
 };

@@ -95,9 +95,10 @@ const ImageStore::Entry& ImageStore::decode(const QString& key, const ImageReque
   const QSize target = fitted_size(whole.size(), request.box, request.ratio);
   Entry entry{key, QPixmap(), 0};
   if (!target.isEmpty()) {
-    entry.pixmap = QPixmap::fromImage(
-        target == whole.size() ? whole
-                               : whole.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    entry.pixmap =
+        QPixmap::fromImage(target == whole.size() ? whole
+                                                  : whole.scaled(target, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation));
     entry.pixmap.setDevicePixelRatio(request.ratio);
     entry.bytes = static_cast<qsizetype>(entry.pixmap.width()) * entry.pixmap.height() *
                   entry.pixmap.depth() / 8;

@@ -29,9 +29,8 @@ void TextImages::install(int shown_height) {
   QTextDocument::setDefaultResourceProvider([shown_height](const QUrl& url) -> QVariant {
     const platform::Texture texture = asset_named_by(url);
     if (!texture) return {};
-    const QPixmap image =
-        ImageStore::shared().image({texture, QSize(shown_height * WIDEST_ASPECT, shown_height),
-                                    qGuiApp->devicePixelRatio()});
+    const QPixmap image = ImageStore::shared().image(
+        {texture, QSize(shown_height * WIDEST_ASPECT, shown_height), qGuiApp->devicePixelRatio()});
     if (image.isNull()) return {};
     return image;
   });

@@ -68,8 +68,8 @@ int measure_flip_frames(Brevask& app) {
       const std::vector<double> frames = flip_frames(app, driver);
       decodes_in_frames += ImageStore::shared().decode_count() - decodes;
       const CardRecord* card = deck.get_discard_card(deck.get_discard_count());
-      const std::string main = card ? deck.get_data()->get_card_texture(card->main).value_or("")
-                                    : std::string();
+      const std::string main =
+          card ? deck.get_data()->get_card_texture(card->main).value_or("") : std::string();
       const double worst = frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end());
       if (shown.insert(main).second) {
         cold_worst.push_back(worst);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/brevask.h"
@@ -18,6 +19,12 @@ int main(int argc, char** argv) {
   const bool walk = argc == 2 && std::strcmp(argv[1], "walk") == 0;
   if (!flips && !walk) {
     std::fprintf(stderr, "usage: app_measure flips|walk\n");
+    return 2;
+  }
+  // The walk changes decks and preferences: never those of the player's own data folder.
+  const char* data = std::getenv("BREVASK_DATA_DIR");
+  if (data == nullptr || *data == '\0') {
+    std::fprintf(stderr, "app_measure: set BREVASK_DATA_DIR to a folder of its own\n");
     return 2;
   }
   Brevask app;

@@ -108,8 +108,8 @@ TEST_F(PlayDecodeAheadTest, CoversEveryImageTheDecksCardsCanShow) {
     }
   }
   EXPECT_TRUE(store.holds(face->class_icon_request(char_data.get_texture("lantern"))));
-  EXPECT_TRUE(store.holds(
-      element<CardBack>("TopDeck")->icon_request(char_data.get_texture("lantern"))));
+  EXPECT_TRUE(
+      store.holds(element<CardBack>("TopDeck")->icon_request(char_data.get_texture("lantern"))));
 }
 
 TEST_F(PlayDecodeAheadTest, NoFrameOfAFlipDecodes) {

@@ -6,14 +6,19 @@
 #include "ui/play/card_back.h"
 #include "ui/play/card_face.h"
 
-std::vector<ImageRequest> deck_images(const Deck& deck, const CardFace& face,
-                                      const CardBack& back, const platform::Texture& class_icon) {
+std::vector<ImageRequest> deck_images(const Deck& deck, const CardFace& face, const CardBack& back,
+                                      const platform::Texture& class_icon) {
   std::vector<ImageRequest> mains;
   std::vector<ImageRequest> others{back.icon_request(class_icon),
                                    face.class_icon_request(class_icon)};
   const DeckData* data = deck.get_data();
+  const std::vector<int>& discards = deck.get_discards();
   for (int id = 0; data && id < deck.get_card_data_count(); ++id) {
-    const std::vector<ImageRequest> images = face.image_requests(*deck.get_card(id), *data);
+    const CardRecord& card = *deck.get_card(id);
+    const bool can_show =
+        card.count > 0 || std::find(discards.begin(), discards.end(), id) != discards.end();
+    if (!can_show) continue;
+    const std::vector<ImageRequest> images = face.image_requests(card, *data);
     mains.push_back(images.front());
     others.insert(others.end(), images.begin() + 1, images.end());
   }
