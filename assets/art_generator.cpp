@@ -128,13 +128,18 @@ bool ArtGenerator::draw_all() const {
   return all_saved;
 }
 
-// The packed twin is made from the PNG as read back, so both give the same pixels.
+// The packed twins are made from the PNG as read back, so both give the same pixels.
 bool ArtGenerator::draw_and_save(const Job& job) const {
   const QString png = folder_.filePath(job.file);
-  const QString twin =
-      folder_.filePath(QString::fromStdString(PackedImage::twin_of(job.file.toStdString())));
-  if (job.draw().save(png, "PNG", PNG_QUALITY) && PackedImage::write(QImage(png), twin))
-    return true;
+  const auto twin = [&](bool halved) {
+    return folder_.filePath(
+        QString::fromStdString(PackedImage::twin_of(job.file.toStdString(), halved)));
+  };
+  if (!job.draw().save(png, "PNG", PNG_QUALITY)) return false;
+  const QImage saved(png);
+  const QImage halved =
+      saved.scaled(saved.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (PackedImage::write(saved, twin(false)) && PackedImage::write(halved, twin(true))) return true;
   QTextStream(stderr) << "brevask_artgen: cannot write " << png << " and its packed twin\n";
   return false;
 }

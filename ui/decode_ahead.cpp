@@ -10,8 +10,12 @@ constexpr int BUSY_RETRY_MS = 100;
 
 }  // namespace
 
-DecodeAhead::DecodeAhead(ImageStore& store, QWidget& screen, std::function<bool()> busy)
-    : QObject(&screen), store_(store), busy_(std::move(busy)) {
+DecodeAhead::DecodeAhead(ImageStore& store, QWidget& screen, std::function<bool()> busy,
+                         int first_paint_wait_ms)
+    : QObject(&screen),
+      store_(store),
+      busy_(std::move(busy)),
+      first_paint_wait_ms_(first_paint_wait_ms) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &DecodeAhead::run_step);
   screen.installEventFilter(this);
@@ -38,9 +42,11 @@ bool DecodeAhead::step() {
 
 bool DecodeAhead::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint && !screen_painted_) {
-    screen_painted_ = true;
     watched->removeEventFilter(this);
-    schedule();
+    QTimer::singleShot(first_paint_wait_ms_, this, [this] {
+      screen_painted_ = true;
+      schedule();
+    });
   }
   return QObject::eventFilter(watched, event);
 }

@@ -19,7 +19,12 @@ class DecodeAhead : public QObject {
   Q_OBJECT
 
  public:
-  DecodeAhead(ImageStore& store, QWidget& screen, std::function<bool()> busy);
+  // After the first paint the window system is still settling the new window; decoding waits
+  // `first_paint_wait_ms` more.
+  static constexpr int FIRST_PAINT_WAIT_MS = 100;
+
+  DecodeAhead(ImageStore& store, QWidget& screen, std::function<bool()> busy,
+              int first_paint_wait_ms = FIRST_PAINT_WAIT_MS);
 
   // What to decode from now on; the images asked for before and not yet decoded are no longer
   // wanted (another deck is active, or the cards changed size). Decoding stops once it has
@@ -38,6 +43,7 @@ class DecodeAhead : public QObject {
 
   ImageStore& store_;
   std::function<bool()> busy_;
+  int first_paint_wait_ms_;
   std::deque<ImageRequest> waiting_;
   qsizetype decoded_bytes_ = 0;
   QTimer timer_;

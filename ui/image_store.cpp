@@ -11,11 +11,20 @@ QString path_of(const std::string& name) {
   return QString::fromStdString(platform::Assets::path(name).string());
 }
 
-// The packed twin where the build wrote one, else the image file itself.
-QImage whole_image(const std::string& name) {
-  const std::string twin = PackedImage::twin_of(name);
+// The packed twin where the build wrote one, the halved twin when it is large enough for
+// what `request` shows, else the image file itself.
+QImage whole_image(const ImageRequest& request) {
+  const std::string& name = *request.texture;
   QImage image;
-  if (platform::Assets::exists(twin)) image = PackedImage::read(path_of(twin));
+  const QString halved = path_of(PackedImage::twin_of(name, true));
+  const QSize halved_size = PackedImage::size(halved);
+  const QSize shown = ImageStore::fitted_size(halved_size * 2, request.box, request.ratio);
+  if (!halved_size.isEmpty() && halved_size.width() >= shown.width() &&
+      halved_size.height() >= shown.height()) {
+    image = PackedImage::read(halved);
+  }
+  const std::string twin = PackedImage::twin_of(name);
+  if (image.isNull() && platform::Assets::exists(twin)) image = PackedImage::read(path_of(twin));
   if (image.isNull() && platform::Assets::exists(name)) image = QImageReader(path_of(name)).read();
   image.convertTo(QImage::Format_ARGB32_Premultiplied);
   return image;
@@ -91,7 +100,7 @@ const ImageStore::Entry* ImageStore::find(const QString& key) {
 // while decoding was slower, and its PNG path gives slightly different pixels.)
 const ImageStore::Entry& ImageStore::decode(const QString& key, const ImageRequest& request) {
   ++decode_count_;
-  const QImage whole = whole_image(*request.texture);
+  const QImage whole = whole_image(request);
   const QSize target = fitted_size(whole.size(), request.box, request.ratio);
   Entry entry{key, QPixmap(), 0};
   if (!target.isEmpty()) {

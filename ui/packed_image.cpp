@@ -8,23 +8,31 @@
 
 namespace {
 
-constexpr char MAGIC[4] = {'B', 'R', 'V', 'P'};
+// The last letter of the magic says how the pixels follow: P packed, R raw.
+constexpr char MAGIC[3] = {'B', 'R', 'V'};
+constexpr char PACKED = 'P';
+constexpr char RAW = 'R';
 constexpr int HEADER_BYTES = 12;
 constexpr int COMPRESSION = 9;
+// Small images are kept raw: reading them is a copy, where unpacking costs more than the disk
+// space saved is worth. The halved roster and side icons, which start-up shows, are this small.
+constexpr qsizetype MOST_RAW_BYTES = 64 * 1024;
 constexpr QImage::Format FORMAT = QImage::Format_ARGB32_Premultiplied;
 // Larger than any application image; guards the allocation against a damaged header.
 constexpr quint32 MOST_PIXELS_A_SIDE = 8192;
 
 }  // namespace
 
-std::string PackedImage::twin_of(const std::string& name) {
-  return name + ".brvp";
+std::string PackedImage::twin_of(const std::string& name, bool halved) {
+  return name + (halved ? ".half.brvp" : ".brvp");
 }
 
 bool PackedImage::write(const QImage& image, const QString& path) {
   const QImage pixels = image.convertToFormat(FORMAT);
   QByteArray header(HEADER_BYTES, '\0');
   std::memcpy(header.data(), MAGIC, sizeof MAGIC);
+  const bool raw = pixels.sizeInBytes() <= MOST_RAW_BYTES;
+  header[3] = raw ? RAW : PACKED;
   qToBigEndian<quint32>(static_cast<quint32>(pixels.width()), header.data() + 4);
   qToBigEndian<quint32>(static_cast<quint32>(pixels.height()), header.data() + 8);
   QByteArray rows;
@@ -35,15 +43,15 @@ bool PackedImage::write(const QImage& image, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(header);
-  file.write(qCompress(rows, COMPRESSION));
+  file.write(raw ? rows : qCompress(rows, COMPRESSION));
   return file.commit();
 }
 
-QImage PackedImage::read(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray content = file.readAll();
-  if (content.size() < HEADER_BYTES || std::memcmp(content.constData(), MAGIC, sizeof MAGIC) != 0) {
+namespace {
+
+QSize size_in_header(const QByteArray& content) {
+  if (content.size() < HEADER_BYTES || std::memcmp(content.constData(), MAGIC, sizeof MAGIC) != 0 ||
+      (content[3] != PACKED && content[3] != RAW)) {
     return {};
   }
   const quint32 width = qFromBigEndian<quint32>(content.constData() + 4);
@@ -51,7 +59,27 @@ QImage PackedImage::read(const QString& path) {
   if (width == 0 || height == 0 || width > MOST_PIXELS_A_SIDE || height > MOST_PIXELS_A_SIDE) {
     return {};
   }
-  const QByteArray rows = qUncompress(content.sliced(HEADER_BYTES));
+  return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+}  // namespace
+
+QSize PackedImage::size(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return size_in_header(file.read(HEADER_BYTES));
+}
+
+QImage PackedImage::read(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray content = file.readAll();
+  const QSize pixels = size_in_header(content);
+  if (pixels.isEmpty()) return {};
+  const auto width = static_cast<quint32>(pixels.width());
+  const auto height = static_cast<quint32>(pixels.height());
+  const QByteArray rows =
+      content[3] == RAW ? content.sliced(HEADER_BYTES) : qUncompress(content.sliced(HEADER_BYTES));
   const qsizetype row_bytes = static_cast<qsizetype>(width) * 4;
   if (rows.size() != row_bytes * height) return {};
   QImage image(static_cast<int>(width), static_cast<int>(height), FORMAT);

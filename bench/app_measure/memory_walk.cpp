@@ -49,8 +49,7 @@ void open_perk_lists(const AppDriver& driver) {
 void end_the_round(const AppDriver& driver) {
   driver.press("PlayWindow", "MenuButton");
   driver.press("TopMenu", "EndButton");
-  for (int dialog = 0; dialog < MOST_DIALOGS && driver.visible_screen() != "PlayWindow";
-       ++dialog) {
+  for (int dialog = 0; dialog < MOST_DIALOGS && driver.visible_screen() != "PlayWindow"; ++dialog) {
     driver.press("EndRoundWindow", "YesButton") || driver.press("ActiveWindow", "DoneButton") ||
         driver.press("NoneEndWindow", "OKButton");
   }

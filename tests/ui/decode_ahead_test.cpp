@@ -30,7 +30,7 @@ class DecodeAheadTest : public ::testing::Test {
   ImageStore store;
   QWidget screen;
   bool busy = false;
-  DecodeAhead ahead{store, screen, [this] { return busy; }};
+  DecodeAhead ahead{store, screen, [this] { return busy; }, 0};
 };
 
 TEST_F(DecodeAheadTest, StepsDecodeOneImageEachAndSkipWhatTheStoreHolds) {
@@ -89,6 +89,8 @@ class PlayDecodeAheadTest : public PlayFixture {
   QImage canvas{window.size(), QImage::Format_ARGB32_Premultiplied};
 };
 
+// Kinds without copies (the curse and bless before any is added) cannot be drawn; adding one
+// refreshes the screen, which asks again.
 TEST_F(PlayDecodeAheadTest, CoversEveryImageTheDecksCardsCanShow) {
   // No card is drawn yet, so the faces are hidden and have never laid out their images.
   const auto* face = element<CardFace>("TopDiscard");
@@ -97,6 +99,7 @@ TEST_F(PlayDecodeAheadTest, CoversEveryImageTheDecksCardsCanShow) {
   ASSERT_GT(deck.get_card_data_count(), 9);
   for (int id = 0; id < deck.get_card_data_count(); ++id) {
     const CardRecord& card = *deck.get_card(id);
+    if (card.count == 0) continue;
     SCOPED_TRACE(id);
     // The card image covers the whole face.
     EXPECT_TRUE(store.holds(
@@ -107,6 +110,8 @@ TEST_F(PlayDecodeAheadTest, CoversEveryImageTheDecksCardsCanShow) {
       }
     }
   }
+  EXPECT_FALSE(
+      store.holds(face->image_requests(*deck.get_card(DeckData::NULL_CURSE), deck_data).front()));
   EXPECT_TRUE(store.holds(face->class_icon_request(char_data.get_texture("lantern"))));
   EXPECT_TRUE(
       store.holds(element<CardBack>("TopDeck")->icon_request(char_data.get_texture("lantern"))));

@@ -80,18 +80,19 @@ TEST(ImageStoreTest, NothingToShowGivesANullImageAndAMissingFileIsLookedForOnce)
   EXPECT_TRUE(store.can_read("air.png"));
 }
 
-// Decoding straight to the shown size must look like scaling the whole picture, which is
-// what the views showed before the store.
+// Views showed each image scaled smoothly from the whole picture before the store. The store
+// scales from a packed twin, halved where that is still large enough, so edges may differ by a
+// few levels of anti-aliasing, but the picture must be the same.
 TEST(ImageStoreTest, ImagesLookAsWhenScaledFromTheWholePicture) {
   struct Case {
     const char* name;
     QSize box;
     qreal ratio;
   };
-  const Case cases[] = {{"plus1_card.png", QSize(200, 286), 1.0},
-                        {"qv_minus1_card.png", QSize(120, 172), 2.0},
-                        {"fire.png", QSize(40, 40), 1.0},
-                        {"wh_lantern.png", QSize(52, 52), 1.5}};
+  const Case cases[] = {
+      {"plus1_card.png", QSize(200, 286), 1.0}, {"qv_minus1_card.png", QSize(120, 172), 2.0},
+      {"plus1_card.png", QSize(420, 600), 1.0}, {"fire.png", QSize(40, 40), 1.0},
+      {"wh_lantern.png", QSize(52, 52), 1.5},   {"wh_lantern.png", QSize(200, 200), 1.0}};
   ImageStore store;
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -104,16 +105,23 @@ TEST(ImageStoreTest, ImagesLookAsWhenScaledFromTheWholePicture) {
             .toImage()
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(shown.size(), before.size());
+    long long total = 0;
     int worst = 0;
-    for (int y = 0; y < before.height(); y += 7) {
-      for (int x = 0; x < before.width(); x += 5) {
+    int channels = 0;
+    for (int y = 0; y < before.height(); y += 3) {
+      for (int x = 0; x < before.width(); x += 3) {
         const QRgb a = shown.pixel(x, y);
         const QRgb b = before.pixel(x, y);
-        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        for (const int difference : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b),
+                                     qAlpha(a) - qAlpha(b)}) {
+          total += std::abs(difference);
+          worst = std::max(worst, std::abs(difference));
+          ++channels;
+        }
       }
     }
-    EXPECT_LE(worst, 3);
+    EXPECT_LE(static_cast<double>(total) / channels, 1.5);
+    EXPECT_LE(worst, 64);
   }
 }
 
