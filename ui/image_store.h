@@ -24,9 +24,9 @@ struct ImageRequest {
 // image costs a decode only when it is shown again, and nothing keeps a second copy alive.
 class ImageStore {
  public:
-  // Room for every card of the active deck decoded ahead on a 1280x800 window (about 11 MiB)
-  // and what another screen shows meanwhile.
-  static constexpr qsizetype DEFAULT_BUDGET_BYTES = 16 * 1024 * 1024;
+  // Room for every card of the active deck decoded ahead on a 1280x800 window (about 6 MiB)
+  // and what another screen shows meanwhile, such as the builder's large card.
+  static constexpr qsizetype DEFAULT_BUDGET_BYTES = 12 * 1024 * 1024;
 
   explicit ImageStore(qsizetype budget_bytes = DEFAULT_BUDGET_BYTES);
 

@@ -70,22 +70,23 @@ QSize PackedImage::size(const QString& path) {
   return size_in_header(file.read(HEADER_BYTES));
 }
 
+// The image is made over the unpacked rows themselves, so no second copy of the pixels exists
+// while an image is loaded.
 QImage PackedImage::read(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray content = file.readAll();
+  QByteArray content = file.readAll();
   const QSize pixels = size_in_header(content);
   if (pixels.isEmpty()) return {};
-  const auto width = static_cast<quint32>(pixels.width());
-  const auto height = static_cast<quint32>(pixels.height());
-  const QByteArray rows =
-      content[3] == RAW ? content.sliced(HEADER_BYTES) : qUncompress(content.sliced(HEADER_BYTES));
-  const qsizetype row_bytes = static_cast<qsizetype>(width) * 4;
-  if (rows.size() != row_bytes * height) return {};
-  QImage image(static_cast<int>(width), static_cast<int>(height), FORMAT);
-  if (image.isNull()) return {};
-  for (quint32 y = 0; y < height; ++y) {
-    std::memcpy(image.scanLine(static_cast<int>(y)), rows.constData() + row_bytes * y, row_bytes);
+  const bool raw = content[3] == RAW;
+  auto* rows = new QByteArray(raw ? std::move(content).sliced(HEADER_BYTES)
+                                  : qUncompress(content.sliced(HEADER_BYTES)));
+  const qsizetype row_bytes = static_cast<qsizetype>(pixels.width()) * 4;
+  if (rows->size() != row_bytes * pixels.height()) {
+    delete rows;
+    return {};
   }
-  return image;
+  return QImage(
+      reinterpret_cast<uchar*>(rows->data()), pixels.width(), pixels.height(), row_bytes, FORMAT,
+      [](void* owned) { delete static_cast<QByteArray*>(owned); }, rows);
 }

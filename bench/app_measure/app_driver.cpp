@@ -15,7 +15,8 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 constexpr int EVENT_LOOP_PASSES = 4;
-constexpr int MOST_DECODE_STEPS = 2000;
+// Decoding ahead starts a moment after the first paint and then takes a step per pass.
+constexpr int MOST_DECODE_WAITS = 5000;
 
 }  // namespace
 
@@ -37,8 +38,8 @@ void AppDriver::run_frames(double seconds) const {
 }
 
 void AppDriver::finish_decoding_ahead() const {
-  for (int i = 0; i < MOST_DECODE_STEPS && play().decode_ahead().waiting() > 0; ++i) {
-    QApplication::processEvents();
+  for (int i = 0; i < MOST_DECODE_WAITS && play().decode_ahead().waiting() > 0; ++i) {
+    QTest::qWait(1);
   }
 }
 
