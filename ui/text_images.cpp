@@ -4,7 +4,6 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVariant>
-#include <filesystem>
 
 #include "platform/assets.h"
 #include "ui/image_store.h"
@@ -14,16 +13,21 @@ namespace {
 // Text images are never wider than this many times their height.
 constexpr int WIDEST_ASPECT = 8;
 
+const QString SCHEME = QStringLiteral("brevask-image");
+
 platform::Texture asset_named_by(const QUrl& url) {
-  if (!url.isLocalFile()) return std::nullopt;
-  const std::filesystem::path file(url.toLocalFile().toStdString());
-  if (file.parent_path().lexically_normal() != platform::Assets::root().lexically_normal()) {
-    return std::nullopt;
-  }
-  return file.filename().string();
+  if (url.scheme() != SCHEME || url.path().isEmpty()) return std::nullopt;
+  return url.path().toStdString();
 }
 
 }  // namespace
+
+QUrl TextImages::url_of(const std::string& name) {
+  QUrl url;
+  url.setScheme(SCHEME);
+  url.setPath(QString::fromStdString(name));
+  return url;
+}
 
 void TextImages::install(int shown_height) {
   QTextDocument::setDefaultResourceProvider([shown_height](const QUrl& url) -> QVariant {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/assets.h"
 #include "ui/image_store.h"
 #include "ui/text_images.h"
 #include "ui/theme.h"
@@ -41,10 +40,10 @@ QString row_style() {
       .arg(theme::table_colour().name());
 }
 
-std::optional<QString> loadable_image(const QString& file_name) {
+std::optional<QUrl> loadable_image(const QString& file_name) {
   const std::string name = file_name.toStdString();
   if (!ImageStore::shared().can_read(name)) return std::nullopt;
-  return QString::fromStdString(platform::Assets::path(name).string());
+  return TextImages::url_of(name);
 }
 
 }  // namespace
@@ -95,10 +94,10 @@ QString PerksSelector::to_rich_text(const QList<PerkTextPart>& parts) {
 
 // An image that cannot be loaded is named by its stem, so the sentence still reads.
 QString PerksSelector::image_html(const QString& file_name) {
-  const auto path = loadable_image(file_name);
-  if (!path) return text_html(QFileInfo(file_name).completeBaseName());
+  const auto url = loadable_image(file_name);
+  if (!url) return text_html(QFileInfo(file_name).completeBaseName());
   return QStringLiteral("<img src=\"%1\" height=%2 style=\"vertical-align: middle\">")
-      .arg(QUrl::fromLocalFile(*path).toString(QUrl::FullyEncoded).toHtmlEscaped())
+      .arg(url->toString(QUrl::FullyEncoded).toHtmlEscaped())
       .arg(IMAGE_HEIGHT);
 }
 
