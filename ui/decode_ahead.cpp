@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -21,7 +22,15 @@ DecodeAhead::DecodeAhead(ImageStore& store, QWidget& screen, std::function<bool(
   screen.installEventFilter(this);
 }
 
+// A window larger than the store's default budget foresees needs more room for its cards; the
+// budget follows, so every card still fits, bounded by the screen's size.
 void DecodeAhead::ask(std::vector<ImageRequest> requests) {
+  qsizetype wanted = 0;
+  for (const ImageRequest& request : requests) {
+    const QSize pixels = request.box * request.ratio;
+    wanted += static_cast<qsizetype>(pixels.width()) * pixels.height() * 4;
+  }
+  store_.set_budget(std::max(ImageStore::DEFAULT_BUDGET_BYTES, wanted * 4 / 3 + 4));
   waiting_.assign(requests.begin(), requests.end());
   decoded_bytes_ = 0;
   schedule();

@@ -28,7 +28,8 @@ class DecodeAhead : public QObject {
 
   // What to decode from now on; the images asked for before and not yet decoded are no longer
   // wanted (another deck is active, or the cards changed size). Decoding stops once it has
-  // filled three quarters of the store's budget, so it never pushes out what it decoded itself.
+  // filled three quarters of the store's budget, so it never pushes out what it decoded itself;
+  // the budget is raised where these images would not fit in that.
   void ask(std::vector<ImageRequest> requests);
   // Decodes the next waiting image that the store does not hold; false when nothing waits.
   bool step();

@@ -54,6 +54,16 @@ TEST_F(DecodeAheadTest, ANewAskReplacesWhatWasWaiting) {
   EXPECT_TRUE(store.holds(icon("fire.png")));
 }
 
+TEST_F(DecodeAheadTest, RaisesTheBudgetWhereTheImagesWouldNotFitAndNeverLowersItBelowTheDefault) {
+  // Forty full-window cards of 1000 x 1400 device pixels take far more than the default.
+  const std::vector<ImageRequest> large(40, {std::string("plus1_card.png"), QSize(500, 700), 2.0});
+  ahead.ask(large);
+  const qsizetype all = 40LL * 1000 * 1400 * 4;
+  EXPECT_GE(store.budget() / 4 * 3, all);
+  ahead.ask({icon("air.png")});
+  EXPECT_EQ(store.budget(), ImageStore::DEFAULT_BUDGET_BYTES);
+}
+
 TEST_F(DecodeAheadTest, RunsFromTheEventLoopOnlyAfterTheFirstPaintAndWhileNotBusy) {
   ahead.ask({icon("air.png"), icon("dark.png")});
   run_event_loop_passes(20);
