@@ -10,6 +10,7 @@
 #include "assets/icon_painter.h"
 #include "model/char_data.h"
 #include "model/tables/perk_tables.h"
+#include "ui/packed_image.h"
 
 using namespace art;
 
@@ -127,8 +128,18 @@ bool ArtGenerator::draw_all() const {
   return all_saved;
 }
 
+// The packed twins are made from the PNG as read back, so both give the same pixels.
 bool ArtGenerator::draw_and_save(const Job& job) const {
-  if (job.draw().save(folder_.filePath(job.file), "PNG", PNG_QUALITY)) return true;
-  QTextStream(stderr) << "brevask_artgen: cannot write " << folder_.filePath(job.file) << "\n";
+  const QString png = folder_.filePath(job.file);
+  const auto twin = [&](bool halved) {
+    return folder_.filePath(
+        QString::fromStdString(PackedImage::twin_of(job.file.toStdString(), halved)));
+  };
+  if (!job.draw().save(png, "PNG", PNG_QUALITY)) return false;
+  const QImage saved(png);
+  const QImage halved =
+      saved.scaled(saved.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (PackedImage::write(saved, twin(false)) && PackedImage::write(halved, twin(true))) return true;
+  QTextStream(stderr) << "brevask_artgen: cannot write " << png << " and its packed twin\n";
   return false;
 }

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -13,6 +12,8 @@
 
 #include "platform/assets.h"
 #include "ui/control_keys.h"
+#include "ui/image_store.h"
+#include "ui/text_images.h"
 #include "ui/theme.h"
 
 namespace {
@@ -41,12 +42,10 @@ QString row_style() {
       .arg(theme::table_colour().name());
 }
 
-std::optional<QString> loadable_image(const QString& file_name) {
+std::optional<QUrl> loadable_image(const QString& file_name) {
   const std::string name = file_name.toStdString();
-  if (!platform::Assets::exists(name)) return std::nullopt;
-  const QString path = QString::fromStdString(platform::Assets::path(name).string());
-  if (!QImageReader(path).canRead()) return std::nullopt;
-  return path;
+  if (!ImageStore::shared().can_read(name)) return std::nullopt;
+  return TextImages::url_of(name);
 }
 
 }  // namespace
@@ -57,6 +56,7 @@ PerksSelector::PerksSelector(QWidget* parent)
       perks_checks_(new QWidget(this)),
       grid_(new QGridLayout(perks_checks_)) {
   setObjectName(QStringLiteral("PerksSelector"));
+  TextImages::install(IMAGE_HEIGHT);
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(row_style());
 
@@ -96,10 +96,10 @@ QString PerksSelector::to_rich_text(const QList<PerkTextPart>& parts) {
 
 // An image that cannot be loaded is named by its stem, so the sentence still reads.
 QString PerksSelector::image_html(const QString& file_name) {
-  const auto path = loadable_image(file_name);
-  if (!path) return text_html(QFileInfo(file_name).completeBaseName());
+  const auto url = loadable_image(file_name);
+  if (!url) return text_html(QFileInfo(file_name).completeBaseName());
   return QStringLiteral("<img src=\"%1\" height=%2 style=\"vertical-align: middle\">")
-      .arg(QUrl::fromLocalFile(*path).toString(QUrl::FullyEncoded).toHtmlEscaped())
+      .arg(url->toString(QUrl::FullyEncoded).toHtmlEscaped())
       .arg(IMAGE_HEIGHT);
 }
 

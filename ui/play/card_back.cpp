@@ -22,6 +22,11 @@ const platform::Texture& CardBack::get_deck_icon() const {
   return icon_->texture();
 }
 
+// From the back's own rectangle, since a hidden back has not laid out its icon yet.
+ImageRequest CardBack::icon_request(const platform::Texture& icon_texture) const {
+  return {icon_texture, icon_rect().size(), devicePixelRatioF()};
+}
+
 void CardBack::set_scale_y(double scale) {
   if (scale == scale_y_) return;
   scale_y_ = scale;
@@ -37,10 +42,13 @@ void CardBack::resizeEvent(QResizeEvent*) {
   lay_out_icon();
 }
 
-void CardBack::lay_out_icon() {
+QRect CardBack::icon_rect() const {
   const int side = static_cast<int>(width() * play::BACK_ICON_WIDTH);
-  const QRect natural((width() - side) / 2, (height() - side) / 2, side, side);
-  icon_->place(natural, scale_y_, height() / 2);
+  return QRect((width() - side) / 2, (height() - side) / 2, side, side);
+}
+
+void CardBack::lay_out_icon() {
+  icon_->place(icon_rect(), scale_y_, height() / 2);
 }
 
 void CardBack::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/assets.h"
+#include "ui/image_store.h"
 #include "ui/play/card_plate.h"
 
 class CardImage;
@@ -16,6 +17,8 @@ class CardBack : public QWidget {
 
   void set_deck_icon(const platform::Texture& icon_texture);
   const platform::Texture& get_deck_icon() const;
+  // What the back asks the image store for to show `icon_texture` at its present size.
+  ImageRequest icon_request(const platform::Texture& icon_texture) const;
 
   // Vertical scale for the flip: 1 is upright, 0 edge-on.
   void set_scale_y(double scale);
@@ -28,6 +31,7 @@ class CardBack : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QRect icon_rect() const;
   void lay_out_icon();
 
   CardImage* icon_;

@@ -59,6 +59,20 @@ const platform::Texture& CardFace::class_icon() const {
   return symbol_->texture();
 }
 
+// From the face's own rectangles, since a hidden face has not laid out its images yet.
+std::vector<ImageRequest> CardFace::image_requests(const CardRecord& card_data,
+                                                   const DeckData& deck_data) const {
+  const ElementRects rects = element_rects();
+  const qreal ratio = devicePixelRatioF();
+  return {{deck_data.get_card_texture(card_data.main), rects.main.size(), ratio},
+          {deck_data.get_side_texture(card_data.left), rects.left.size(), ratio},
+          {deck_data.get_side_texture(card_data.right), rects.right.size(), ratio}};
+}
+
+ImageRequest CardFace::class_icon_request(const platform::Texture& icon_texture) const {
+  return {icon_texture, element_rects().symbol.size(), devicePixelRatioF()};
+}
+
 QSize CardFace::sizeHint() const {
   return QSize(140, static_cast<int>(140 / play::CARD_ASPECT));
 }
@@ -67,19 +81,25 @@ void CardFace::resizeEvent(QResizeEvent*) {
   lay_out_images();
 }
 
-void CardFace::lay_out_images() {
+CardFace::ElementRects CardFace::element_rects() const {
   const double width = this->width();
   const double height = this->height();
-  const int pivot = this->height() / 2;
   const double side = width * play::SIDE_ICON_WIDTH;
   const double side_top = height * play::SIDE_ICON_TOP;
   const double inset = width * play::SIDE_ICON_INSET;
   const double symbol = width * play::SYMBOL_WIDTH;
   const double symbol_inset = width * play::SYMBOL_INSET;
-  main_->place(rect(), scale_y_, pivot);
-  left_->place(square_at(inset, side_top, side), scale_y_, pivot);
-  right_->place(square_at(width - inset - side, side_top, side), scale_y_, pivot);
-  symbol_->place(square_at(width - symbol_inset - symbol, symbol_inset, symbol), scale_y_, pivot);
+  return {rect(), square_at(inset, side_top, side), square_at(width - inset - side, side_top, side),
+          square_at(width - symbol_inset - symbol, symbol_inset, symbol)};
+}
+
+void CardFace::lay_out_images() {
+  const int pivot = this->height() / 2;
+  const ElementRects rects = element_rects();
+  main_->place(rects.main, scale_y_, pivot);
+  left_->place(rects.left, scale_y_, pivot);
+  right_->place(rects.right, scale_y_, pivot);
+  symbol_->place(rects.symbol, scale_y_, pivot);
 }
 
 // The blank card shows only where the card image is missing; the image is the whole card.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "model/card_record.h"
 #include "platform/assets.h"
+#include "ui/image_store.h"
 #include "ui/play/card_plate.h"
 
 class CardImage;
@@ -32,6 +34,12 @@ class CardFace : public QWidget {
   const platform::Texture& right_texture() const;
   const platform::Texture& class_icon() const;
 
+  // What the face asks the image store for to show `card_data` (class symbol aside) or the
+  // class symbol `icon_texture`, at its present size.
+  std::vector<ImageRequest> image_requests(const CardRecord& card_data,
+                                           const DeckData& deck_data) const;
+  ImageRequest class_icon_request(const platform::Texture& icon_texture) const;
+
   QSize sizeHint() const override;
 
  protected:
@@ -39,6 +47,14 @@ class CardFace : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Where the images stand on the unfolded face.
+  struct ElementRects {
+    QRect main;
+    QRect left;
+    QRect right;
+    QRect symbol;
+  };
+  ElementRects element_rects() const;
   void lay_out_images();
 
   CardImage* main_;

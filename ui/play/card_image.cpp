@@ -1,42 +1,10 @@
 #include "ui/play/card_image.h"
 
-#include <QCache>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/image_cache.h"
-
-namespace {
-
-// Scaled pictures shared by every element, so an image is scaled once per size, not each time
-// a discard face shows another card. Bounded, since every window size makes new ones.
-constexpr int SCALED_CACHE_KILOBYTES = 64 * 1024;
-
-QCache<QString, QPixmap>& scaled_cache() {
-  static QCache<QString, QPixmap> cache(SCALED_CACHE_KILOBYTES);
-  return cache;
-}
-
-QPixmap scaled_image(const platform::Texture& texture, QSize size, qreal ratio) {
-  const QString key = QStringLiteral("%1@%2x%3@%4")
-                          .arg(QString::fromStdString(*texture))
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(ratio);
-  if (const QPixmap* found = scaled_cache().object(key)) return *found;
-  const QPixmap source = ImageCache::get(texture);
-  QPixmap scaled;
-  if (!source.isNull()) {
-    scaled = source.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-  }
-  const qsizetype kilobytes = std::max<qsizetype>(1, scaled.width() * scaled.height() * 4 / 1024);
-  scaled_cache().insert(key, new QPixmap(scaled), kilobytes);
-  return scaled;
-}
-
-}  // namespace
+#include "ui/image_store.h"
 
 CardImage::CardImage(const QString& name, QWidget* parent) : QWidget(parent) {
   setObjectName(name);
@@ -47,8 +15,6 @@ CardImage::CardImage(const QString& name, QWidget* parent) : QWidget(parent) {
 void CardImage::set_texture(const platform::Texture& texture) {
   if (texture == texture_) return;
   texture_ = texture;
-  scaled_ = QPixmap();
-  scaled_for_ = QSize();
   update();
 }
 
@@ -70,18 +36,13 @@ void CardImage::place(const QRect& natural, double scale_y, int pivot_y) {
   update();
 }
 
-const QPixmap& CardImage::scaled_pixmap() {
-  const qreal ratio = devicePixelRatioF();
-  if (scaled_for_ == natural_size_ && scaled_ratio_ == ratio) return scaled_;
-  scaled_for_ = natural_size_;
-  scaled_ratio_ = ratio;
-  scaled_ = natural_size_.isEmpty() ? QPixmap() : scaled_image(texture_, natural_size_, ratio);
-  return scaled_;
+ImageRequest CardImage::request_for(const platform::Texture& texture) const {
+  return {texture, natural_size_, devicePixelRatioF()};
 }
 
 void CardImage::paintEvent(QPaintEvent*) {
   if (!texture_ || natural_size_.isEmpty() || height() == 0) return;
-  const QPixmap& pixmap = scaled_pixmap();
+  const QPixmap pixmap = ImageStore::shared().image(request_for(texture_));
   if (pixmap.isNull()) return;
   const QSizeF drawn = pixmap.deviceIndependentSize();
   const QPointF corner((natural_size_.width() - drawn.width()) / 2.0,

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 
 #include "platform/assets.h"
+#include "ui/image_store.h"
 
 // One image element of a card view. It draws its texture fitted into its natural rectangle,
-// keeping the image's aspect, from a pixmap scaled once per image and size, so a flip that
-// folds the element every frame only stretches a ready pixmap. An element without a texture
-// draws nothing.
+// keeping the image's aspect, from the image store's picture of that size, so a flip that folds
+// the element every frame only stretches a ready pixmap. An element without a texture draws
+// nothing.
 class CardImage : public QWidget {
   Q_OBJECT
 
@@ -26,16 +26,14 @@ class CardImage : public QWidget {
   // The rectangle `natural` takes when folded by `scale_y` about the row `pivot_y`.
   static QRect folded(const QRect& natural, double scale_y, int pivot_y);
 
+  // What this element asks the image store for when it shows `texture` at its present size.
+  ImageRequest request_for(const platform::Texture& texture) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const QPixmap& scaled_pixmap();
-
   platform::Texture texture_;
   QSize natural_size_;
   bool mirrored_ = false;
-  QPixmap scaled_;
-  QSize scaled_for_;
-  qreal scaled_ratio_ = 0.0;
 };

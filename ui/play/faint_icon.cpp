@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/image_cache.h"
+#include "ui/image_store.h"
 
 namespace {
 
@@ -26,8 +26,10 @@ void FaintIcon::set_icon_side(int side) {
 }
 
 void FaintIcon::paintEvent(QPaintEvent*) {
-  const QPixmap image = ImageCache::get(texture_);
-  if (image.isNull() || icon_side_ <= 0) return;
+  if (icon_side_ <= 0) return;
+  const QPixmap image =
+      ImageStore::shared().image({texture_, QSize(icon_side_, icon_side_), devicePixelRatioF()});
+  if (image.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setOpacity(OPACITY);

@@ -10,11 +10,13 @@
 #include "model/deck.h"
 #include "model/deck_data.h"
 #include "ui/control_keys.h"
-#include "ui/image_cache.h"
+#include "ui/decode_ahead.h"
+#include "ui/image_store.h"
 #include "ui/play/card_back.h"
 #include "ui/play/card_face.h"
 #include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
+#include "ui/play/deck_images.h"
 #include "ui/play/faint_icon.h"
 #include "ui/play/first_run_invitation.h"
 #include "ui/play/play_constants.h"
@@ -61,7 +63,8 @@ QString position_text(int position, int size) {
 }
 
 void set_icon(QPushButton* button, const platform::Texture& texture) {
-  const QPixmap image = ImageCache::get(texture);
+  const QPixmap image =
+      ImageStore::shared().image({texture, button->iconSize(), button->devicePixelRatioF()});
   button->setIcon(image.isNull() ? QIcon() : QIcon(image));
 }
 
@@ -77,6 +80,7 @@ PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
   build_drag_card();
   make_keyboard_controls();
   watch_pointer_events();
+  decode_ahead_ = new DecodeAhead(ImageStore::shared(), *this, [this] { return is_animating(); });
   clear_display();
   resize(play::DESIGN_SIZE);
   apply_layout();
@@ -238,6 +242,8 @@ void PlayWindow::apply_layout() {
     counter->setIconSize(counter_icon);
   }
   unused_active_->set_icon_side(layout.counter_icon());
+  show_counter_icons();
+  decode_ahead_of_deck();
   apply_fonts(layout.counter_font(), layout.label_font());
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
@@ -308,7 +314,12 @@ QRect PlayWindow::element_rect(const QWidget* element) const {
 
 void PlayWindow::set_deck(Deck& deck_in) {
   deck_ = &deck_in;
-  const DeckData* data = deck_->get_data();
+  show_counter_icons();
+}
+
+// The icons are decoded at the counters' size, so they follow the layout.
+void PlayWindow::show_counter_icons() {
+  const DeckData* data = deck_ ? deck_->get_data() : nullptr;
   if (!data) return;
   set_icon(deck_curses_, data->get_side_texture(DeckData::NULL_CURSE));
   set_icon(deck_blesses_, data->get_side_texture(DeckData::DOUBLE_BLESS));
@@ -392,6 +403,14 @@ void PlayWindow::set_decks(int index) {
   check_need_shuffle();
   check_active();
   refresh_odds();
+  decode_ahead_of_deck();
+}
+
+// A deck's cards are decoded at the size the play screen shows them while nothing moves, so a
+// flip of a card never shown before only paints.
+void PlayWindow::decode_ahead_of_deck() {
+  if (!deck_ || !active_deck_) return;
+  decode_ahead_->ask(deck_images(*deck_, *top_discard_, *top_deck_, class_icon_));
 }
 
 void PlayWindow::adjust_discards(int inc) {
@@ -494,6 +513,7 @@ void PlayWindow::set_tap_to_draw(bool do_tap) {
 
 void PlayWindow::redraw_icons() {
   check_discards();
+  decode_ahead_of_deck();
 }
 
 void PlayWindow::set_save_notice(bool shown) {

@@ -17,6 +17,7 @@ class CardFace;
 class CharData;
 class Deck;
 class DeckButton;
+class DecodeAhead;
 class DeckIconGrid;
 class QKeyEvent;
 class OddsStrip;
@@ -82,6 +83,8 @@ class PlayWindow : public QWidget {
   void update_frame(double elapsed_seconds);
   // Whether a movement or the flip is under way, so the frame clock may sleep when not.
   bool is_animating() const { return gesture_.is_animating(); }
+  // The decoding of this deck's images ahead of their first showing.
+  DecodeAhead& decode_ahead() { return *decode_ahead_; }
 
   // The random exercise driver's action on this screen, with its console line.
   void test_tick(platform::Random& rando_in);
@@ -123,6 +126,8 @@ class PlayWindow : public QWidget {
   void refresh_odds();
   void watch_pointer_events();
   void apply_layout();
+  void show_counter_icons();
+  void decode_ahead_of_deck();
   void apply_fonts(int counter_pixels, int label_pixels);
   void apply_guidance_fonts(int counter_pixels);
   void show_invitation(bool shown);
@@ -176,6 +181,7 @@ class PlayWindow : public QWidget {
   bool tap_to_draw_ = false;
   bool swapped_ = false;
   GestureState gesture_;
+  DecodeAhead* decode_ahead_ = nullptr;
   QPixmap empty_place_;
 
   QWidget* menu_bar_ = nullptr;

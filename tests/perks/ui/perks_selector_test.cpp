@@ -14,6 +14,7 @@
 
 #include "perks/ui/perk_text_part.h"
 #include "platform/assets.h"
+#include "ui/text_images.h"
 
 namespace {
 
@@ -88,8 +89,7 @@ TEST_F(PerksSelectorTest, ShowsLoadableImagesInlineAndNamesTheOthersByTheirStem)
                      "[img=0x64]chest.png[/img]"));
 
   const QString html = shown_html();
-  const QString minus1 = QUrl::fromLocalFile(assets.filePath(QStringLiteral("minus1.png")))
-                             .toString(QUrl::FullyEncoded);
+  const QString minus1 = TextImages::url_of("minus1.png").toString(QUrl::FullyEncoded);
   EXPECT_TRUE(html.contains(QStringLiteral("<img src=\"%1\" height=64 "
                                            "style=\"vertical-align: middle\">")
                                 .arg(minus1)))

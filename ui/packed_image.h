@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <string>
+
+// An application image packed for fast loading: the premultiplied pixels exactly as a view
+// paints them, behind a small header, zlib-compressed unless the image is small. Unpacking one is three to five times
+// quicker than decoding its PNG (no filtering, no conversion of every pixel), which is what
+// lets the first frame and each step of decoding ahead stay short. The build writes one beside
+// every PNG, from the decoded PNG, so both give the same pixels, and a halved one.
+class PackedImage {
+ public:
+  // The file name of the packed twin of the image `name`, at full size or at half its width
+  // and height (`halved`), which is all most views need and unpacks four times quicker.
+  static std::string twin_of(const std::string& name, bool halved = false);
+
+  // False when the file cannot be written.
+  static bool write(const QImage& image, const QString& path);
+  // A null image for a file that is missing or not a packed image.
+  static QImage read(const QString& path);
+  // The size of the packed image, from its header alone; empty when it cannot be read.
+  static QSize size(const QString& path);
+};
