@@ -40,6 +40,7 @@ int box_count_of(const PerkEntry& entry) {
 PerksWindow::PerksWindow(QWidget* parent)
     : QWidget(parent), class_icon_(new DeckButton), perks_list_(make_perks_list()) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "PerksWindow");
+  setAccessibleName(tr("Perks"));
   column->addWidget(perks_list_, 1);
   column->addLayout(make_buttons());
 }
@@ -47,6 +48,8 @@ PerksWindow::PerksWindow(QWidget* parent)
 QScrollArea* PerksWindow::make_perks_list() {
   auto* list = new QScrollArea(this);
   list->setObjectName(QStringLiteral("PerksList"));
+  list->setAccessibleName(tr("Perks to tick"));
+  list->verticalScrollBar()->setAccessibleName(tr("Scroll the perks"));
   list->setWidgetResizable(true);
   list->setFrameShape(QFrame::NoFrame);
   // Sentences wrap to the width instead, so nothing is ever hidden to the side.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -58,6 +59,7 @@ QWidget* make_slot_grid(const char* object_name, QWidget* parent, QGridLayout*& 
 
 ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ChooseWindow");
+  setAccessibleName(tr("Choose decks"));
 
   auto* top_bar = new QHBoxLayout;
   auto* heading = new QVBoxLayout;
@@ -84,6 +86,7 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   QGridLayout* chosen_grid = nullptr;
   QWidget* chosen_holder = make_slot_grid("ChosenGrid", this, chosen_grid);
   chosen_holder->setFixedHeight(dialog_layout::CHOSEN_SLOT_SIZE);
+  chosen_holder->setAccessibleName(tr("Chosen decks"));
   for (int slot = 0; slot < MAX_CHOSEN; ++slot) {
     buttons[slot] = new DeckButton(chosen_holder);
     buttons[slot]->hide();
@@ -94,6 +97,8 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
 
   deck_panel = new QScrollArea(this);
   deck_panel->setObjectName(QStringLiteral("DeckPanel"));
+  deck_panel->setAccessibleName(tr("Decks to choose from"));
+  deck_panel->verticalScrollBar()->setAccessibleName(tr("Scroll the decks"));
   deck_panel->setFrameShape(QFrame::NoFrame);
   deck_panel->setWidgetResizable(true);
   deck_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -112,6 +117,7 @@ void ChooseWindow::set_char_list(const CharData& data_in) {
   for (const std::string_view name : CharData::ICONS) {
     auto* button = new DeckButton(deck_grid->parentWidget());
     button->set_deck(to_qstring(name), data_in.get_texture(name));
+    button->setAccessibleDescription(tr("Add to the chosen decks"));
     connect(button, &DeckButton::icon_pressed, this, &ChooseWindow::add_deck);
     roster.append(button);
   }

@@ -35,6 +35,7 @@ const std::array<TickAction<ShuffleMenu>, 6> TICK_ACTIONS = {{
 
 ShuffleMenu::ShuffleMenu(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ShuffleMenu");
+  setAccessibleName(tr("Shuffle menu"));
   column->addWidget(dialog_layout::make_title(QStringLiteral("The dropped card"), this));
   column->addStretch();
   column->addLayout(make_command_grid(this, COMMANDS));

@@ -47,6 +47,7 @@ QString editor_style() {
 
 EditWindow::EditWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EditWindow"));
+  setAccessibleName(tr("Deck editor"));
   theme::paint_as_screen(this);
   setStyleSheet(editor_style());
   build_layout();
@@ -67,6 +68,8 @@ QWidget* EditWindow::make_edit_panel() {
   panel->setObjectName(QStringLiteral("EditPanel"));
   scroll_box_ = new QScrollArea(panel);
   scroll_box_->setObjectName(QStringLiteral("EditScrollBox"));
+  scroll_box_->setAccessibleName(tr("Cards of the deck"));
+  scroll_box_->verticalScrollBar()->setAccessibleName(tr("Scroll the cards"));
   scroll_box_->setFrameShape(QFrame::NoFrame);
   scroll_box_->setWidgetResizable(true);
   scroll_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -28,6 +28,8 @@ class DeckButton : public QAbstractButton {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void name_after_deck();
+
   QString deck_name_ = QStringLiteral("monsters");
   CardImage* symbol_;
 };

@@ -17,6 +17,7 @@ class CharData;
 class Deck;
 class DeckButton;
 class DeckIconGrid;
+class PileArea;
 class QLabel;
 class QPushButton;
 namespace platform {
@@ -71,6 +72,13 @@ class PlayWindow : public QWidget {
   // Whether a movement or the flip is under way, so the frame clock may sleep when not.
   bool is_animating() const { return gesture_.is_animating(); }
 
+  // The piles' actions for assistive tools, each the flow of the gesture it stands for: a tap
+  // on the deck pile, a discard tapped or dropped on the deck, a slide to an older or newer one.
+  void draw_from_pile();
+  void open_discard_commands();
+  void show_older_discard();
+  void show_newer_discard();
+
   // The random exercise driver's action on this screen, with its console line.
   void test_tick(platform::Random& rando_in);
 
@@ -107,6 +115,14 @@ class PlayWindow : public QWidget {
   int draw_count_of(int card_id) const;
   QRect element_rect(const QWidget* element) const;
   const QPixmap& empty_place();
+
+  // Accessible names, descriptions and announcements (play_window_speech.cpp).
+  void describe_elements();
+  void name_deck_pile();
+  void name_discard_pile();
+  void name_counters();
+  void name_deck_bar();
+  void announce_draw();
 
   // Pointer handling and animation (play_window_gestures.cpp).
   bool dispatch_pointer(QEvent::Type type, Qt::MouseButton button, QPoint point);
@@ -147,7 +163,7 @@ class PlayWindow : public QWidget {
   QPushButton* menu_button_ = nullptr;
   QLabel* save_notice_ = nullptr;
 
-  QWidget* deck_pile_ = nullptr;
+  PileArea* deck_pile_ = nullptr;
   CardBack* top_deck_ = nullptr;
   QLabel* need_shuffle_ = nullptr;
   QWidget* deck_stats_bar_ = nullptr;
@@ -155,7 +171,7 @@ class PlayWindow : public QWidget {
   QLabel* deck_remaining_ = nullptr;
   QPushButton* deck_blesses_ = nullptr;
 
-  QWidget* discard_pile_ = nullptr;
+  PileArea* discard_pile_ = nullptr;
   QLabel* discard_hint_ = nullptr;
   CardFace* top_discard_ = nullptr;
   CardFace* side_discard_ = nullptr;

@@ -1,0 +1,17 @@
+#include "ui/play/pile_area.h"
+
+#include "ui/accessible_factory.h"
+
+PileArea::PileArea(const QString& object_name, QWidget* parent) : QWidget(parent) {
+  install_accessible_factory();
+  setObjectName(object_name);
+}
+
+bool PileArea::run_action(const QString& name) const {
+  for (const Action& action : actions_) {
+    if (action.name != name) continue;
+    action.run();
+    return true;
+  }
+  return false;
+}
