@@ -319,7 +319,16 @@ def visit_menu_screens(reader, menu):
     chooser = reader.screen("Choose decks")
     reader.expect_named(chooser, "a roster button", "Monsters", ROLE.PUSH_BUTTON)
     reader.check_every_control_named(chooser, "deck chooser")
+    # Chosen again, in the same order, by the roster's buttons alone.
+    reader.press(chooser, "Clear All")
+    reader.expect_named(chooser, "the empty choice", "No deck chosen yet")
+    for name in ("Wing", "Wave", "Lantern"):
+        reader.press(chooser, name)
+    reader.expect_named(chooser, "the count of chosen decks", "Chosen 3 of 10:")
     reader.press(chooser, "Done")
+    table = reader.screen("Table")
+    for name in ("Wing, active", "Wave", "Lantern"):
+        reader.expect_named(table, "the deck button", name, ROLE.PUSH_BUTTON)
 
 
 def curse_bless_active(reader):

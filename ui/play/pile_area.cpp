@@ -7,11 +7,9 @@ PileArea::PileArea(const QString& object_name, QWidget* parent) : QWidget(parent
   setObjectName(object_name);
 }
 
-bool PileArea::run_action(const QString& name) const {
+const PileArea::Action* PileArea::find_action(const QString& name) const {
   for (const Action& action : actions_) {
-    if (action.name != name) continue;
-    action.run();
-    return true;
+    if (action.name == name) return &action;
   }
-  return false;
+  return nullptr;
 }

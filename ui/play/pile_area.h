@@ -22,8 +22,8 @@ class PileArea : public QWidget {
 
   void set_actions(QList<Action> actions) { actions_ = std::move(actions); }
   const QList<Action>& actions() const { return actions_; }
-  // False for a name the pile does not offer.
-  bool run_action(const QString& name) const;
+  // None for a name the pile does not offer.
+  const Action* find_action(const QString& name) const;
 
  private:
   QList<Action> actions_;

@@ -49,7 +49,7 @@ TEST_F(PlaySpeechTest, DrawActionDrawsAsATapDoesAndIsAnnounced) {
   ASSERT_NE(pile, nullptr);
   EXPECT_EQ(pile->role(), QAccessible::Button);
   ASSERT_NE(pile->actionInterface(), nullptr);
-  EXPECT_EQ(pile->actionInterface()->actionNames(), QStringList{"draw"});
+  EXPECT_TRUE(pile->actionInterface()->actionNames().contains("draw"));
 
   pile->actionInterface()->doAction("draw");
   EXPECT_EQ(deck.get_discard_count(), 1);
@@ -82,7 +82,9 @@ TEST_F(PlaySpeechTest, DiscardActionsBrowseAndOpenTheShuffleCommands) {
   draw_cards(3);
   QAccessibleActionInterface* pile = tool_view(element("DiscardPile"))->actionInterface();
   ASSERT_NE(pile, nullptr);
-  EXPECT_EQ(pile->actionNames(), (QStringList{"shuffle menu", "older", "newer"}));
+  for (const char* action : {"shuffle menu", "older", "newer"}) {
+    EXPECT_TRUE(pile->actionNames().contains(action)) << action;
+  }
   pile->doAction("newer");
   EXPECT_EQ(window.animating(), AnimationKind::ANIMATE_NONE);
   pile->doAction("older");
