@@ -56,6 +56,7 @@ QScrollArea* PerksWindow::make_perks_list() {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* content = new QWidget(list);
+  content->setAccessibleName(tr("Perk rows"));
   rows_layout_ = new QVBoxLayout(content);
   rows_layout_->setContentsMargins(0, 0, 0, 0);
   rows_layout_->setSpacing(dialog_layout::ICON_SPACING);

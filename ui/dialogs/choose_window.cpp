@@ -103,6 +103,7 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   deck_panel->setWidgetResizable(true);
   deck_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   deck_panel->setWidget(make_slot_grid("DeckGrid", deck_panel, deck_grid));
+  deck_panel->widget()->setAccessibleName(tr("Roster"));
   deck_grid->setAlignment(Qt::AlignCenter);
   deck_panel->viewport()->installEventFilter(this);
   column->addWidget(deck_panel, 1);

@@ -15,6 +15,7 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
       QStringLiteral("These decks drew a null or a double. Shuffle them all now?"));
   auto* holder = new QWidget(this);
   holder->setObjectName(QStringLiteral("DeckGrid"));
+  holder->setAccessibleName(tr("Decks to shuffle"));
   deck_grid = new QGridLayout(holder);
   deck_grid->setContentsMargins(0, 0, 0, 0);
   deck_grid->setSpacing(dialog_layout::ICON_SPACING);

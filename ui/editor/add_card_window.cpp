@@ -71,6 +71,7 @@ void AddCardWindow::name_step_buttons() {
 QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
   auto* bar = new QWidget(this);
   bar->setObjectName(QString::fromLatin1(bar_name));
+  bar->setAccessibleName(upward ? tr("Step up") : tr("Step down"));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::SPACING);

@@ -66,6 +66,7 @@ void EditWindow::build_layout() {
 QWidget* EditWindow::make_edit_panel() {
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("EditPanel"));
+  panel->setAccessibleName(tr("Deck list"));
   scroll_box_ = new QScrollArea(panel);
   scroll_box_->setObjectName(QStringLiteral("EditScrollBox"));
   scroll_box_->setAccessibleName(tr("Cards of the deck"));
@@ -77,6 +78,7 @@ QWidget* EditWindow::make_edit_panel() {
 
   edit_list_ = new QWidget;
   edit_list_->setObjectName(QStringLiteral("EditList"));
+  edit_list_->setAccessibleName(tr("Card kinds"));
   list_layout_ = new QGridLayout(edit_list_);
   list_layout_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   list_layout_->setSpacing(theme::SPACING);

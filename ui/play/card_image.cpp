@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessible_factory.h"
 #include "ui/image_cache.h"
 
 namespace {
@@ -39,6 +40,7 @@ QPixmap scaled_image(const platform::Texture& texture, QSize size, qreal ratio) 
 }  // namespace
 
 CardImage::CardImage(const QString& name, QWidget* parent) : QWidget(parent) {
+  install_accessible_factory();
   setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);

@@ -26,6 +26,10 @@ TEST_F(PlaySpeechTest, NamesFollowTheDisplay) {
   EXPECT_EQ(name_of(element("DeckPile")), "Draw pile, 17 cards, tap or drag to draw");
   EXPECT_EQ(name_of(element("DiscardPile")), "Discard 3 of 3: minus 2");
   EXPECT_EQ(name_of(element("TopDiscard")), "minus 2");
+  // The card's words stand for its images, which tools pass over.
+  QWidget* image = element("TopDiscard")->findChild<QWidget*>("CardMain");
+  EXPECT_TRUE(tool_view(image)->state().invisible);
+  EXPECT_FALSE(tool_view(element("TopDiscard"))->state().invisible);
   EXPECT_EQ(name_of(element("DeckCurses")), "Curses in the draw pile: 0");
   EXPECT_EQ(name_of(element("DeckBlesses")), "Blesses in the draw pile: 0");
   EXPECT_EQ(name_of(element("DeckRemaining")), "Cards left to draw: 17");
