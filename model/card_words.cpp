@@ -5,11 +5,12 @@
 #include "model/tables/effect_words.h"
 #include "model/tables/effects.h"
 
+// A marker for lupdate, as in the word tables; the screens translate the text.
+#define QT_TRANSLATE_NOOP(scope, text) text
+
 namespace card_words {
 
 namespace {
-
-#define QT_TRANSLATE_NOOP(scope, text) text
 
 constexpr const char* JOIN = QT_TRANSLATE_NOOP("CardWords", ", ");
 constexpr const char* BLANK_CARD = QT_TRANSLATE_NOOP("CardWords", "blank card");

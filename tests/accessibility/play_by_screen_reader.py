@@ -182,6 +182,13 @@ class Reader:
     def announcer(self):
         return self.find(self.window, role=ROLE.ALERT)
 
+    def wait_for_announcement(self, line, whole=True):
+        def probe():
+            said = self.announcer()
+            name = said.get_name() if said is not None else ""
+            return name == line if whole else name.startswith(line)
+        self.wait_for(f"the announcement {line!r}", probe)
+
     # Acting -------------------------------------------------------------------------------
 
     @staticmethod
@@ -291,22 +298,28 @@ def tab_through_top_menu(reader, table):
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
 
     def focused():
-        for element in reader.shown_elements(menu):
+        for element in reader.shown_elements(reader.window):
             if element.get_state_set().contains(Atspi.StateType.FOCUSED):
                 return element.get_name()
         return None
 
-    seen = []
-    for _ in range(len(order) + 1):
+    # Only the menu's own commands count: the order must hold whatever else of the window the
+    # focus may visit on its way round.
+    in_menu, previous = [], None
+    for _ in range(3 * len(order)):
+        if len(in_menu) > len(order):
+            break
         subprocess.run(["xdotool", "key", "Tab"], check=True)
-        previous = seen[-1] if seen else None
-        seen.append(reader.wait_for("the focus to move on Tab",
-                                    lambda: (lambda now: now if now and now != previous
-                                             else None)(focused())))
-    start = order.index(seen[0])
-    expected = [order[(start + i) % len(order)] for i in range(len(seen))]
-    if seen != expected:
-        raise Failure(f"Tab walks the top menu as {seen}, not {expected}")
+        previous = reader.wait_for("the focus to move on Tab", lambda: (
+            lambda now: now if now and now != previous else None)(focused()))
+        if previous in order:
+            in_menu.append(previous)
+    if len(in_menu) <= len(order):
+        raise Failure(f"Tab reaches only {in_menu} of the top menu's commands")
+    start = order.index(in_menu[0])
+    expected = [order[(start + i) % len(order)] for i in range(len(in_menu))]
+    if in_menu != expected:
+        raise Failure(f"Tab walks the top menu as {in_menu}, not {expected}")
     return menu
 
 
@@ -324,6 +337,7 @@ def visit_menu_screens(reader, menu):
     reader.expect_named(chooser, "the empty choice", "No deck chosen yet")
     for name in ("Wing", "Wave", "Lantern"):
         reader.press(chooser, name)
+    reader.wait_for_announcement("Lantern chosen, 3 of 10")
     reader.expect_named(chooser, "the count of chosen decks", "Chosen 3 of 10:")
     reader.press(chooser, "Done")
     table = reader.screen("Table")
@@ -335,9 +349,7 @@ def curse_bless_active(reader):
     table = reader.screen("Table")
     reader.press(table, "Curses in the draw pile: 0")
     curse = reader.screen("Add a curse?")
-    reader.wait_for("the curse question to be announced", lambda: (
-        lambda said: said is not None and said.get_name().startswith("Add a curse?"))(
-            reader.announcer()))
+    reader.wait_for_announcement("Add a curse?", whole=False)
     reader.check_every_control_named(curse, "curse dialog")
     reader.press(curse, "Sixth Card")
     table = reader.screen("Table")
@@ -357,7 +369,10 @@ def visit_editor(reader):
     open_from_menu(reader, "Edit Deck")
     editor = reader.screen("Deck editor")
     reader.expect_named(editor, "an editor row", "plus 1, 5 copies")
-    reader.expect_named(editor, "a row's plus button", "One copy more of plus 1")
+    reader.press(editor, "One copy more of plus 1")
+    reader.wait_for_announcement("plus 1, 6 copies")
+    reader.press(editor, "One copy fewer of plus 1")
+    reader.wait_for_announcement("plus 1, 5 copies")
     reader.check_every_control_named(editor, "deck editor")
     reader.press(editor, "Add Card")
     builder = reader.screen("Custom card")

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/announcer.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 #include "ui/play/card_face.h"
@@ -82,12 +83,14 @@ void ActiveWindow::minus() {
   if (active_count <= 0) return;
   --active_count;
   show_count();
+  Announcer::say(this, card_count->accessibleName());
 }
 
 void ActiveWindow::plus() {
   if (active_count >= max_active) return;
   ++active_count;
   show_count();
+  Announcer::say(this, card_count->accessibleName());
 }
 
 void ActiveWindow::done() {

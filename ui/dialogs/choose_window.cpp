@@ -12,6 +12,7 @@
 
 #include "model/char_data.h"
 #include "platform/random.h"
+#include "ui/announcer.h"
 #include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/dialog_layout.h"
@@ -137,11 +138,17 @@ void ChooseWindow::add_deck(const QString& char_name) {
   deck_list.append(char_name);
   show_slot(static_cast<int>(deck_list.size()) - 1);
   show_chosen_count();
+  Announcer::say(this,
+                 tr("%1 chosen, %2 of %3")
+                     .arg(QString::fromStdString(CharData::display_name(char_name.toStdString())))
+                     .arg(deck_list.size())
+                     .arg(MAX_CHOSEN));
 }
 
 void ChooseWindow::clear_all() {
   deck_list = QStringList();
   redraw_slots();
+  Announcer::say(this, chosen_count->text());
 }
 
 void ChooseWindow::done() {

@@ -16,6 +16,7 @@
 
 #include "model/deck_data.h"
 #include "platform/random.h"
+#include "ui/announcer.h"
 #include "ui/console_log.h"
 #include "ui/editor/card_selector.h"
 #include "ui/theme.h"
@@ -171,6 +172,8 @@ void EditWindow::change_count(int index, int inc) {
   if (count < 0 && index <= LAST_COMMON_CARD) return;
   record->count = count;
   show_row(index);
+  // The focus stays on the step button, so the new count is said rather than found.
+  Announcer::say(this, cards_[static_cast<std::size_t>(index)]->accessibleName());
 }
 
 void EditWindow::show_rows() {
