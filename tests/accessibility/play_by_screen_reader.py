@@ -70,6 +70,9 @@ class Reader:
         # Registered before the application starts, so that it knows from its first moment
         # that someone listens for name changes.
         self.listener.register("object:property-change:accessible-name")
+        # Screen readers speak an alert as it shows, so the announcer shows itself anew.
+        self.listener.register("object:state-changed:showing")
+        self.alerts_shown = []
         env = dict(os.environ, BREVASK_DATA_DIR=data_folder, QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
@@ -87,6 +90,10 @@ class Reader:
     # Events and waiting ----------------------------------------------------------------------
 
     def hear(self, event):
+        if event.type.startswith("object:state-changed:showing"):
+            if event.detail1 and event.source is not None and event.source.get_role() == ROLE.ALERT:
+                self.alerts_shown.append(event.source.get_name())
+            return
         said = event.any_data if isinstance(event.any_data, str) else None
         if said is None and event.source is not None:
             said = event.source.get_name()
@@ -265,6 +272,7 @@ def draw_and_hear(reader, table):
     announcer = reader.announcer()
     if announcer is None or announcer.get_name() != line:
         raise Failure(f"the announcement {line!r} is not the announcer's name")
+    reader.wait_for("the announcer to show itself as an alert", lambda: line in reader.alerts_shown)
     reader.expect_named(table, "the discard pile after the draw", f"Discard 3 of 3: {words}")
     reader.expect_named(table, "the deck pile after the draw",
                         "Draw pile, 18 cards, tap or drag to draw")
