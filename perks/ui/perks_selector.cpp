@@ -13,6 +13,7 @@
 #include "platform/assets.h"
 #include "ui/control_keys.h"
 #include "ui/image_store.h"
+#include "ui/spoken_words.h"
 #include "ui/text_images.h"
 #include "ui/theme.h"
 
@@ -82,7 +83,33 @@ PerksSelector::PerksSelector(QWidget* parent)
 void PerksSelector::set_perk_text(const QString& text_in) {
   perk_text_ = text_in;
   perks_text_->clear();
-  perks_text_->setText(to_rich_text(read_perk_markup(text_in)));
+  const QList<PerkTextPart> parts = read_perk_markup(text_in);
+  perks_text_->setText(to_rich_text(parts));
+  // Read aloud, the rich text's inline images would be object replacement characters.
+  const QString spoken = to_spoken_text(parts);
+  perks_text_->setAccessibleName(spoken);
+  setAccessibleName(spoken);
+  name_boxes();
+}
+
+QString PerksSelector::to_spoken_text(const QList<PerkTextPart>& parts) {
+  QString text;
+  for (const PerkTextPart& part : parts) {
+    text += part.kind == PerkTextPart::Kind::Image
+                ? QLatin1Char(' ') + spoken_words::image(part.value) + QLatin1Char(' ')
+                : part.value;
+  }
+  return text.simplified();
+}
+
+void PerksSelector::name_boxes() {
+  for (int i = 0; i < boxes_.size(); ++i) {
+    QCheckBox* box = boxes_[i];
+    const QString place = tr("box %1 of %2").arg(i + 1).arg(box_count_);
+    box->setAccessibleName(box->isChecked() ? tr("%1, ticked").arg(place)
+                                            : tr("%1, not ticked").arg(place));
+    box->setAccessibleDescription(accessibleName());
+  }
 }
 
 QString PerksSelector::to_rich_text(const QList<PerkTextPart>& parts) {
@@ -116,6 +143,7 @@ void PerksSelector::set_checkbox_count(int count_in, int count_checked) {
     box->setFixedSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET);
     ControlKeys::attach(box);
     connect(box, &QCheckBox::toggled, this, &PerksSelector::ticks_changed);
+    connect(box, &QCheckBox::toggled, this, &PerksSelector::name_boxes);
     boxes_.append(box);
   }
   for (int i = 0; i < boxes_.size(); ++i) {
@@ -126,6 +154,7 @@ void PerksSelector::set_checkbox_count(int count_in, int count_checked) {
     box->setChecked(shown && i < count_checked);
   }
   box_count_ = count;
+  name_boxes();
   const int columns = count == FOUR_BOXES ? SQUARE_COLUMNS : LINE_COLUMNS;
   if (grown || columns != column_count_) place_boxes(columns);
 }
@@ -147,6 +176,7 @@ bool PerksSelector::toggle_check(int index) {
   QCheckBox* box = boxes_[index];
   const QSignalBlocker quiet(box);
   box->setChecked(!box->isChecked());
+  name_boxes();
   return box->isChecked();
 }
 

@@ -43,6 +43,8 @@ class PerksSelector : public QWidget {
 
  private:
   static QString to_rich_text(const QList<PerkTextPart>& parts);
+  static QString to_spoken_text(const QList<PerkTextPart>& parts);
+  void name_boxes();
   static QString image_html(const QString& file_name);
   static QString text_html(const QString& text);
   void place_boxes(int column_count);

@@ -48,6 +48,7 @@ PerksWindow::PerksWindow(QWidget* parent)
       perks_list_(make_perks_list()),
       odds_panel_(new PerksOddsPanel(this)) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "PerksWindow");
+  setAccessibleName(tr("Perks"));
   body_ = new QBoxLayout(QBoxLayout::LeftToRight);
   body_->setSpacing(theme::SPACING);
   body_->addWidget(perks_list_, 3);
@@ -59,12 +60,15 @@ PerksWindow::PerksWindow(QWidget* parent)
 QScrollArea* PerksWindow::make_perks_list() {
   auto* list = new QScrollArea(this);
   list->setObjectName(QStringLiteral("PerksList"));
+  list->setAccessibleName(tr("Perks to tick"));
+  list->verticalScrollBar()->setAccessibleName(tr("Scroll the perks"));
   list->setWidgetResizable(true);
   list->setFrameShape(QFrame::NoFrame);
   // Sentences wrap to the width instead, so nothing is ever hidden to the side.
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* content = new QWidget(list);
+  content->setAccessibleName(tr("Perk rows"));
   rows_layout_ = new QVBoxLayout(content);
   rows_layout_->setContentsMargins(0, 0, 0, 0);
   rows_layout_->setSpacing(dialog_layout::ICON_SPACING);

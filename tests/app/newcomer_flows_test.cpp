@@ -68,7 +68,9 @@ TEST_F(NewcomerTest, BarButtonsAreNamedAsAPlayerReadsTheDeck) {
     const QString expected =
         QString::fromStdString(CharData::display_name(button->get_deck().toStdString()));
     EXPECT_EQ(button->toolTip(), expected);
-    EXPECT_EQ(button->accessibleName(), expected);
+    // The active deck's name also says so.
+    EXPECT_TRUE(button->accessibleName().startsWith(expected))
+        << button->accessibleName().toStdString();
   }
 }
 

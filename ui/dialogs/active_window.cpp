@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/announcer.h"
 #include "ui/dialogs/deck_heading.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
@@ -45,6 +46,7 @@ ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
       {"DoneButton", "Done", "", &ActiveWindow::done},
   }};
   QPushButton* minus_button = make_command_button(this, STEPS[0]);
+  minus_button->setAccessibleName(tr("One fewer in play"));
   minus_button->setFixedWidth(theme::TOUCH_TARGET);
   stepper->addWidget(minus_button);
   card_count = new QLabel(this);
@@ -55,6 +57,7 @@ ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
       QStringLiteral("font-size: %1pt; font-weight: bold;").arg(COUNT_POINT_SIZE));
   stepper->addWidget(card_count);
   QPushButton* plus_button = make_command_button(this, STEPS[1]);
+  plus_button->setAccessibleName(tr("One more in play"));
   plus_button->setFixedWidth(theme::TOUCH_TARGET);
   stepper->addWidget(plus_button);
   counter->addLayout(stepper);
@@ -93,12 +96,14 @@ void ActiveWindow::minus() {
   if (active_count <= 0) return;
   --active_count;
   show_count();
+  Announcer::say(this, card_count->accessibleName());
 }
 
 void ActiveWindow::plus() {
   if (active_count >= max_active) return;
   ++active_count;
   show_count();
+  Announcer::say(this, card_count->accessibleName());
 }
 
 void ActiveWindow::done() {
@@ -108,6 +113,7 @@ void ActiveWindow::done() {
 void ActiveWindow::show_count() {
   card_count->setText(QString::number(active_count));
   max_label->setText(QStringLiteral("of %1 drawn").arg(max_active));
+  card_count->setAccessibleName(tr("Still in play: %1 of %2").arg(active_count).arg(max_active));
 }
 
 void ActiveWindow::test_tick(platform::Random& rando_in) {

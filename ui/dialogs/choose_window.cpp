@@ -7,12 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "model/char_data.h"
 #include "platform/random.h"
-#include "ui/announce.h"
+#include "ui/announcer.h"
 #include "ui/console_log.h"
 #include "ui/control_keys.h"
 #include "ui/deck_names.h"
@@ -100,6 +101,7 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ChooseWindow");
   // Close rows leave the roster, names and all, its room in the smallest window.
   column->setSpacing(dialog_layout::ICON_SPACING);
+  setAccessibleName(tr("Choose decks"));
 
   auto* top_bar = new QHBoxLayout;
   auto* heading = new QVBoxLayout;
@@ -134,6 +136,7 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   QGridLayout* chosen_grid = nullptr;
   QWidget* chosen_holder = make_slot_grid("ChosenGrid", this, chosen_grid);
   chosen_holder->setFixedHeight(dialog_layout::CHOSEN_SLOT_SIZE);
+  chosen_holder->setAccessibleName(tr("Chosen decks"));
   for (int slot = 0; slot < MAX_CHOSEN; ++slot) {
     buttons[slot] = new DeckButton(chosen_holder);
     buttons[slot]->hide();
@@ -144,10 +147,13 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
 
   deck_panel = new QScrollArea(this);
   deck_panel->setObjectName(QStringLiteral("DeckPanel"));
+  deck_panel->setAccessibleName(tr("Decks to choose from"));
+  deck_panel->verticalScrollBar()->setAccessibleName(tr("Scroll the decks"));
   deck_panel->setFrameShape(QFrame::NoFrame);
   deck_panel->setWidgetResizable(true);
   deck_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   deck_panel->setWidget(make_slot_grid("DeckGrid", deck_panel, deck_grid));
+  deck_panel->widget()->setAccessibleName(tr("Roster"));
   deck_grid->setAlignment(Qt::AlignCenter);
   deck_grid->setVerticalSpacing(dialog_layout::ROSTER_ROW_SPACING);
   deck_panel->viewport()->installEventFilter(this);
@@ -166,6 +172,7 @@ void ChooseWindow::set_char_list(const CharData& data_in) {
   for (const std::string_view name : CharData::ICONS) {
     auto* tile = new DeckTile(deck_grid->parentWidget());
     tile->set_deck(to_qstring(name), data_in.get_texture(name));
+    tile->button()->setAccessibleDescription(tr("Add to the chosen decks"));
     connect(tile->button(), &DeckButton::icon_pressed, this, &ChooseWindow::add_deck);
     ControlKeys::attach(tile->button());
     roster.append(tile);
@@ -197,11 +204,17 @@ void ChooseWindow::add_deck(const QString& char_name) {
   show_chosen_count();
   mark_chosen();
   clear_notice();
+  Announcer::say(this,
+                 tr("%1 chosen, %2 of %3")
+                     .arg(QString::fromStdString(CharData::display_name(char_name.toStdString())))
+                     .arg(deck_list.size())
+                     .arg(MAX_CHOSEN));
 }
 
 void ChooseWindow::clear_all() {
   deck_list = QStringList();
   redraw_slots();
+  Announcer::say(this, chosen_count->text());
   clear_notice();
 }
 
@@ -210,7 +223,7 @@ void ChooseWindow::refuse(const QString& char_name, const QString& why) {
   notice->setText(why);
   prompt->hide();
   notice->show();
-  announce(notice);
+  Announcer::say(this, why);
   for (DeckTile* tile : roster) {
     if (tile->button()->get_deck() == char_name) tile->shake();
   }

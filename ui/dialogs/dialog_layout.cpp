@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/announcer.h"
 #include "ui/theme.h"
 
 namespace dialog_layout {
@@ -24,6 +25,10 @@ QVBoxLayout* make_question_screen(QWidget* screen, const char* object_name, cons
   column->addStretch();
   column->addWidget(make_title(title, screen));
   column->addWidget(make_prompt(prompt, screen));
+  screen->setAccessibleName(title);
+  screen->setAccessibleDescription(prompt);
+  // A screen reader hears the question as the dialog comes up, without looking for it.
+  Announcer::say_when_shown(screen, title + QLatin1Char(' ') + prompt);
   return column;
 }
 

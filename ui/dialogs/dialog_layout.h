@@ -32,8 +32,9 @@ inline constexpr int ANSWER_WIDTH = 160;
 
 // Names the screen, gives it the table background and returns its column layout.
 QVBoxLayout* make_screen(QWidget* screen, const char* object_name);
-// A question dialog: the title and prompt centred in the screen; the caller adds what follows
-// them and closes the column with add_closing_space.
+// A question dialog: the title and prompt centred in the screen, and said to screen readers
+// when it is shown; the caller adds what follows them and closes the column with
+// add_closing_space.
 QVBoxLayout* make_question_screen(QWidget* screen, const char* object_name, const QString& title,
                                   const QString& prompt);
 void add_closing_space(QVBoxLayout* column);

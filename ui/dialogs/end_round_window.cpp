@@ -25,6 +25,7 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
       QStringLiteral("These decks drew a null or a double. Shuffle them all now?"));
   auto* holder = new QWidget(this);
   holder->setObjectName(QStringLiteral("DeckGrid"));
+  holder->setAccessibleName(tr("Decks to shuffle"));
   deck_grid = new QGridLayout(holder);
   // The names lie under the slots, in the room the grid leaves below each row.
   QFont name_font = font();

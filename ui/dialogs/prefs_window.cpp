@@ -38,6 +38,7 @@ void flip_and_log(QPushButton* toggle, const QString& line) {
 
 PrefsWindow::PrefsWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "PrefsWindow");
+  setAccessibleName(tr("Preferences"));
   column->addWidget(dialog_layout::make_title(QStringLiteral("Preferences"), this));
   column->addStretch();
   QGridLayout* grid = dialog_layout::make_cell_grid();

@@ -31,6 +31,7 @@ ResetWindow::ResetWindow(QWidget* parent) : QWidget(parent) {
                      "cards and perk ticks for it are cleared."));
   auto* icon_area = new QWidget(this);
   icon_area->setObjectName(QStringLiteral("ResetIcon"));
+  icon_area->setAccessibleName(tr("Deck to reset"));
   auto* icon_row = new QHBoxLayout(icon_area);
   icon_row->setContentsMargins(0, 0, 0, 0);
   deck_button = new DeckButton(icon_area);

@@ -40,6 +40,7 @@ constexpr int POSITION_POINT_SIZE = 20;
 
 ShuffleMenu::ShuffleMenu(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ShuffleMenu");
+  setAccessibleName(tr("Shuffle menu"));
   // Dropped on the deck or tapped on the pile: either way the commands act on the card shown.
   QLabel* title = dialog_layout::make_title(tr("This card"), this);
   title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

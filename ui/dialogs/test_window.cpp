@@ -16,6 +16,7 @@ const char* const STOP_COLOUR = "#e25a4f";
 
 TestWindow::TestWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TestWindow"));
+  setAccessibleName(tr("Exercise driver"));
   setFixedSize(TOGGLE_SIZE);
   auto* fill = new QVBoxLayout(this);
   fill->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/top_menu.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/dialog_keys.h"
@@ -30,11 +31,14 @@ const std::array<TickAction<TopMenu>, 5> TICK_ACTIONS = {{
 
 TopMenu::TopMenu(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "TopMenu");
+  setAccessibleName(tr("Menu"));
   column->addWidget(dialog_layout::make_title(QStringLiteral("Menu"), this));
   column->addStretch();
   column->addLayout(make_command_grid(this, COMMANDS));
   column->addStretch();
   bind_dialog_keys(this, findChild<QAbstractButton*>(QStringLiteral("CancelTop")), nullptr);
+  // Tab walks the commands in the order they are read.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TopMenu::test_tick(platform::Random& rando_in) {

@@ -12,6 +12,7 @@
 #include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/editor/build_card.h"
+#include "ui/spoken_words.h"
 #include "ui/theme.h"
 
 namespace {
@@ -35,6 +36,7 @@ AddCardWindow::AddCardWindow(QWidget* parent)
       main_{EffectStepper(MAIN_BOUNDS, START_MAIN)},
       right_{EffectStepper(RIGHT_BOUNDS, EffectStepper::NONE)} {
   setObjectName(QStringLiteral("AddCardWindow"));
+  setAccessibleName(tr("Custom card"));
   theme::paint_as_screen(this);
   build_layout();
   refresh();
@@ -54,12 +56,23 @@ void AddCardWindow::build_layout() {
   root->setSpacing(theme::SPACING);
   root->addLayout(card_column, 1);
   root->addLayout(make_command_column());
+  name_step_buttons();
+}
+
+void AddCardWindow::name_step_buttons() {
+  left_.up->setAccessibleName(tr("Next left icon"));
+  left_.down->setAccessibleName(tr("Previous left icon"));
+  main_.up->setAccessibleName(tr("Next main effect"));
+  main_.down->setAccessibleName(tr("Previous main effect"));
+  right_.up->setAccessibleName(tr("Next right icon"));
+  right_.down->setAccessibleName(tr("Previous right icon"));
 }
 
 // The three step buttons of one direction, in the order of the card: left, main, right.
 QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
   auto* bar = new QWidget(this);
   bar->setObjectName(QString::fromLatin1(bar_name));
+  bar->setAccessibleName(upward ? tr("Step up") : tr("Step down"));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::SPACING);
@@ -154,6 +167,8 @@ void AddCardWindow::refresh() {
   build_card_->set_left(side_texture(get_left()), !left_.stepper.is_none());
   build_card_->set_right(side_texture(get_right()), !right_.stepper.is_none());
   if (deck_data_ != nullptr) build_card_->set_main(get_main(), *deck_data_);
+  build_card_->setAccessibleName(
+      tr("Card being built: %1").arg(spoken_words::card({0, get_main(), get_left(), get_right()})));
 }
 
 void AddCardWindow::raise_do_add() {

@@ -53,6 +53,7 @@ class AddCardWindow : public QWidget {
   };
 
   void build_layout();
+  void name_step_buttons();
   QWidget* make_step_bar(const char* bar_name, bool upward);
   QBoxLayout* make_command_column();
   void step(StepControl& control, bool upward);

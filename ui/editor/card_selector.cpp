@@ -6,6 +6,7 @@
 
 #include "ui/play/card_face.h"
 #include "ui/play/play_constants.h"
+#include "ui/spoken_words.h"
 #include "ui/theme.h"
 
 namespace {
@@ -79,4 +80,15 @@ void CardSelector::set_card(int index_in, CardRecord& card_data, const DeckData&
   delete_label_->setVisible(marked);
   face_->set_card(card_data, deck_data);
   face_->set_class_icon(class_icon);
+  name_row(spoken_words::card(card_data), marked);
+}
+
+void CardSelector::name_row(const QString& words, bool marked) {
+  const QString copies = marked        ? tr("marked for deletion")
+                         : count_ == 1 ? tr("1 copy")
+                                       : tr("%n copies", nullptr, count_);
+  setAccessibleName(tr("%1, %2").arg(words, copies));
+  card_count_->setAccessibleName(copies);
+  minus_button_->setAccessibleName(tr("One copy fewer of %1").arg(words));
+  plus_button_->setAccessibleName(tr("One copy more of %1").arg(words));
 }

@@ -31,6 +31,8 @@ class CardSelector : public QWidget {
   void change_count(int index, int inc);
 
  private:
+  void name_row(const QString& words, bool marked);
+
   CardFace* face_;
   QLabel* delete_label_;
   QLabel* card_count_;

@@ -18,7 +18,7 @@
 
 #include "model/deck_data.h"
 #include "platform/random.h"
-#include "ui/announce.h"
+#include "ui/announcer.h"
 #include "ui/console_log.h"
 #include "ui/dialogs/deck_heading.h"
 #include "ui/editor/card_selector.h"
@@ -56,6 +56,7 @@ QString editor_style() {
 
 EditWindow::EditWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EditWindow"));
+  setAccessibleName(tr("Deck editor"));
   theme::paint_as_screen(this);
   setStyleSheet(editor_style());
   build_layout();
@@ -74,8 +75,11 @@ void EditWindow::build_layout() {
 QWidget* EditWindow::make_edit_panel() {
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("EditPanel"));
+  panel->setAccessibleName(tr("Deck list"));
   scroll_box_ = new QScrollArea(panel);
   scroll_box_->setObjectName(QStringLiteral("EditScrollBox"));
+  scroll_box_->setAccessibleName(tr("Cards of the deck"));
+  scroll_box_->verticalScrollBar()->setAccessibleName(tr("Scroll the cards"));
   scroll_box_->setFrameShape(QFrame::NoFrame);
   scroll_box_->setWidgetResizable(true);
   scroll_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,6 +88,7 @@ QWidget* EditWindow::make_edit_panel() {
 
   edit_list_ = new QWidget;
   edit_list_->setObjectName(QStringLiteral("EditList"));
+  edit_list_->setAccessibleName(tr("Card kinds"));
   list_layout_ = new QGridLayout(edit_list_);
   list_layout_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   list_layout_->setSpacing(theme::SPACING);
@@ -214,6 +219,8 @@ void EditWindow::change_count(int index, int inc) {
   if (count < 0 && index <= LAST_COMMON_CARD) return;
   record->count = count;
   show_row(index);
+  // The focus stays on the step button, so the new count is said rather than found.
+  Announcer::say(this, cards_[static_cast<std::size_t>(index)]->accessibleName());
   show_card_total();
   notice_->clear();
 }
@@ -228,7 +235,7 @@ void EditWindow::show_card_total() {
 
 void EditWindow::point_out(int card_id, const QString& what) {
   notice_->setText(what);
-  announce(notice_);
+  Announcer::say(this, what);
   highlight_->light(cards_[static_cast<std::size_t>(card_id)]);
   pointed_row_ = card_id;
   if (isVisible()) scroll_to_pointed_row();

@@ -5,6 +5,7 @@
 #include "model/deck_data.h"
 #include "ui/play/card_image.h"
 #include "ui/play/play_constants.h"
+#include "ui/spoken_words.h"
 #include "ui/theme.h"
 
 namespace {
@@ -33,6 +34,9 @@ void CardFace::set_card(const CardRecord& card_data, const DeckData& deck_data) 
   if (main_->texture().has_value() != had_image) update();
   left_->set_texture(deck_data.get_side_texture(card_data.left));
   right_->set_texture(deck_data.get_side_texture(card_data.right));
+  const QString words = spoken_words::card(card_data);
+  setAccessibleName(words);
+  setToolTip(words);
 }
 
 void CardFace::set_class_icon(const platform::Texture& icon_texture) {

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessible_factory.h"
 #include "ui/image_store.h"
 
 CardImage::CardImage(const QString& name, QWidget* parent) : QWidget(parent) {
+  install_accessible_factory();
   setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "model/char_data.h"
 #include "ui/play/card_image.h"
 #include "ui/play/play_constants.h"
 #include "ui/theme.h"
@@ -12,12 +13,17 @@ DeckButton::DeckButton(QWidget* parent)
   setObjectName(QStringLiteral("DeckButton"));
   setFocusPolicy(Qt::NoFocus);
   connect(this, &QAbstractButton::clicked, this, [this] { emit icon_pressed(deck_name_); });
+  name_after_deck();
 }
 
 void DeckButton::set_deck(const QString& in_name, const platform::Texture& texture) {
   deck_name_ = in_name;
   symbol_->set_texture(texture);
-  setAccessibleName(in_name);
+  name_after_deck();
+}
+
+void DeckButton::name_after_deck() {
+  setAccessibleName(QString::fromStdString(CharData::display_name(deck_name_.toStdString())));
 }
 
 const platform::Texture& DeckButton::get_texture() const {

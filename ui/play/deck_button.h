@@ -33,6 +33,7 @@ class DeckButton : public QAbstractButton {
 
  private:
   void place_symbol();
+  void name_after_deck();
 
   QString deck_name_ = QStringLiteral("monsters");
   CardImage* symbol_;

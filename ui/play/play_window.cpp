@@ -19,6 +19,7 @@
 #include "ui/play/deck_images.h"
 #include "ui/play/faint_icon.h"
 #include "ui/play/first_run_invitation.h"
+#include "ui/play/pile_area.h"
 #include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
 #include "ui/theme.h"
@@ -81,6 +82,7 @@ PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
   make_keyboard_controls();
   watch_pointer_events();
   decode_ahead_ = new DecodeAhead(ImageStore::shared(), *this, [this] { return is_animating(); });
+  describe_elements();
   clear_display();
   resize(play::DESIGN_SIZE);
   apply_layout();
@@ -112,7 +114,7 @@ void PlayWindow::build_menu_bar() {
 }
 
 void PlayWindow::build_deck_pile() {
-  deck_pile_ = make_area(QStringLiteral("DeckPile"), this);
+  deck_pile_ = new PileArea(QStringLiteral("DeckPile"), this);
   top_deck_ = make_card<CardBack>(QStringLiteral("TopDeck"), deck_pile_);
   top_deck_dim_ = new QGraphicsOpacityEffect(top_deck_);
   top_deck_dim_->setOpacity(play::EMPTY_PILE_OPACITY);
@@ -135,7 +137,7 @@ void PlayWindow::build_deck_pile() {
 }
 
 void PlayWindow::build_discard_pile() {
-  discard_pile_ = make_area(QStringLiteral("DiscardPile"), this);
+  discard_pile_ = new PileArea(QStringLiteral("DiscardPile"), this);
   // The hint marks the side card's place, so it lies beneath the side card.
   discard_hint_ = make_label(QStringLiteral("DiscardHint"),
                              QStringLiteral("Slide a card here to look back\n\n"
@@ -345,6 +347,7 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
   }
   const int decks = static_cast<int>(deck_list.size());
   icon_grid_->set_column_count(decks < 2 ? 1 : (decks > 4 ? 5 : decks));
+  name_deck_bar();
   show_invitation(deck_list.isEmpty());
   mark_active_button();
 }
@@ -379,6 +382,7 @@ void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
   top_deck_->show();
   deck_->load_config(deck_name->toStdString());
   set_decks(0);
+  name_deck_bar();
 }
 
 void PlayWindow::clear_display() {
@@ -392,6 +396,10 @@ void PlayWindow::clear_display() {
   deck_blesses_->setText(QStringLiteral("0"));
   discard_count_->setText(position_text(0, 0));
   refresh_odds();
+  name_deck_pile();
+  name_discard_pile();
+  name_counters();
+  name_deck_bar();
 }
 
 void PlayWindow::set_decks(int index) {
@@ -428,6 +436,8 @@ void PlayWindow::check_deck() {
   deck_curses_->setText(decimal(draw_count_of(DeckData::NULL_CURSE)));
   deck_blesses_->setText(decimal(draw_count_of(DeckData::DOUBLE_BLESS)));
   deck_remaining_->setText(decimal(deck_->get_draw_count()));
+  name_deck_pile();
+  name_counters();
   show_draw_pile_empty(active_deck_ && deck_->get_draw_count() == 0);
 }
 
@@ -454,6 +464,7 @@ void PlayWindow::check_discards() {
                                                             discard_pull_, discard_push_}) {
       element->hide();
     }
+    name_discard_pile();
     return;
   }
   if (discard_index_ < 1 || discard_index_ > size) discard_index_ = size;
@@ -468,6 +479,7 @@ void PlayWindow::check_discards() {
   }
   discard_push_->setVisible(tap_to_draw_ && discard_index_ > 1);
   discard_pull_->setVisible(tap_to_draw_ && discard_index_ < size);
+  name_discard_pile();
 }
 
 void PlayWindow::check_need_shuffle() {
@@ -485,6 +497,7 @@ void PlayWindow::check_active() {
   const bool any_active = deck_->get_max_active() > 0;
   active_count_->setVisible(any_active);
   unused_active_->setVisible(!any_active);
+  name_counters();
 }
 
 void PlayWindow::active_count_pressed() {

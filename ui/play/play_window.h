@@ -25,6 +25,7 @@ class FaintIcon;
 class FirstRunInvitation;
 class PlayLayout;
 class QGraphicsOpacityEffect;
+class PileArea;
 class QLabel;
 class QPushButton;
 namespace platform {
@@ -86,6 +87,13 @@ class PlayWindow : public QWidget {
   // The decoding of this deck's images ahead of their first showing.
   DecodeAhead& decode_ahead() { return *decode_ahead_; }
 
+  // The piles' actions for assistive tools, each the flow of the gesture it stands for: a tap
+  // on the deck pile, a discard tapped or dropped on the deck, a slide to an older or newer one.
+  void draw_from_pile();
+  void open_discard_commands();
+  void show_older_discard();
+  void show_newer_discard();
+
   // The random exercise driver's action on this screen, with its console line.
   void test_tick(platform::Random& rando_in);
 
@@ -142,6 +150,14 @@ class PlayWindow : public QWidget {
   QRect element_rect(const QWidget* element) const;
   const QPixmap& empty_place();
 
+  // Accessible names, descriptions and announcements (play_window_speech.cpp).
+  void describe_elements();
+  void name_deck_pile();
+  void name_discard_pile();
+  void name_counters();
+  void name_deck_bar();
+  void announce_draw();
+
   // Pointer handling and animation (play_window_gestures.cpp).
   bool dispatch_pointer(QEvent::Type type, Qt::MouseButton button, QPoint point);
   bool press_hit_test(QPoint press);
@@ -193,7 +209,7 @@ class PlayWindow : public QWidget {
   FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
 
-  QWidget* deck_pile_ = nullptr;
+  PileArea* deck_pile_ = nullptr;
   CardBack* top_deck_ = nullptr;
   QGraphicsOpacityEffect* top_deck_dim_ = nullptr;
   QLabel* deck_empty_ = nullptr;
@@ -203,7 +219,7 @@ class PlayWindow : public QWidget {
   QLabel* deck_remaining_ = nullptr;
   QPushButton* deck_blesses_ = nullptr;
 
-  QWidget* discard_pile_ = nullptr;
+  PileArea* discard_pile_ = nullptr;
   QLabel* discard_hint_ = nullptr;
   CardFace* top_discard_ = nullptr;
   CardFace* side_discard_ = nullptr;

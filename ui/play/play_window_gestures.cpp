@@ -10,6 +10,7 @@
 #include "ui/play/card_back.h"
 #include "ui/play/card_face.h"
 #include "ui/play/deck_button.h"
+#include "ui/play/pile_area.h"
 #include "ui/play/play_constants.h"
 #include "ui/play/play_window.h"
 
@@ -178,6 +179,7 @@ void PlayWindow::deck_release(QPoint release, bool is_tap) {
   if (is_tap || element_rect(top_discard_).contains(release)) {
     deck_->draw_card();
     deck_->save_config();
+    announce_draw();
     gesture_.animation_progress = play::FLIP_SECONDS;
     show_discard(drag_face_, deck_->get_discard_count());
     check_active();

@@ -1,0 +1,15 @@
+#include "ui/play/pile_area.h"
+
+#include "ui/accessible_factory.h"
+
+PileArea::PileArea(const QString& object_name, QWidget* parent) : QWidget(parent) {
+  install_accessible_factory();
+  setObjectName(object_name);
+}
+
+const PileArea::Action* PileArea::find_action(const QString& name) const {
+  for (const Action& action : actions_) {
+    if (action.name == name) return &action;
+  }
+  return nullptr;
+}

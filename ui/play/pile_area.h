@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+// A pile of the play screen as an area of the window. Besides the pointer gestures the screen
+// handles, it offers named actions to assistive tools ("draw" on the deck pile), each running
+// the same flow as the gesture it stands for.
+class PileArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Action {
+    QString name;         // the action's name for tools, never translated
+    QString description;  // what it does, in the player's language
+    std::function<void()> run;
+  };
+
+  explicit PileArea(const QString& object_name, QWidget* parent);
+
+  void set_actions(QList<Action> actions) { actions_ = std::move(actions); }
+  const QList<Action>& actions() const { return actions_; }
+  // None for a name the pile does not offer.
+  const Action* find_action(const QString& name) const;
+
+ private:
+  QList<Action> actions_;
+};

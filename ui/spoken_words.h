@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "model/card_record.h"
+
+// The catalogue's words for cards and perk images, in the player's language: accessible names,
+// tooltips and the text alternatives of perk sentences all read them from here.
+namespace spoken_words {
+
+QString card(const CardRecord& card_data);
+QString image(const QString& file_name);
+
+}  // namespace spoken_words
