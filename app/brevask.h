@@ -12,6 +12,7 @@
 #include "perks/perks_data.h"
 
 class ActiveWindow;
+class AssetNotice;
 class AddCardWindow;
 class BlessWindow;
 class ChooseWindow;
@@ -177,5 +178,6 @@ class Brevask : public QWidget {
   PerksWindow* perks_window = nullptr;
   PerksFailWindow* perks_fail_window = nullptr;
   TestWindow* test_window = nullptr;
+  AssetNotice* asset_notice = nullptr;
   FrameClock frame_clock;
 };
