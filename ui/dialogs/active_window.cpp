@@ -18,9 +18,9 @@ constexpr int COUNT_POINT_SIZE = 32;
 
 ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
-      this, "ActiveWindow", QStringLiteral("Active cards in play"),
-      QStringLiteral("How many of the drawn active cards are still in play? They stay on the "
-                     "discard pile when the deck is shuffled."));
+      this, "ActiveWindow", tr("Active cards in play"),
+      tr("How many of the drawn active cards are still in play? They stay on the "
+         "discard pile when the deck is shuffled."));
   auto* body = new QHBoxLayout;
   body->setSpacing(theme::SPACING);
   body->addStretch();
@@ -34,7 +34,7 @@ ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
   static const std::array<Command<ActiveWindow>, 3> STEPS = {{
       {"MinusButton", "\u2212", "", &ActiveWindow::minus},
       {"PlusButton", "+", "", &ActiveWindow::plus},
-      {"DoneButton", "Done", "", &ActiveWindow::done},
+      {"DoneButton", QT_TRANSLATE_NOOP("ActiveWindow", "Done"), "", &ActiveWindow::done},
   }};
   QPushButton* minus_button = make_command_button(this, STEPS[0]);
   minus_button->setFixedWidth(theme::TOUCH_TARGET);
@@ -94,7 +94,7 @@ void ActiveWindow::done() {
 
 void ActiveWindow::show_count() {
   card_count->setText(QString::number(active_count));
-  max_label->setText(QStringLiteral("of %1 drawn").arg(max_active));
+  max_label->setText(tr("of %1 drawn").arg(max_active));
 }
 
 void ActiveWindow::test_tick(platform::Random& rando_in) {

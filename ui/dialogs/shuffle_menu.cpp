@@ -9,17 +9,25 @@
 namespace {
 
 const std::array<Command<ShuffleMenu>, 6> COMMANDS = {{
-    {"PutOnTop", "Put on Top", "The dropped card becomes your next draw.",
+    {"PutOnTop", QT_TRANSLATE_NOOP("ShuffleMenu", "Put on Top"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "The dropped card becomes your next draw."),
      &ShuffleMenu::put_on_top},
-    {"PutOnBottom", "Put on Bottom", "The dropped card becomes your last draw.",
+    {"PutOnBottom", QT_TRANSLATE_NOOP("ShuffleMenu", "Put on Bottom"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "The dropped card becomes your last draw."),
      &ShuffleMenu::put_on_bottom},
-    {"PartialButton", "Shuffle (partial)",
-     "The dropped card and every older discard go back; newer ones stay.",
+    {"PartialButton", QT_TRANSLATE_NOOP("ShuffleMenu", "Shuffle (partial)"),
+     QT_TRANSLATE_NOOP("ShuffleMenu",
+                       "The dropped card and every older discard go back; newer ones stay."),
      &ShuffleMenu::shuffle_partial},
-    {"ShuffleDeck", "Shuffle", "Every discard goes back into the deck.", &ShuffleMenu::shuffle},
-    {"UndoCard", "Undo Draw", "Your newest draw goes back into the deck.",
+    {"ShuffleDeck", QT_TRANSLATE_NOOP("ShuffleMenu", "Shuffle"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "Every discard goes back into the deck."),
+     &ShuffleMenu::shuffle},
+    {"UndoCard", QT_TRANSLATE_NOOP("ShuffleMenu", "Undo Draw"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "Your newest draw goes back into the deck."),
      &ShuffleMenu::undo_discard},
-    {"CancelShuffle", "Cancel", "Leave both piles as they are.", &ShuffleMenu::cancel_shuffle},
+    {"CancelShuffle", QT_TRANSLATE_NOOP("ShuffleMenu", "Cancel"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "Leave both piles as they are."),
+     &ShuffleMenu::cancel_shuffle},
 }};
 
 const std::array<TickAction<ShuffleMenu>, 6> TICK_ACTIONS = {{
@@ -35,7 +43,7 @@ const std::array<TickAction<ShuffleMenu>, 6> TICK_ACTIONS = {{
 
 ShuffleMenu::ShuffleMenu(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ShuffleMenu");
-  column->addWidget(dialog_layout::make_title(QStringLiteral("The dropped card"), this));
+  column->addWidget(dialog_layout::make_title(tr("The dropped card"), this));
   column->addStretch();
   column->addLayout(make_command_grid(this, COMMANDS));
   column->addStretch();
