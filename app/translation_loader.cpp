@@ -6,12 +6,13 @@
 
 #include "platform/assets.h"
 
-bool install_translation(QCoreApplication& app) {
+QTranslator* install_translation(QCoreApplication& app) {
   auto* translator = new QTranslator(&app);
   const QString folder = QString::fromStdString(platform::Assets::translations_dir().string());
-  if (!translator->load(QLocale(), QStringLiteral("brevask"), QStringLiteral("_"), folder)) {
+  if (!translator->load(QLocale(), QStringLiteral("brevask"), QStringLiteral("_"), folder) ||
+      !QCoreApplication::installTranslator(translator)) {
     delete translator;
-    return false;
+    return nullptr;
   }
-  return QCoreApplication::installTranslator(translator);
+  return translator;
 }
