@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "brevask: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-        "Run it on a desktop, or in a virtual display: xvfb-run build/release/app/brevask\n");
+        "Run it on a desktop, or in a virtual display: xvfb-run brevask\n");
     return 1;
   }
   report_missing_folders();
