@@ -99,9 +99,11 @@ AssetSearch AssetSearch::run(const AssetPlaces& places) {
   for (const fs::path& folder : places.candidates()) {
     search.tried.push_back(folder);
     FolderCheck check = check_folder(folder);
-    const bool chosen = places.asset_dir && search.tried.size() == 1;
-    if (check.exists && (check.missing.empty() || chosen))
+    // A folder chosen on purpose is the only one: falling back would hide a mistyped name.
+    if (places.asset_dir || (check.exists && check.missing.empty())) {
+      if (!check.exists) return search;
       return found(std::move(search), folder, std::move(check));
+    }
     if (check.exists && !first_incomplete) first_incomplete.emplace(folder, std::move(check));
   }
   if (first_incomplete)

@@ -33,8 +33,8 @@ struct AssetSearch {
   std::size_t expected = 0;                  // how many images the manifest names
   bool has_manifest = false;                 // a folder without one cannot say what it lacks
 
-  // A folder of $BREVASK_ASSET_DIR is used even when incomplete: it was chosen on purpose.
-  // Otherwise the first complete folder wins, else the first incomplete one.
+  // $BREVASK_ASSET_DIR, when set, is the only folder, used even when incomplete: it was
+  // chosen on purpose. Otherwise the first complete folder wins, else the first incomplete one.
   static AssetSearch run(const AssetPlaces& places);
   // What to tell the player on the console, or nothing when the images are complete.
   std::optional<std::string> problem() const;

@@ -121,12 +121,19 @@ TEST_F(AssetSearchTest, TheOwnFolderIsUsedEvenWhenIncomplete) {
   EXPECT_EQ(search.missing.size(), 2u);
 }
 
-TEST_F(AssetSearchTest, NothingFoundNamesEveryFolderTried) {
+TEST_F(AssetSearchTest, AnOwnFolderThatIsNotThereIsNotFoundEvenWithOthersComplete) {
   places_.asset_dir = (root_ / "own").string();
+  make_complete(build());
+  const AssetSearch search = AssetSearch::run(places_);
+  EXPECT_EQ(search.outcome, AssetSearch::Outcome::not_found);
+  EXPECT_EQ(search.tried, std::vector<fs::path>{root_ / "own"});
+}
+
+TEST_F(AssetSearchTest, NothingFoundNamesEveryFolderTried) {
   const AssetSearch search = AssetSearch::run(places_);
   EXPECT_EQ(search.outcome, AssetSearch::Outcome::not_found);
   EXPECT_TRUE(search.folder.empty());
-  ASSERT_EQ(search.tried.size(), 5u);
+  ASSERT_EQ(search.tried.size(), 4u);
   const std::string problem = search.problem().value_or("");
   for (const fs::path& folder : search.tried)
     EXPECT_NE(problem.find(folder.string()), std::string::npos) << folder;
