@@ -2,21 +2,40 @@
 # nothing but this repository.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench fuzz soak format clean
+.PHONY: deps deps-app build-app run test test-asan bench fuzz soak package install format clean
 
 FUZZ_SECONDS ?= 60
 
 deps:
 	@scripts/install-deps
 
+deps-app:
+	@scripts/install-deps app
+
 # Pattern rules are never tried for phony targets, so these stay off the .PHONY list; no file
 # of these names ever exists, so they always run.
 configure-%: deps
 	@test -f build/$*/build.ninja || cmake --preset $*
 
-run: deps configure-release
-	cmake --build --preset release -j $(JOBS)
-	@scripts/launch build/release/app/brevask
+# The application alone, in a preset of its own: no test, benchmark or fuzzer is installed for
+# it or built. An explicit rule, so it needs only the application's packages.
+configure-app: deps-app
+	@test -f build/app/build.ninja || cmake --preset app
+
+build-app: configure-app
+	cmake --build --preset app -j $(JOBS)
+
+run: build-app
+	@scripts/launch build/app/app/brevask
+
+# A Debian package of the application: build/app/brevask_<version>_amd64.deb.
+package: deps build-app
+	cd build/app && cpack -G DEB
+
+# Installs the application below PREFIX (bin/, share/...); DESTDIR works as usual.
+PREFIX ?= /usr/local
+install: build-app
+	cmake --install build/app --prefix $(PREFIX)
 
 test: deps configure-debug
 	cmake --build --preset debug -j $(JOBS)

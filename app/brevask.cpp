@@ -6,7 +6,10 @@
 
 #include "app/app_settings.h"
 #include "perks/ui/perks_window.h"
+#include "platform/assets.h"
+#include "platform/data_dir.h"
 #include "platform/save_monitor.h"
+#include "ui/asset_notice.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
 #include "ui/dialogs/choose_window.h"
@@ -106,7 +109,10 @@ void Brevask::create_screens() {
   drive_by_frames(frame_clock, add_card_window);
   platform::SaveMonitor::set_listener(
       [this](bool saving_works) { play_window->set_save_notice(!saving_works); });
-  play_window->set_save_notice(!platform::SaveMonitor::saving_works());
+  // Without a data folder nothing can be saved, from the first change on.
+  play_window->set_save_notice(!platform::SaveMonitor::saving_works() || !platform::data_dir());
+  asset_notice = new AssetNotice(this);
+  asset_notice->set_search(platform::Assets::search());
 }
 
 // The order in which the exercise driver looks for the visible screen.
@@ -236,6 +242,8 @@ void Brevask::resizeEvent(QResizeEvent* event) {
   // Top centre, between the deck bar and the menu button: out of reach of the piles.
   test_window->move((width() - test_window->width()) / 2, 0);
   test_window->raise();
+  asset_notice->place_in(rect());
+  asset_notice->raise();
 }
 
 void Brevask::keyPressEvent(QKeyEvent* event) {

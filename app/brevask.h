@@ -13,6 +13,7 @@
 #include "perks/perks_data.h"
 
 class ActiveWindow;
+class AssetNotice;
 class AddCardWindow;
 class BlessWindow;
 class ChooseWindow;
@@ -208,5 +209,6 @@ class Brevask : public QWidget {
   TestWindow* test_window = nullptr;
   HelpWindow* help_window = nullptr;
   bool remembers_window = false;
+  AssetNotice* asset_notice = nullptr;
   FrameClock frame_clock;
 };

@@ -104,8 +104,9 @@ std::optional<std::string> ExerciseRun::find_violation() const {
 
 std::optional<std::string> ExerciseRun::check_files() const {
   const auto folder = platform::data_dir();
+  if (!folder) return "there is no data folder";
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
     const std::string name = entry.path().filename().string();
     if (ends_with(name, ".bad")) return "a deck file was found broken: " + name;
     if (!ends_with(name, ".cfg")) continue;
@@ -118,7 +119,7 @@ std::optional<std::string> ExerciseRun::check_files() const {
       Deck stored;
       stored.set_data(window_.shared_deck().get_data());
       stored.load_config(stem);
-      if (std::filesystem::exists(folder / (name + ".bad"))) return "deck file invalid: " + name;
+      if (std::filesystem::exists(*folder / (name + ".bad"))) return "deck file invalid: " + name;
       std::string why;
       if (!stored.check_invariants(&why)) return "deck file " + name + ": " + why;
       const Deck& shared = window_.shared_deck();

@@ -1,7 +1,7 @@
 #include "app/launch_options.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <string_view>
 
 #include "app/view_state.h"
@@ -42,50 +42,116 @@ std::string unreadable(std::string_view flag, std::string_view value) {
   return text;
 }
 
+// False when the value cannot be read. Flags without a value get an empty one.
+using Apply = bool (*)(LaunchOptions& options, std::string_view value);
+
+struct Option {
+  std::string_view flag;
+  std::string_view short_flag;  // empty for none
+  std::string_view value_name;  // empty for a flag that takes no value
+  std::string_view help;
+  Apply apply;
+};
+
+// Every option of the command line: the parser and the usage both read this table.
+constexpr Option OPTIONS[] = {
+    {"--screenshot", "", "FILE", "render the play screen into a PNG file and exit",
+     [](LaunchOptions& o, std::string_view v) {
+       o.screenshot_file = std::string(v);
+       return true;
+     }},
+    {"--draw", "", "N", "with --screenshot: draw N cards first (needs BREVASK_DATA_DIR)",
+     [](LaunchOptions& o, std::string_view v) {
+       const auto n = parse_number<int>(v);
+       if (n) o.screenshot_draws = *n;
+       return n.has_value();
+     }},
+    {"--size", "", "WxH", "with --screenshot: the window's size in the picture",
+     [](LaunchOptions& o, std::string_view v) {
+       o.screenshot_size = parse_size(v);
+       return o.screenshot_size.has_value();
+     }},
+    {"--show", "", "SCREEN",
+     "with --screenshot: play, menu, chooser, shuffle, prefs or help (shuffle needs --draw)",
+     [](LaunchOptions& o, std::string_view v) {
+       o.screenshot_show = std::string(v);
+       return true;
+     }},
+    {"--exercise", "", "TICKS", "play TICKS random actions headless (needs BREVASK_DATA_DIR)",
+     [](LaunchOptions& o, std::string_view v) {
+       o.exercise_ticks = parse_number<long>(v);
+       return o.exercise_ticks.has_value();
+     }},
+    {"--seed", "", "S", "with --exercise: replay the run that seed S gave",
+     [](LaunchOptions& o, std::string_view v) {
+       o.seed = parse_number<unsigned long>(v);
+       return o.seed.has_value();
+     }},
+    {"--odds", "", "DECKNAME", "print the odds of that deck's next attack as JSON and exit",
+     [](LaunchOptions& o, std::string_view v) {
+       o.odds_deck = std::string(v);
+       return true;
+     }},
+    {"--attack", "", "A", "with --odds: the base attack, 1 to 6 (3 when not given)",
+     [](LaunchOptions& o, std::string_view v) {
+       const auto attack = parse_attack(v);
+       if (attack) o.odds_attack = *attack;
+       return attack.has_value();
+     }},
+    {"--quit-after-first-frame", "", "", "quit once the play screen has first been painted",
+     [](LaunchOptions& o, std::string_view) { return o.quit_after_first_frame = true; }},
+    {"--help", "-h", "", "print this help and exit",
+     [](LaunchOptions& o, std::string_view) { return o.show_help = true; }},
+    {"--version", "", "", "print the version and exit",
+     [](LaunchOptions& o, std::string_view) { return o.show_version = true; }},
+};
+
+const Option* find_option(std::string_view flag) {
+  for (const Option& option : OPTIONS) {
+    if (flag == option.flag || (!option.short_flag.empty() && flag == option.short_flag))
+      return &option;
+  }
+  return nullptr;
+}
+
+std::string usage_line(const Option& option) {
+  std::string words(option.flag);
+  if (!option.short_flag.empty()) words = std::string(option.short_flag) + ", " + words;
+  if (!option.value_name.empty()) words.append(" ").append(option.value_name);
+  constexpr std::size_t COLUMN = 28;
+  words.resize(std::max(COLUMN, words.size() + 1), ' ');
+  return "  " + words + std::string(option.help) + "\n";
+}
+
 }  // namespace
 
 LaunchOptions LaunchOptions::parse(int argc, char** argv) {
   LaunchOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    const bool has_value = i + 1 < argc;
-    const std::string_view value = has_value ? argv[i + 1] : "";
-    if (flag == "--quit-after-first-frame") {
-      options.quit_after_first_frame = true;
-      continue;
+    const Option* option = find_option(flag);
+    if (option == nullptr) {
+      if (flag.substr(0, 2) != "--") continue;  // Qt's own arguments, such as -platform
+      options.error = unreadable(flag, "");
+      return options;
     }
-    if (flag == "--screenshot" && has_value) {
-      options.screenshot_file = std::string(value);
-    } else if (flag == "--draw" && has_value && parse_number<int>(value)) {
-      options.screenshot_draws = *parse_number<int>(value);
-    } else if (flag == "--size" && has_value && parse_size(value)) {
-      options.screenshot_size = parse_size(value);
-    } else if (flag == "--show" && has_value) {
-      options.screenshot_show = std::string(value);
-    } else if (flag == "--exercise" && has_value && parse_number<long>(value)) {
-      options.exercise_ticks = parse_number<long>(value);
-    } else if (flag == "--seed" && has_value && parse_number<unsigned long>(value)) {
-      options.seed = parse_number<unsigned long>(value);
-    } else if (flag == "--odds" && has_value) {
-      options.odds_deck = std::string(value);
-    } else if (flag == "--attack" && has_value && parse_attack(value)) {
-      options.odds_attack = *parse_attack(value);
-    } else if (flag.substr(0, 2) == "--") {
+    const bool takes_value = !option->value_name.empty();
+    const std::string_view value = takes_value && i + 1 < argc ? argv[i + 1] : "";
+    if ((takes_value && i + 1 >= argc) || !option->apply(options, value)) {
       options.error = unreadable(flag, value);
       return options;
-    } else {
-      continue;  // Qt's own arguments, such as -platform
     }
-    ++i;
+    if (takes_value) ++i;
   }
   return options;
 }
 
-const char* LaunchOptions::usage() {
-  return "usage: brevask [--screenshot FILE [--draw N] [--size WxH] [--show SCREEN]]\n"
-         "               [--exercise TICKS [--seed S]] [--quit-after-first-frame]\n"
-         "               [--odds DECKNAME [--attack 1-6]]\n"
-         "  --show SCREEN             play, menu, chooser, shuffle, prefs or help\n"
-         "  --quit-after-first-frame  quit once the play screen has first been painted\n"
-         "  --odds DECKNAME           print the odds of that deck's next attack as JSON";
+std::string LaunchOptions::usage() {
+  std::string text = "usage: brevask [OPTION]... [Qt options such as -platform NAME]\n";
+  for (const Option& option : OPTIONS) text += usage_line(option);
+  return text;
+}
+
+std::string LaunchOptions::version() {
+  return std::string("brevask ") + BREVASK_VERSION;
 }

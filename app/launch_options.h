@@ -18,6 +18,8 @@ struct LaunchOptions {
   std::optional<std::string> odds_deck;        // --odds DECKNAME: print the odds and exit
   int odds_attack = 3;                         // --attack A: the base attack for --odds, 1..6
   bool quit_after_first_frame = false;  // --quit-after-first-frame: time start-up as a process
+  bool show_help = false;               // --help, -h: print the usage and exit
+  bool show_version = false;            // --version: print the version and exit
   std::optional<std::string> error;     // why the command line could not be read
 
   bool headless() const { return screenshot_file || exercise_ticks; }
@@ -29,5 +31,8 @@ struct LaunchOptions {
   bool changes_decks() const { return exercise_ticks || screenshot_draws > 0; }
 
   static LaunchOptions parse(int argc, char** argv);
-  static const char* usage();
+  // Every option, one line each.
+  static std::string usage();
+  // "brevask" and the project's version.
+  static std::string version();
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +11,8 @@
 #include "app/launch_options.h"
 #include "app/odds_report.h"
 #include "app/screenshot.h"
+#include "app/translation_loader.h"
+#include "platform/assets.h"
 #include "platform/data_dir.h"
 #include "ui/play/play_window.h"
 
@@ -27,13 +30,40 @@ bool has_display(int argc, char** argv) {
   return false;
 }
 
+// Said once at start-up; the window shows the images' notice too.
+void report_missing_folders() {
+  if (const auto problem = platform::Assets::search().problem())
+    std::fprintf(stderr, "brevask: %s\n", problem->c_str());
+  if (const auto problem = platform::data_dir_problem())
+    std::fprintf(stderr, "brevask: %s\n", problem->c_str());
+}
+
+// The desktop entry's name ties the window to its menu entry and icon on Wayland and in docks.
+void introduce(QApplication& app) {
+  QApplication::setApplicationName(QStringLiteral("brevask"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Brevask"));
+  QApplication::setApplicationVersion(QStringLiteral(BREVASK_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral(BREVASK_APP_ID));
+  const QString drawn = QString::fromStdString(platform::Assets::path("app_icon.png").string());
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(BREVASK_APP_ID), QIcon(drawn)));
+  install_translation(app);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const LaunchOptions options = LaunchOptions::parse(argc, argv);
   if (options.error) {
-    std::fprintf(stderr, "brevask: %s\n%s\n", options.error->c_str(), LaunchOptions::usage());
+    std::fprintf(stderr, "brevask: %s\n%s", options.error->c_str(), LaunchOptions::usage().c_str());
     return 2;
+  }
+  if (options.show_help) {
+    std::fputs(LaunchOptions::usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.show_version) {
+    std::printf("%s\n", LaunchOptions::version().c_str());
+    return 0;
   }
   if (options.odds_deck)
     return OddsReport::run(*options.odds_deck, options.odds_attack, std::cout, std::cerr);
@@ -46,13 +76,14 @@ int main(int argc, char** argv) {
   if (options.headless()) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   } else if (!has_display(argc, argv)) {
-    std::fprintf(
-        stderr,
-        "brevask: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-        "Run it on a desktop, or in a virtual display: xvfb-run build/release/app/brevask\n");
+    std::fprintf(stderr,
+                 "brevask: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                 "Run it on a desktop, or in a virtual display: xvfb-run brevask\n");
     return 1;
   }
+  report_missing_folders();
   QApplication app(argc, argv);
+  introduce(app);
   Brevask window;
   if (options.exercise_ticks)
     return ExerciseRun(window, *options.exercise_ticks, options.seed).run();

@@ -1,15 +1,18 @@
 #include "assets/art_generator.h"
 
+#include <QFile>
 #include <QTextStream>
 #include <algorithm>
 #include <atomic>
 #include <thread>
 
+#include "assets/app_icon_painter.h"
 #include "assets/card_painter.h"
 #include "assets/icon_art.h"
 #include "assets/icon_painter.h"
 #include "model/char_data.h"
 #include "model/tables/perk_tables.h"
+#include "platform/asset_search.h"
 #include "ui/packed_image.h"
 
 using namespace art;
@@ -44,8 +47,23 @@ bool ArtGenerator::run() {
   if (!prepare_folder()) return false;
   plan_effects();
   plan_roster();
+  plan(AppIconPainter::WINDOW_ICON_FILE,
+       [] { return AppIconPainter::icon(AppIconPainter::WINDOW_ICON_PIXELS); });
   const bool complete = plan_perk_text_images();
-  return draw_all() && complete;
+  return draw_all() && complete && write_manifest();
+}
+
+// Written last, so a folder whose drawing stopped half-way has no manifest and reads as
+// incomplete to the application.
+bool ArtGenerator::write_manifest() const {
+  QFile manifest(folder_.filePath(QString::fromUtf8(platform::AssetSearch::MANIFEST)));
+  if (!manifest.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QTextStream(stderr) << "brevask_artgen: cannot write " << manifest.fileName() << "\n";
+    return false;
+  }
+  QTextStream out(&manifest);
+  for (const QString& file : files_) out << file << "\n";
+  return true;
 }
 
 // Images left from an earlier run would hide one that is no longer drawn.
@@ -56,6 +74,7 @@ bool ArtGenerator::prepare_folder() {
   }
   for (const QString& stale : folder_.entryList({QStringLiteral("*.png")}, QDir::Files))
     folder_.remove(stale);
+  folder_.remove(QString::fromUtf8(platform::AssetSearch::MANIFEST));
   return true;
 }
 

@@ -10,7 +10,8 @@
 #include "assets/roster_painter.h"
 
 // Draws every image the application names into one folder: the card images and side icons of
-// both editions, the roster icons and the icons inside the perk texts.
+// both editions, the roster icons, the icons inside the perk texts and the window icon, with a
+// manifest that names them all.
 class ArtGenerator {
  public:
   // Needs the GUI application, since it loads the emoji font.
@@ -33,6 +34,7 @@ class ArtGenerator {
   void plan(const QString& file, std::function<QImage()> draw);
   bool draw_all() const;
   bool draw_and_save(const Job& job) const;
+  bool write_manifest() const;
 
   QDir folder_;
   RosterPainter roster_;

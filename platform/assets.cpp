@@ -1,15 +1,20 @@
 #include "platform/assets.h"
 
-#include <cstdlib>
-
 namespace platform {
 
 namespace {
 
+const AssetSearch& process_search() {
+  static const AssetSearch search = AssetSearch::run(AssetPlaces::of_this_process());
+  return search;
+}
+
+// With no folder found, the last folder tried stands in: it does not exist, so every image
+// reads as absent rather than being looked for in the working folder.
 std::filesystem::path& configured_root() {
   static std::filesystem::path root = [] {
-    const char* own = std::getenv("BREVASK_ASSET_DIR");
-    return std::filesystem::path(own != nullptr && *own != '\0' ? own : BREVASK_DEFAULT_ASSET_DIR);
+    const AssetSearch& search = process_search();
+    return search.folder.empty() ? search.tried.back() : search.folder;
   }();
   return root;
 }
@@ -24,6 +29,10 @@ void Assets::set_root(std::filesystem::path root) {
   configured_root() = std::move(root);
 }
 
+const AssetSearch& Assets::search() {
+  return process_search();
+}
+
 bool Assets::exists(std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return false;
   std::error_code error;
@@ -32,6 +41,10 @@ bool Assets::exists(std::string_view name) {
 
 std::filesystem::path Assets::path(std::string_view name) {
   return configured_root() / name;
+}
+
+std::filesystem::path Assets::translations_dir() {
+  return (configured_root() / ".." / "translations").lexically_normal();
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/asset_search.h"
+
 namespace platform {
 
 // A reference to an application image by file name, or none. Models hand these out; only the
@@ -14,11 +16,15 @@ using Texture = std::optional<std::string>;
 // The read-only application images: a folder of PNG files generated at build time.
 class Assets {
  public:
-  // $BREVASK_ASSET_DIR when set, else the folder the build generated.
+  // The folder the search of this process chose (see AssetSearch), unless set_root replaced it.
   static std::filesystem::path root();
   static void set_root(std::filesystem::path root);
+  // How the images were looked for at first use; what start-up tells the player about.
+  static const AssetSearch& search();
   static bool exists(std::string_view name);
   static std::filesystem::path path(std::string_view name);
+  // The compiled translations lie beside the images.
+  static std::filesystem::path translations_dir();
 };
 
 }  // namespace platform

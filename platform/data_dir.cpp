@@ -15,11 +15,18 @@ std::optional<std::filesystem::path> env_path(const char* variable) {
 
 }  // namespace
 
-std::filesystem::path data_dir() {
+// The base-directory rules ignore a relative XDG_DATA_HOME.
+std::optional<std::filesystem::path> data_dir() {
   if (auto own = env_path("BREVASK_DATA_DIR")) return *own;
-  if (auto xdg = env_path("XDG_DATA_HOME")) return *xdg / "brevask";
+  if (auto xdg = env_path("XDG_DATA_HOME"); xdg && xdg->is_absolute()) return *xdg / "brevask";
   if (auto home = env_path("HOME")) return *home / ".local" / "share" / "brevask";
-  return std::filesystem::path(".local") / "share" / "brevask";
+  return std::nullopt;
+}
+
+std::optional<std::string> data_dir_problem() {
+  if (data_dir()) return std::nullopt;
+  return "HOME is not set, so there is no folder for your decks and settings; nothing will be "
+         "saved. Set HOME, XDG_DATA_HOME (an absolute path) or BREVASK_DATA_DIR.";
 }
 
 bool data_dir_is_chosen() {
@@ -37,7 +44,9 @@ bool is_safe_stem(std::string_view stem) {
 
 std::optional<std::filesystem::path> data_file(std::string_view stem, std::string_view suffix) {
   if (!is_safe_stem(stem)) return std::nullopt;
-  return data_dir() / (std::string(stem) + std::string(suffix));
+  const auto folder = data_dir();
+  if (!folder) return std::nullopt;
+  return *folder / (std::string(stem) + std::string(suffix));
 }
 
 }  // namespace platform

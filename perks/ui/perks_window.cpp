@@ -92,8 +92,8 @@ QScrollArea* PerksWindow::make_perks_list() {
 QLayout* PerksWindow::make_buttons() {
   auto* row = new QHBoxLayout;
   row->setSpacing(theme::SPACING);
-  QPushButton* cancel_button = dialog_layout::make_button("Cancel", QStringLiteral("Cancel"), this);
-  QPushButton* done_button = dialog_layout::make_button("Done", QStringLiteral("Done"), this);
+  QPushButton* cancel_button = dialog_layout::make_button("Cancel", tr("Cancel"), this);
+  QPushButton* done_button = dialog_layout::make_button("Done", tr("Done"), this);
   connect(cancel_button, &QPushButton::clicked, this, &PerksWindow::cancel);
   connect(done_button, &QPushButton::clicked, this, &PerksWindow::done);
   row->addWidget(cancel_button);
@@ -210,14 +210,14 @@ void PerksWindow::process_perk_card(std::string& entry_text, int card_code, int 
   const int count = std::clamp(card_count, 0, MOST_SPELLED);
   const bool removal = card_code < 0;
   if (entry_text.empty() || skip_and) {
-    entry_text += removal ? "Remove " : "Add ";
+    entry_text += (removal ? tr("Remove ") : tr("Add ")).toStdString();
   } else {
-    entry_text += removal ? " and remove " : " and add ";
+    entry_text += (removal ? tr(" and remove ") : tr(" and add ")).toStdString();
   }
-  entry_text += NUM_ARRAY[count];
+  entry_text += tr(NUM_ARRAY[count]).toStdString();
   entry_text += " ";
   entry_text += card_text;
-  entry_text += count == 1 ? " card" : " cards";
+  entry_text += (count == 1 ? tr(" card") : tr(" cards")).toStdString();
 }
 
 // Done and Cancel ----------------------------------------------------------------------------

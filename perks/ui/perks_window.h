@@ -68,8 +68,11 @@ class PerksWindow : public QWidget {
   void perks_cancel();
 
  private:
-  static constexpr std::array<const char*, 7> NUM_ARRAY = {"zero", "one",  "two", "three",
-                                                           "four", "five", "six"};
+  static constexpr std::array<const char*, 7> NUM_ARRAY = {
+      QT_TRANSLATE_NOOP("PerksWindow", "zero"), QT_TRANSLATE_NOOP("PerksWindow", "one"),
+      QT_TRANSLATE_NOOP("PerksWindow", "two"),  QT_TRANSLATE_NOOP("PerksWindow", "three"),
+      QT_TRANSLATE_NOOP("PerksWindow", "four"), QT_TRANSLATE_NOOP("PerksWindow", "five"),
+      QT_TRANSLATE_NOOP("PerksWindow", "six")};
 
   QScrollArea* make_perks_list();
   QLayout* make_buttons();

@@ -98,3 +98,24 @@ TEST(ScriptedLaunch, AScreenshotTakesASizeAndAScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LaunchOptionsHelp, HelpAndVersionAreFlagsOfTheirOwn) {
+  EXPECT_TRUE(parse({"--help"}).show_help);
+  EXPECT_TRUE(parse({"-h"}).show_help);
+  EXPECT_TRUE(parse({"-platform", "offscreen", "--version"}).show_version);
+  EXPECT_FALSE(parse({"--version"}).show_help);
+  EXPECT_FALSE(parse({"--help"}).error);
+  EXPECT_EQ(parse({"--helpme"}).error, "cannot read --helpme");
+}
+
+TEST(LaunchOptionsHelp, TheUsageNamesEveryOption) {
+  const std::string usage = LaunchOptions::usage();
+  for (const char* word : {"--screenshot FILE", "--draw N", "--exercise TICKS", "--seed S",
+                           "--quit-after-first-frame", "-h, --help", "--version"})
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+  EXPECT_EQ(LaunchOptions::version().rfind("brevask ", 0), 0u);
+}
+
+}  // namespace

@@ -158,4 +158,13 @@ TEST_F(StartUpTest, PressingTheActiveDeckOnTheDeckBarWritesNothing) {
   EXPECT_EQ(shown(), "PlayWindow");
 }
 
+// The build's images are complete, so the window carries the images' notice but hides it.
+TEST_F(StartUpTest, CompleteImagesLeaveTheImagesNoticeHidden) {
+  launch();
+  const QWidget* notice = screen("AssetNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->isVisible());
+  EXPECT_EQ(window->visible_screen_count(), 1);
+}
+
 }  // namespace

@@ -40,17 +40,23 @@ TEST_F(DataDirEnvTest, TheOwnVariableComesFirstThenXdgThenHome) {
   using Env = std::optional<std::string>;
   const struct {
     Env own, xdg, home;
-    fs::path expected;
+    std::optional<fs::path> expected;
   } cases[] = {
       {"/own", "/xdg", "/home/u", "/own"},
       {"", "/xdg", "/home/u", "/xdg/brevask"},
       {std::nullopt, "/xdg", "/home/u", "/xdg/brevask"},
       {std::nullopt, "", "/home/u", "/home/u/.local/share/brevask"},
       {std::nullopt, std::nullopt, "/home/u", "/home/u/.local/share/brevask"},
-      {std::nullopt, std::nullopt, std::nullopt, ".local/share/brevask"},
+      // A relative XDG_DATA_HOME is ignored, as the base-directory rules ask.
+      {std::nullopt, "xdg", "/home/u", "/home/u/.local/share/brevask"},
+      {std::nullopt, "./xdg", std::nullopt, std::nullopt},
+      // Without HOME there is no folder, never one below the working folder.
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {std::nullopt, "", "", std::nullopt},
+      {"/own", std::nullopt, std::nullopt, "/own"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.expected);
+    SCOPED_TRACE(c.expected.value_or("none"));
     set("BREVASK_DATA_DIR", c.own);
     set("XDG_DATA_HOME", c.xdg);
     set("HOME", c.home);
@@ -80,6 +86,17 @@ TEST(SafeStemTest, OnlyShortLowerCaseNamesAreSafe) {
       {std::string("a\0b", 3), false},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::is_safe_stem(c.stem), c.safe) << c.stem;
+}
+
+TEST_F(DataDirEnvTest, WithoutAFolderNoFileIsNamedAndThePlayerIsTold) {
+  set("BREVASK_DATA_DIR", std::nullopt);
+  set("XDG_DATA_HOME", std::nullopt);
+  set("HOME", std::nullopt);
+  EXPECT_EQ(platform::data_file("lantern", ".cfg"), std::nullopt);
+  ASSERT_TRUE(platform::data_dir_problem());
+  EXPECT_NE(platform::data_dir_problem()->find("HOME"), std::string::npos);
+  set("HOME", "/home/u");
+  EXPECT_EQ(platform::data_dir_problem(), std::nullopt);
 }
 
 TEST_F(DataDirEnvTest, DataFileIsInsideTheFolderOrNothing) {

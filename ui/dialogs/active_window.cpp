@@ -23,9 +23,9 @@ constexpr int DECK_NAME_POINT_SIZE = 22;
 
 ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
-      this, "ActiveWindow", QStringLiteral("Active cards in play"),
-      QStringLiteral("How many of the drawn active cards are still in play? They stay on the "
-                     "discard pile when the deck is shuffled."));
+      this, "ActiveWindow", tr("Active cards in play"),
+      tr("How many of the drawn active cards are still in play? They stay on the "
+         "discard pile when the deck is shuffled."));
   // Above the question: at the end of round several decks may ask in turn.
   heading = new DeckHeading(DECK_ICON_SIDE, DECK_NAME_POINT_SIZE, this);
   heading->hide();
@@ -43,7 +43,7 @@ ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
   static const std::array<Command<ActiveWindow>, 3> STEPS = {{
       {"MinusButton", "\u2212", "", &ActiveWindow::minus},
       {"PlusButton", "+", "", &ActiveWindow::plus},
-      {"DoneButton", "Done", "", &ActiveWindow::done},
+      {"DoneButton", QT_TRANSLATE_NOOP("ActiveWindow", "Done"), "", &ActiveWindow::done},
   }};
   QPushButton* minus_button = make_command_button(this, STEPS[0]);
   minus_button->setAccessibleName(tr("One fewer in play"));
@@ -112,7 +112,7 @@ void ActiveWindow::done() {
 
 void ActiveWindow::show_count() {
   card_count->setText(QString::number(active_count));
-  max_label->setText(QStringLiteral("of %1 drawn").arg(max_active));
+  max_label->setText(tr("of %1 drawn").arg(max_active));
   card_count->setAccessibleName(tr("Still in play: %1 of %2").arg(active_count).arg(max_active));
 }
 

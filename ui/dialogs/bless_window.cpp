@@ -8,8 +8,8 @@
 namespace {
 
 const std::array<Command<BlessWindow>, 2> ANSWERS = {{
-    {"YesButton", "Shuffle In", "", &BlessWindow::bless_yes},
-    {"NoButton", "Cancel", "", &BlessWindow::bless_no},
+    {"YesButton", QT_TRANSLATE_NOOP("BlessWindow", "Shuffle In"), "", &BlessWindow::bless_yes},
+    {"NoButton", QT_TRANSLATE_NOOP("BlessWindow", "Cancel"), "", &BlessWindow::bless_no},
 }};
 
 const std::array<TickAction<BlessWindow>, 2> TICK_ACTIONS = {{
@@ -20,9 +20,9 @@ const std::array<TickAction<BlessWindow>, 2> TICK_ACTIONS = {{
 }  // namespace
 
 BlessWindow::BlessWindow(QWidget* parent) : QWidget(parent) {
-  QVBoxLayout* column = dialog_layout::make_question_screen(
-      this, "BlessWindow", QStringLiteral("Add a bless?"),
-      QStringLiteral("The bless goes into the deck at a random place."));
+  QVBoxLayout* column =
+      dialog_layout::make_question_screen(this, "BlessWindow", tr("Add a bless?"),
+                                          tr("The bless goes into the deck at a random place."));
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
   bind_dialog_keys(this, buttons.back(), buttons.front());

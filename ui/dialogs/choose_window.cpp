@@ -105,11 +105,11 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
 
   auto* top_bar = new QHBoxLayout;
   auto* heading = new QVBoxLayout;
-  QLabel* title = dialog_layout::make_title(QStringLiteral("Choose Decks"), this);
+  QLabel* title = dialog_layout::make_title(tr("Choose Decks"), this);
   title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   heading->addWidget(title);
   prompt = dialog_layout::make_prompt(
-      QStringLiteral("Tap the decks in turn order, up to ten. Clear All starts again."), this);
+      tr("Tap the decks in turn order, up to ten. Clear All starts again."), this);
   prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   heading->addWidget(prompt);
   // Takes the prompt's place while it answers a refused press.
@@ -121,10 +121,10 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   notice->hide();
   heading->addWidget(notice);
   top_bar->addLayout(heading, 1);
-  QPushButton* clear = dialog_layout::make_button("ClearAll", QStringLiteral("Clear All"), this);
+  QPushButton* clear = dialog_layout::make_button("ClearAll", tr("Clear All"), this);
   connect(clear, &QPushButton::clicked, this, &ChooseWindow::clear_all);
   top_bar->addWidget(clear);
-  QPushButton* finish = dialog_layout::make_button("Done", QStringLiteral("Done"), this);
+  QPushButton* finish = dialog_layout::make_button("Done", tr("Done"), this);
   connect(finish, &QPushButton::clicked, this, &ChooseWindow::done);
   top_bar->addWidget(finish);
   column->addLayout(top_bar);
@@ -274,10 +274,9 @@ void ChooseWindow::redraw_slots() {
 }
 
 void ChooseWindow::show_chosen_count() {
-  chosen_count->setText(
-      deck_list.isEmpty()
-          ? QStringLiteral("No deck chosen yet")
-          : QStringLiteral("Chosen %1 of %2:").arg(deck_list.size()).arg(MAX_CHOSEN));
+  chosen_count->setText(deck_list.isEmpty()
+                            ? tr("No deck chosen yet")
+                            : tr("Chosen %1 of %2:").arg(deck_list.size()).arg(MAX_CHOSEN));
   fit_chosen_slots();
 }
 

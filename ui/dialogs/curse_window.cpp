@@ -9,9 +9,9 @@ namespace {
 
 // Confirm first and cancel last, so the keys find them by position.
 const std::array<Command<CurseWindow>, 3> ANSWERS = {{
-    {"YesButton", "Shuffle In", "", &CurseWindow::curse_yes},
-    {"SixthButton", "Sixth Card", "", &CurseWindow::curse_sixth},
-    {"NoButton", "Cancel", "", &CurseWindow::curse_no},
+    {"YesButton", QT_TRANSLATE_NOOP("CurseWindow", "Shuffle In"), "", &CurseWindow::curse_yes},
+    {"SixthButton", QT_TRANSLATE_NOOP("CurseWindow", "Sixth Card"), "", &CurseWindow::curse_sixth},
+    {"NoButton", QT_TRANSLATE_NOOP("CurseWindow", "Cancel"), "", &CurseWindow::curse_no},
 }};
 
 const std::array<TickAction<CurseWindow>, 3> TICK_ACTIONS = {{
@@ -24,9 +24,9 @@ const std::array<TickAction<CurseWindow>, 3> TICK_ACTIONS = {{
 
 CurseWindow::CurseWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
-      this, "CurseWindow", QStringLiteral("Add a curse?"),
-      QStringLiteral("Shuffle In: the curse goes into the deck at a random place.\n"
-                     "Sixth Card: it will be the sixth card drawn from now."));
+      this, "CurseWindow", tr("Add a curse?"),
+      tr("Shuffle In: the curse goes into the deck at a random place.\n"
+         "Sixth Card: it will be the sixth card drawn from now."));
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
   bind_dialog_keys(this, buttons.back(), buttons.front());

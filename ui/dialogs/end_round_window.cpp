@@ -21,8 +21,8 @@ constexpr int NAME_POINT_SIZE = 12;
 
 EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
-      this, "EndRoundWindow", QStringLiteral("End of round"),
-      QStringLiteral("These decks drew a null or a double. Shuffle them all now?"));
+      this, "EndRoundWindow", tr("End of round"),
+      tr("These decks drew a null or a double. Shuffle them all now?"));
   auto* holder = new QWidget(this);
   holder->setObjectName(QStringLiteral("DeckGrid"));
   holder->setAccessibleName(tr("Decks to shuffle"));
@@ -49,8 +49,9 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
   arrange_slots(MAX_COLUMNS);
   column->addWidget(holder, 0, Qt::AlignCenter);
   static const std::array<Command<EndRoundWindow>, 2> ANSWERS = {{
-      {"YesButton", "Shuffle", "", &EndRoundWindow::confirm},
-      {"NoButton", "Cancel", "", &EndRoundWindow::cancel_round},
+      {"YesButton", QT_TRANSLATE_NOOP("EndRoundWindow", "Shuffle"), "", &EndRoundWindow::confirm},
+      {"NoButton", QT_TRANSLATE_NOOP("EndRoundWindow", "Cancel"), "",
+       &EndRoundWindow::cancel_round},
   }};
   const auto answers = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);

@@ -9,15 +9,15 @@
 namespace {
 
 const std::array<Command<NoneEndWindow>, 1> ANSWERS = {{
-    {"OKButton", "OK", "", &NoneEndWindow::none_end},
+    {"OKButton", QT_TRANSLATE_NOOP("NoneEndWindow", "OK"), "", &NoneEndWindow::none_end},
 }};
 
 }  // namespace
 
 NoneEndWindow::NoneEndWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
-      this, "NoneEndWindow", QStringLiteral("End of round"),
-      QStringLiteral("No chosen deck drew a null or a double, so none needs a shuffle."));
+      this, "NoneEndWindow", tr("End of round"),
+      tr("No chosen deck drew a null or a double, so none needs a shuffle."));
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
   bind_dialog_keys(this, buttons.front(), buttons.front());

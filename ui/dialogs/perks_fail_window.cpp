@@ -10,16 +10,16 @@
 namespace {
 
 const std::array<Command<PerksFailWindow>, 1> ANSWERS = {{
-    {"OKButton", "OK", "", &PerksFailWindow::fail_done},
+    {"OKButton", QT_TRANSLATE_NOOP("PerksFailWindow", "OK"), "", &PerksFailWindow::fail_done},
 }};
 
 }  // namespace
 
 PerksFailWindow::PerksFailWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
-      this, "PerksFailWindow", QStringLiteral("These perks don't fit"),
-      QStringLiteral("They remove more copies of this card than the deck has. "
-                     "Change the ticks and try again."));
+      this, "PerksFailWindow", tr("These perks don't fit"),
+      tr("They remove more copies of this card than the deck has. "
+         "Change the ticks and try again."));
   card_face = new CardFace(this);
   card_face->setFixedSize(dialog_layout::CARD_SIZE);
   column->addWidget(card_face, 0, Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/prefs_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,8 +19,9 @@ constexpr char CAPTION[] = "caption";
 
 void show_state(QPushButton* toggle) {
   const QString caption = toggle->property(CAPTION).toString();
-  toggle->setText(caption +
-                  (toggle->isChecked() ? QStringLiteral(": On") : QStringLiteral(": Off")));
+  toggle->setText(caption + (toggle->isChecked()
+                                 ? QCoreApplication::translate("PrefsWindow", ": On")
+                                 : QCoreApplication::translate("PrefsWindow", ": Off")));
 }
 
 // Setting a state raises no change event: nothing is applied until Done.
@@ -39,24 +41,31 @@ void flip_and_log(QPushButton* toggle, const QString& line) {
 PrefsWindow::PrefsWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "PrefsWindow");
   setAccessibleName(tr("Preferences"));
-  column->addWidget(dialog_layout::make_title(QStringLiteral("Preferences"), this));
+  column->addWidget(dialog_layout::make_title(tr("Preferences"), this));
   column->addStretch();
   QGridLayout* grid = dialog_layout::make_cell_grid();
   swap_toggle =
-      add_toggle(grid, 0, {"SwapDecks", "Swap Piles", "The deck and the discards change sides."});
-  tap_toggle = add_toggle(grid, 1,
-                          {"TapToDraw", "Tap to Draw",
-                           "Tap the deck to draw; tap the discards for the shuffle "
-                           "menu."});
+      add_toggle(grid, 0,
+                 {"SwapDecks", QT_TRANSLATE_NOOP("PrefsWindow", "Swap Piles"),
+                  QT_TRANSLATE_NOOP("PrefsWindow", "The deck and the discards change sides.")});
+  tap_toggle =
+      add_toggle(grid, 1,
+                 {"TapToDraw", QT_TRANSLATE_NOOP("PrefsWindow", "Tap to Draw"),
+                  QT_TRANSLATE_NOOP("PrefsWindow",
+                                    "Tap the deck to draw; tap the discards for the shuffle "
+                                    "menu.")});
   qv_icons_toggle =
-      add_toggle(grid, 2, {"UseQVIcons", "QV Icons", "Cards show the QV edition's images."});
+      add_toggle(grid, 2,
+                 {"UseQVIcons", QT_TRANSLATE_NOOP("PrefsWindow", "QV Icons"),
+                  QT_TRANSLATE_NOOP("PrefsWindow", "Cards show the QV edition's images.")});
   qv_perks_toggle = add_toggle(grid, 3,
-                               {"UseQVPerks", "QV Perks",
-                                "New and reset decks and the perk lists follow the QV "
-                                "edition."});
+                               {"UseQVPerks", QT_TRANSLATE_NOOP("PrefsWindow", "QV Perks"),
+                                QT_TRANSLATE_NOOP("PrefsWindow",
+                                                  "New and reset decks and the perk lists follow "
+                                                  "the QV edition.")});
   column->addLayout(grid);
   column->addStretch();
-  QPushButton* done = dialog_layout::make_button("DoneButton", QStringLiteral("Done"), this);
+  QPushButton* done = dialog_layout::make_button("DoneButton", tr("Done"), this);
   done->setMinimumWidth(dialog_layout::ANSWER_WIDTH);
   connect(done, &QPushButton::clicked, this, &PrefsWindow::prefs_done);
   column->addWidget(done, 0, Qt::AlignHCenter);
@@ -64,13 +73,13 @@ PrefsWindow::PrefsWindow(QWidget* parent) : QWidget(parent) {
 }
 
 QPushButton* PrefsWindow::add_toggle(QGridLayout* grid, int index, const Toggle& toggle_in) {
-  const QString caption = QString::fromUtf8(toggle_in.caption);
+  const QString caption = tr(toggle_in.caption);
   QPushButton* toggle = dialog_layout::make_button(toggle_in.object_name, caption, this);
   toggle->setCheckable(true);
   toggle->setProperty(CAPTION, caption);
   connect(toggle, &QPushButton::toggled, toggle, [toggle] { show_state(toggle); });
   show_state(toggle);
-  dialog_layout::add_cell(grid, index, toggle, QString::fromUtf8(toggle_in.explanation));
+  dialog_layout::add_cell(grid, index, toggle, tr(toggle_in.explanation));
   return toggle;
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 const std::array<Command<ResetWindow>, 2> ANSWERS = {{
-    {"YesButton", "Reset", "", &ResetWindow::reset_yes},
-    {"NoButton", "Keep", "", &ResetWindow::reset_no},
+    {"YesButton", QT_TRANSLATE_NOOP("ResetWindow", "Reset"), "", &ResetWindow::reset_yes},
+    {"NoButton", QT_TRANSLATE_NOOP("ResetWindow", "Keep"), "", &ResetWindow::reset_no},
 }};
 
 const std::array<TickAction<ResetWindow>, 2> TICK_ACTIONS = {{
@@ -26,9 +26,9 @@ const std::array<TickAction<ResetWindow>, 2> TICK_ACTIONS = {{
 
 ResetWindow::ResetWindow(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
-      this, "ResetWindow", QStringLiteral("Reset this deck?"),
-      QStringLiteral("It goes back to its default cards and is shuffled. Your edits, custom "
-                     "cards and perk ticks for it are cleared."));
+      this, "ResetWindow", tr("Reset this deck?"),
+      tr("It goes back to its default cards and is shuffled. Your edits, custom "
+         "cards and perk ticks for it are cleared."));
   auto* icon_area = new QWidget(this);
   icon_area->setObjectName(QStringLiteral("ResetIcon"));
   icon_area->setAccessibleName(tr("Deck to reset"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -34,11 +35,17 @@ struct TickAction {
   ScreenEvent<Screen> press;
 };
 
+// A command's text in the player's language; the tables mark theirs with the screen's class.
+template <typename Screen>
+QString translated(const char* text) {
+  return QCoreApplication::translate(Screen::staticMetaObject.className(), text);
+}
+
 // A press raises the command's event and nothing else.
 template <typename Screen>
 QPushButton* make_command_button(Screen* screen, const Command<Screen>& command) {
   QPushButton* button =
-      dialog_layout::make_button(command.object_name, QString::fromUtf8(command.caption), screen);
+      dialog_layout::make_button(command.object_name, translated<Screen>(command.caption), screen);
   QObject::connect(button, &QPushButton::clicked, screen, command.event);
   return button;
 }
@@ -49,7 +56,7 @@ QGridLayout* make_command_grid(Screen* screen, const std::array<Command<Screen>,
   QGridLayout* grid = dialog_layout::make_cell_grid();
   for (std::size_t i = 0; i < N; ++i) {
     dialog_layout::add_cell(grid, static_cast<int>(i), make_command_button(screen, commands[i]),
-                            QString::fromUtf8(commands[i].explanation));
+                            translated<Screen>(commands[i].explanation));
   }
   return grid;
 }

@@ -12,15 +12,25 @@
 namespace {
 
 const std::array<Command<ShuffleMenu>, 6> COMMANDS = {{
-    {"PutOnTop", "Put on Top", "This card becomes your next draw.", &ShuffleMenu::put_on_top},
-    {"PutOnBottom", "Put on Bottom", "This card becomes your last draw.",
+    {"PutOnTop", QT_TRANSLATE_NOOP("ShuffleMenu", "Put on Top"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "This card becomes your next draw."),
+     &ShuffleMenu::put_on_top},
+    {"PutOnBottom", QT_TRANSLATE_NOOP("ShuffleMenu", "Put on Bottom"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "This card becomes your last draw."),
      &ShuffleMenu::put_on_bottom},
-    {"PartialButton", "Shuffle (partial)",
-     "This card and every older discard go back; newer ones stay.", &ShuffleMenu::shuffle_partial},
-    {"ShuffleDeck", "Shuffle", "Every discard goes back into the deck.", &ShuffleMenu::shuffle},
-    {"UndoCard", "Undo Draw", "Your newest draw goes back into the deck.",
+    {"PartialButton", QT_TRANSLATE_NOOP("ShuffleMenu", "Shuffle (partial)"),
+     QT_TRANSLATE_NOOP("ShuffleMenu",
+                       "This card and every older discard go back; newer ones stay."),
+     &ShuffleMenu::shuffle_partial},
+    {"ShuffleDeck", QT_TRANSLATE_NOOP("ShuffleMenu", "Shuffle"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "Every discard goes back into the deck."),
+     &ShuffleMenu::shuffle},
+    {"UndoCard", QT_TRANSLATE_NOOP("ShuffleMenu", "Undo Draw"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "Your newest draw goes back into the deck."),
      &ShuffleMenu::undo_discard},
-    {"CancelShuffle", "Cancel", "Leave both piles as they are.", &ShuffleMenu::cancel_shuffle},
+    {"CancelShuffle", QT_TRANSLATE_NOOP("ShuffleMenu", "Cancel"),
+     QT_TRANSLATE_NOOP("ShuffleMenu", "Leave both piles as they are."),
+     &ShuffleMenu::cancel_shuffle},
 }};
 
 const std::array<TickAction<ShuffleMenu>, 6> TICK_ACTIONS = {{

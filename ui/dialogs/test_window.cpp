@@ -26,7 +26,7 @@ TestWindow::TestWindow(QWidget* parent) : QWidget(parent) {
   fill->addWidget(toggle);
   connect(toggle, &QPushButton::clicked, this, &TestWindow::toggle_running);
   // Before the first press the driver has never run: a neutral caption, neither state.
-  show_caption(QStringLiteral("Test"), theme::text_colour().name());
+  show_caption(tr("Test"), theme::text_colour().name());
 }
 
 void TestWindow::update_frame(double elapsed_seconds) {
@@ -42,9 +42,9 @@ void TestWindow::update_frame(double elapsed_seconds) {
 void TestWindow::toggle_running() {
   running = !running;
   if (running) {
-    show_caption(QStringLiteral("Go"), QString::fromLatin1(GO_COLOUR));
+    show_caption(tr("Go"), QString::fromLatin1(GO_COLOUR));
   } else {
-    show_caption(QStringLiteral("Stop"), QString::fromLatin1(STOP_COLOUR));
+    show_caption(tr("Stop"), QString::fromLatin1(STOP_COLOUR));
   }
   emit running_changed(running);
 }

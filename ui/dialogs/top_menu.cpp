@@ -10,13 +10,18 @@
 namespace {
 
 const std::array<Command<TopMenu>, 5> COMMANDS = {{
-    {"ChooseDecks", "Choose Decks", "Pick the decks at the table, up to ten.",
+    {"ChooseDecks", QT_TRANSLATE_NOOP("TopMenu", "Choose Decks"),
+     QT_TRANSLATE_NOOP("TopMenu", "Pick the decks at the table, up to ten."),
      &TopMenu::choose_decks},
-    {"EditDeck", "Edit Deck", "Change the cards of the active deck.", &TopMenu::edit_deck},
-    {"EndButton", "End of Round", "Shuffle every chosen deck that drew a null or a double.",
+    {"EditDeck", QT_TRANSLATE_NOOP("TopMenu", "Edit Deck"),
+     QT_TRANSLATE_NOOP("TopMenu", "Change the cards of the active deck."), &TopMenu::edit_deck},
+    {"EndButton", QT_TRANSLATE_NOOP("TopMenu", "End of Round"),
+     QT_TRANSLATE_NOOP("TopMenu", "Shuffle every chosen deck that drew a null or a double."),
      &TopMenu::end_of_round},
-    {"Preferences", "Preferences", "Pile layout, tap to draw, QV edition.", &TopMenu::preferences},
-    {"CancelTop", "Back", "Return to the table.", &TopMenu::cancel_top},
+    {"Preferences", QT_TRANSLATE_NOOP("TopMenu", "Preferences"),
+     QT_TRANSLATE_NOOP("TopMenu", "Pile layout, tap to draw, QV edition."), &TopMenu::preferences},
+    {"CancelTop", QT_TRANSLATE_NOOP("TopMenu", "Back"),
+     QT_TRANSLATE_NOOP("TopMenu", "Return to the table."), &TopMenu::cancel_top},
 }};
 
 const std::array<TickAction<TopMenu>, 5> TICK_ACTIONS = {{
@@ -32,7 +37,7 @@ const std::array<TickAction<TopMenu>, 5> TICK_ACTIONS = {{
 TopMenu::TopMenu(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "TopMenu");
   setAccessibleName(tr("Menu"));
-  column->addWidget(dialog_layout::make_title(QStringLiteral("Menu"), this));
+  column->addWidget(dialog_layout::make_title(tr("Menu"), this));
   column->addStretch();
   column->addLayout(make_command_grid(this, COMMANDS));
   column->addStretch();

@@ -77,14 +77,14 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::SPACING);
   const QString arrow = upward ? QStringLiteral("\u25B2 ") : QStringLiteral("\u25BC ");
-  const std::array<std::pair<StepControl*, QString>, 3> controls = {{
-      {&left_, QStringLiteral("Left")},
-      {&main_, QStringLiteral("Main")},
-      {&right_, QStringLiteral("Right")},
+  const std::array<std::tuple<StepControl*, QString, QString>, 3> controls = {{
+      {&left_, QStringLiteral("Left"), tr("Left")},
+      {&main_, QStringLiteral("Main"), tr("Main")},
+      {&right_, QStringLiteral("Right"), tr("Right")},
   }};
-  for (const auto& [control, side] : controls) {
+  for (const auto& [control, side, caption] : controls) {
     const QString name = (upward ? QStringLiteral("Up") : QStringLiteral("Down")) + side;
-    auto* button = theme::make_touch_button(name, arrow + side, bar);
+    auto* button = theme::make_touch_button(name, arrow + caption, bar);
     // Steps at the press, not the release, so that holding it on repeats from there.
     connect(button, &QPushButton::pressed, this,
             [this, control, upward] { hold(*control, upward); });
@@ -96,10 +96,8 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
 }
 
 QBoxLayout* AddCardWindow::make_command_column() {
-  auto* add_button =
-      theme::make_touch_button(QStringLiteral("AddCard"), QStringLiteral("Add Card"), this);
-  auto* cancel_button =
-      theme::make_touch_button(QStringLiteral("Cancel"), QStringLiteral("Cancel"), this);
+  auto* add_button = theme::make_touch_button(QStringLiteral("AddCard"), tr("Add Card"), this);
+  auto* cancel_button = theme::make_touch_button(tr("Cancel"), tr("Cancel"), this);
   connect(add_button, &QPushButton::clicked, this, &AddCardWindow::raise_do_add);
   connect(cancel_button, &QPushButton::clicked, this, &AddCardWindow::cancel_add);
   auto* column = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "ui/editor/card_selector.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +25,7 @@ QPushButton* make_step_button(const QString& name, const QString& caption, QWidg
 }
 
 QLabel* make_delete_label(QWidget* face) {
-  auto* label = new QLabel(QStringLiteral("Delete"), face);
+  auto* label = new QLabel(QCoreApplication::translate("CardSelector", "Delete"), face);
   label->setObjectName(QStringLiteral("DeleteLabel"));
   label->setAlignment(Qt::AlignCenter);
   label->setGeometry(QRect(QPoint(), ROW_CARD_SIZE));

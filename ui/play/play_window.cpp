@@ -1,5 +1,6 @@
 #include "ui/play/play_window.h"
 
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
@@ -60,7 +61,8 @@ QString decimal(int value) {
 }
 
 QString position_text(int position, int size) {
-  return decimal(position) + QStringLiteral(" of ") + decimal(size);
+  return QCoreApplication::translate("PlayWindow", "%1 of %2")
+      .arg(decimal(position), decimal(size));
 }
 
 void set_icon(QPushButton* button, const platform::Texture& texture) {
@@ -101,14 +103,13 @@ void PlayWindow::build_menu_bar() {
     button->hide();
     connect(button, &DeckButton::icon_pressed, this, &PlayWindow::deck_bar_pressed);
   }
-  menu_button_ = make_button(QStringLiteral("MenuButton"), QStringLiteral("Menu"), menu_bar_);
+  menu_button_ = make_button(QStringLiteral("MenuButton"), tr("Menu"), menu_bar_);
   connect(menu_button_, &QPushButton::clicked, this, &PlayWindow::show_menu);
   help_button_ = make_button(QStringLiteral("HelpButton"), tr("?"), menu_bar_);
   help_button_->setToolTip(tr("How to play"));
   help_button_->setAccessibleName(tr("How to play"));
   connect(help_button_, &QPushButton::clicked, this, &PlayWindow::show_help);
-  save_notice_ =
-      make_label(QStringLiteral("SaveNotice"), QStringLiteral("Changes are not being saved"), this);
+  save_notice_ = make_label(QStringLiteral("SaveNotice"), tr("Changes are not being saved"), this);
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   save_notice_->hide();
 }
@@ -122,16 +123,15 @@ void PlayWindow::build_deck_pile() {
   top_deck_->setGraphicsEffect(top_deck_dim_);
   deck_empty_ = make_label(QStringLiteral("DeckEmpty"), tr("empty"), deck_pile_);
   deck_empty_->hide();
-  need_shuffle_ =
-      make_label(QStringLiteral("NeedShuffle"), QStringLiteral("Shuffle needed"), deck_pile_);
+  need_shuffle_ = make_label(QStringLiteral("NeedShuffle"), tr("Shuffle needed"), deck_pile_);
   deck_stats_bar_ = make_area(QStringLiteral("DeckStatsBar"), deck_pile_);
   deck_curses_ = make_button(QStringLiteral("DeckCurses"), QStringLiteral("0"), deck_stats_bar_);
-  deck_curses_->setToolTip(QStringLiteral("Curses in the deck"));
+  deck_curses_->setToolTip(tr("Curses in the deck"));
   deck_remaining_ =
       make_label(QStringLiteral("DeckRemaining"), QStringLiteral("0"), deck_stats_bar_);
-  deck_remaining_->setToolTip(QStringLiteral("Cards left to draw"));
+  deck_remaining_->setToolTip(tr("Cards left to draw"));
   deck_blesses_ = make_button(QStringLiteral("DeckBlesses"), QStringLiteral("0"), deck_stats_bar_);
-  deck_blesses_->setToolTip(QStringLiteral("Blesses in the deck"));
+  deck_blesses_->setToolTip(tr("Blesses in the deck"));
   connect(deck_curses_, &QPushButton::clicked, this, &PlayWindow::show_curse);
   connect(deck_blesses_, &QPushButton::clicked, this, &PlayWindow::show_bless);
 }
@@ -140,22 +140,20 @@ void PlayWindow::build_discard_pile() {
   discard_pile_ = new PileArea(QStringLiteral("DiscardPile"), this);
   // The hint marks the side card's place, so it lies beneath the side card.
   discard_hint_ = make_label(QStringLiteral("DiscardHint"),
-                             QStringLiteral("Slide a card here to look back\n\n"
-                                            "Drop a card on the deck for more"),
+                             tr("Slide a card here to look back\n\n"
+                                "Drop a card on the deck for more"),
                              discard_pile_);
   discard_hint_->setWordWrap(true);
   top_discard_ = make_card<CardFace>(QStringLiteral("TopDiscard"), discard_pile_);
   side_discard_ = make_card<CardFace>(QStringLiteral("SideDiscard"), discard_pile_);
   discard_stats_bar_ = make_area(QStringLiteral("DiscardStatsBar"), discard_pile_);
-  discard_push_ =
-      make_button(QStringLiteral("DiscardPush"), QStringLiteral("Older"), discard_stats_bar_);
+  discard_push_ = make_button(QStringLiteral("DiscardPush"), tr("Older"), discard_stats_bar_);
   discard_count_ =
-      make_label(QStringLiteral("DiscardCount"), QStringLiteral("0 of 0"), discard_stats_bar_);
-  discard_pull_ =
-      make_button(QStringLiteral("DiscardPull"), QStringLiteral("Newer"), discard_stats_bar_);
+      make_label(QStringLiteral("DiscardCount"), position_text(0, 0), discard_stats_bar_);
+  discard_pull_ = make_button(QStringLiteral("DiscardPull"), tr("Newer"), discard_stats_bar_);
   active_count_ =
       make_button(QStringLiteral("ActiveCount"), QStringLiteral("0"), discard_stats_bar_);
-  active_count_->setToolTip(QStringLiteral("Active cards in play"));
+  active_count_->setToolTip(tr("Active cards in play"));
   unused_active_ = new FaintIcon(QStringLiteral("UnusedActive"), discard_stats_bar_);
   unused_active_->setAccessibleName(tr("No active cards in play"));
   // The two share one place; no deck shown means no active card in play.

@@ -154,8 +154,8 @@ void PlayWindow::lift_discard() {
   } else {
     top_discard_->hide();
   }
-  discard_count_->setText(QString::number(shown - 1) + QStringLiteral(" of ") +
-                          QString::number(deck_->get_discard_count()));
+  discard_count_->setText(
+      tr("%1 of %2").arg(QString::number(shown - 1), QString::number(deck_->get_discard_count())));
   drag_face_->show();
   drag_back_->hide();
 }

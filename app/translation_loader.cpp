@@ -1,0 +1,18 @@
+#include "app/translation_loader.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/assets.h"
+
+QTranslator* install_translation(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  const QString folder = QString::fromStdString(platform::Assets::translations_dir().string());
+  if (!translator->load(QLocale(), QStringLiteral("brevask"), QStringLiteral("_"), folder) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Every folder the application images may live in, in the order they are tried. Kept apart
+// from the process so tests can choose each of them.
+struct AssetPlaces {
+  std::optional<std::string> asset_dir;                 // $BREVASK_ASSET_DIR
+  std::optional<std::filesystem::path> executable_dir;  // where the running program lies
+  std::optional<std::string> xdg_data_dirs;             // $XDG_DATA_DIRS
+  std::optional<std::filesystem::path> build_dir;       // the images the build drew
+
+  // The build's own images are a place only for programs inside the build tree.
+  static AssetPlaces of_this_process();
+  std::vector<std::filesystem::path> candidates() const;
+};
+
+// Where the images were looked for, and what was found. A folder names its images in a
+// manifest, so a half-copied or half-removed folder is noticed at start-up, not as blank cards.
+struct AssetSearch {
+  static constexpr const char* MANIFEST = "images.list";
+  enum class Outcome { complete, incomplete, not_found };
+
+  Outcome outcome = Outcome::not_found;
+  std::filesystem::path folder;              // the folder in use; empty when none was found
+  std::vector<std::filesystem::path> tried;  // every folder looked at, in order
+  std::vector<std::string> missing;          // images the manifest names that are not there
+  std::size_t expected = 0;                  // how many images the manifest names
+  bool has_manifest = false;                 // a folder without one cannot say what it lacks
+
+  // $BREVASK_ASSET_DIR, when set, is the only folder, used even when incomplete: it was
+  // chosen on purpose. Otherwise the first complete folder wins, else the first incomplete one.
+  static AssetSearch run(const AssetPlaces& places);
+  // What to tell the player on the console, or nothing when the images are complete.
+  std::optional<std::string> problem() const;
+};
+
+}  // namespace platform
