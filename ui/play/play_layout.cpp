@@ -74,12 +74,13 @@ QRect PlayLayout::menu_button() const {
   return QRect(menu_bar_.width() - width, 0, width, stats_height_);
 }
 
-// The column under the menu button is free down to the save notice; the deck icon grid ends
-// left of it.
+// The row under the menu button is free down to the save notice, and the deck icon grid ends
+// left of that column: the help's square takes the row's left end, the odds switch the rest.
 QRect PlayLayout::help_button() const {
-  const int free_height = menu_bar_.height() - stats_height_ - margin_ - save_notice_.height();
-  const int side = std::max(1, std::min(scaled(play::HELP_BUTTON_SIDE, scale_), free_height));
-  return QRect(menu_bar_.width() - side, stats_height_ + margin_ / 2, side, side);
+  const QRect row = row_under_menu();
+  const int side =
+      std::min({scaled(play::HELP_BUTTON_SIDE, scale_), row.height(), row.width() / 3});
+  return QRect(row.left(), row.top(), std::max(1, side), std::max(1, side));
 }
 
 QRect PlayLayout::invitation() const {
@@ -159,12 +160,18 @@ QRect PlayLayout::active_count() const {
   return cell(side_discard().left(), 0.6, 1.0);
 }
 
-QRect PlayLayout::odds_button() const {
+QRect PlayLayout::row_under_menu() const {
   const QRect menu = menu_button();
   const int top = menu.bottom() + 1 + margin_ / 2;
   const int notice_top = menu_bar_.height() - scaled(play::NOTICE_HEIGHT, scale_);
   const int height = std::min(stats_height_, notice_top - margin_ / 2 - top);
   return QRect(menu.left(), top, menu.width(), std::max(0, height));
+}
+
+QRect PlayLayout::odds_button() const {
+  const QRect row = row_under_menu();
+  const int left = help_button().right() + 1 + margin_ / 2;
+  return QRect(left, row.top(), std::max(0, row.right() + 1 - left), row.height());
 }
 
 QRect PlayLayout::odds_band(QSize window) {

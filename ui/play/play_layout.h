@@ -45,7 +45,8 @@ class PlayLayout {
   QRect discard_pull() const;
   QRect active_count() const;
 
-  // The odds strip's switch, in the menu bar: under the menu button, above the save notice.
+  // The odds strip's switch, in the menu bar: under the menu button, above the save notice,
+  // beside the help button.
   QRect odds_button() const;
   // The odds strip's band along the bottom of a window; the piles are laid out above it.
   static QRect odds_band(QSize window);
@@ -60,6 +61,8 @@ class PlayLayout {
   int label_font() const;
 
  private:
+  // In the menu bar, under the menu button and above the save notice.
+  QRect row_under_menu() const;
   // The pile that stands left, or on top in portrait, and the other one.
   QRect first_slot() const;
   QRect second_slot() const;

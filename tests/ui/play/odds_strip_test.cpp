@@ -80,9 +80,9 @@ TEST_F(OddsStripTest, ATapOnTheStripAsksForTheTable) {
 }
 
 // Every element of the play screen, whose places the strip and its switch must leave alone.
-constexpr const char* PLAY_ELEMENTS[] = {"DeckIconGrid",   "MenuButton",  "SaveNotice",
-                                         "DeckPile",       "DiscardPile", "DeckStatsBar",
-                                         "DiscardStatsBar"};
+constexpr const char* PLAY_ELEMENTS[] = {"DeckIconGrid",    "MenuButton",  "SaveNotice",
+                                         "DeckPile",        "DiscardPile", "DeckStatsBar",
+                                         "DiscardStatsBar", "HelpButton"};
 
 TEST_F(OddsStripTest, NeitherTheSwitchNorTheStripCoversAnyElementAtAnySize) {
   show_deck(QStringLiteral("lantern"));

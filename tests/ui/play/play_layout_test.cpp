@@ -83,7 +83,7 @@ TEST_F(PlayLayoutTest, TheHelpButtonCollidesWithNothingOnTheTable) {
       const QRect help = rect_of("HelpButton");
       EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(help)) << size.width() << "x" << size.height();
       for (const char* name :
-           {"DeckIconGrid", "MenuButton", "SaveNotice", "DeckPile", "DiscardPile"}) {
+           {"DeckIconGrid", "MenuButton", "SaveNotice", "DeckPile", "DiscardPile", "OddsButton"}) {
         EXPECT_FALSE(help.intersects(rect_of(name)))
             << name << " at " << size.width() << "x" << size.height();
       }
