@@ -81,7 +81,7 @@ void Brevask::create_screens() {
   frame_clock.add_client({[this](double elapsed) { play_window->update_frame(elapsed); },
                           [this] { return play_window->is_animating(); }});
   frame_clock.add_client({[this](double elapsed) { test_window->update_frame(elapsed); },
-                          [this] { return test_window->is_running(); }});
+                          [this] { return test_window->wants_frames(); }});
   connect(play_window, &PlayWindow::animation_started, &frame_clock, &FrameClock::wake);
   platform::SaveMonitor::set_listener(
       [this](bool saving_works) { play_window->set_save_notice(!saving_works); });
@@ -209,10 +209,11 @@ void Brevask::advance_frame(double elapsed_seconds) {
 
 void Brevask::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  for (QWidget* screen : screens()) screen->setGeometry(rect());
-  // Top centre, between the deck bar and the menu button: out of reach of the piles.
-  test_window->move((width() - test_window->width()) / 2, 0);
-  test_window->raise();
+  // The driver's toggle has a strip of its own along the bottom, so that no press meant for a
+  // screen's control or title can ever land on it.
+  const int toggle_strip = test_window->height();
+  for (QWidget* screen : screens()) screen->setGeometry(rect().adjusted(0, 0, 0, -toggle_strip));
+  test_window->move(0, height() - toggle_strip);
 }
 
 void Brevask::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,4 @@
 // The random exercise driver: each tick goes to the first visible screen in a fixed order.
-#include <QPushButton>
-
 #include "app/brevask.h"
 #include "perks/ui/perks_window.h"
 #include "ui/dialogs/active_window.h"
@@ -33,6 +31,7 @@ bool tick_if_visible(Screen* screen, platform::Random& rando_in) {
 void Brevask::connect_driver() {
   connect(test_window, &TestWindow::test_tick, this, &Brevask::test_tick);
   connect(test_window, &TestWindow::running_changed, &frame_clock, &FrameClock::wake);
+  connect(test_window, &TestWindow::hold_started, &frame_clock, &FrameClock::wake);
 }
 
 const Deck* Brevask::editor_copy() const {
@@ -46,7 +45,7 @@ void Brevask::start_exercise(std::uint64_t seed) {
   // presses on the piles draw cards and open the pile commands.
   tap_to_draw = true;
   play_window->set_tap_to_draw(tap_to_draw);
-  if (!test_window->is_running()) test_window->findChild<QPushButton*>()->click();
+  test_window->start();
 }
 
 void Brevask::test_tick(platform::Random& rando_in) {
