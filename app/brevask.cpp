@@ -6,7 +6,9 @@
 
 #include "app/app_settings.h"
 #include "perks/ui/perks_window.h"
+#include "platform/data_dir.h"
 #include "platform/save_monitor.h"
+#include "platform/settings_file.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
 #include "ui/dialogs/choose_window.h"
@@ -21,6 +23,7 @@
 #include "ui/dialogs/top_menu.h"
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/edit_window.h"
+#include "ui/play/kept_file_notice.h"
 #include "ui/play/play_window.h"
 #include "ui/theme.h"
 
@@ -85,6 +88,11 @@ void Brevask::create_screens() {
   connect(play_window, &PlayWindow::animation_started, &frame_clock, &FrameClock::wake);
   platform::SaveMonitor::set_listener(
       [this](bool saving_works) { play_window->set_save_notice(!saving_works); });
+  kept_file_notice = new KeptFileNotice(play_window);
+  deck.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
+    kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
+                           QString::fromStdString(kept.file_name), kept.composition_kept);
+  });
   play_window->set_save_notice(!platform::SaveMonitor::saving_works());
 }
 
@@ -96,6 +104,8 @@ QList<QWidget*> Brevask::screens() const {
 }
 
 void Brevask::start_up() {
+  // A save cut short by a crash or power cut leaves its temporary file beside the real one.
+  platform::SettingsFile::remove_stale_temporary_files(platform::data_dir());
   char_data.fill_in_textures();
   deck_data.fill_in_decks();
   deck_data.fill_in_textures();

@@ -18,6 +18,7 @@ class ChooseWindow;
 class CurseWindow;
 class EditWindow;
 class EndRoundWindow;
+class KeptFileNotice;
 class NoneEndWindow;
 class PerksFailWindow;
 class PerksWindow;
@@ -177,5 +178,6 @@ class Brevask : public QWidget {
   PerksWindow* perks_window = nullptr;
   PerksFailWindow* perks_fail_window = nullptr;
   TestWindow* test_window = nullptr;
+  KeptFileNotice* kept_file_notice = nullptr;
   FrameClock frame_clock;
 };

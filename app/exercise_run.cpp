@@ -107,7 +107,9 @@ std::optional<std::string> ExerciseRun::check_files() const {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    if (ends_with(name, ".bad")) return "a deck file was found broken: " + name;
+    if (name.find(".cfg.bad") != std::string::npos) return "a deck file was found broken: " + name;
+    if (platform::SettingsFile::is_temporary_file_name(name))
+      return "a save left its temporary file behind: " + name;
     if (!ends_with(name, ".cfg")) continue;
     if (name == "brevask.cfg") {
       if (!AppSettings::load(entry.path())) return "brevask.cfg does not load";
@@ -117,8 +119,10 @@ std::optional<std::string> ExerciseRun::check_files() const {
       const std::string stem = name.substr(0, name.size() - 4);
       Deck stored;
       stored.set_data(window_.shared_deck().get_data());
+      bool set_aside = false;
+      stored.set_kept_copy_listener([&set_aside](const Deck::KeptCopy&) { set_aside = true; });
       stored.load_config(stem);
-      if (std::filesystem::exists(folder / (name + ".bad"))) return "deck file invalid: " + name;
+      if (set_aside) return "deck file invalid: " + name;
       std::string why;
       if (!stored.check_invariants(&why)) return "deck file " + name + ": " + why;
       const Deck& shared = window_.shared_deck();

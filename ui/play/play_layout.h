@@ -18,6 +18,9 @@ class PlayLayout {
   QRect icon_grid() const;    // in the menu bar
   QRect menu_button() const;  // in the menu bar
   QRect save_notice() const { return save_notice_; }
+  // The middle of the menu bar, clear of the deck icons at their widest, the menu button and the
+  // save notice.
+  QRect bar_middle() const;
 
   QRect deck_pile() const { return swapped_ ? right_slot() : left_slot(); }
   QRect discard_pile() const { return swapped_ ? left_slot() : right_slot(); }
