@@ -64,6 +64,8 @@ class Brevask : public QWidget {
   // Starts the exercise driver in tap-to-draw mode with every random choice of the run drawn
   // from `seed`.
   void start_exercise(std::uint64_t seed);
+  // Sets the tap-to-draw preference as its toggle would, unsaved: the headless soak's turns.
+  void use_tap_to_draw(bool do_tap);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -42,10 +42,14 @@ void Brevask::start_exercise(std::uint64_t seed) {
   test_window->reseed(seed);
   deck.set_random(std::make_unique<platform::Random>(seed + 1));
   // The driver presses without releasing and never flips tap-to-draw: only in that mode do its
-  // presses on the piles draw cards and open the pile commands.
-  tap_to_draw = true;
-  play_window->set_tap_to_draw(tap_to_draw);
+  // presses on the piles draw cards and open the pile commands by themselves.
+  use_tap_to_draw(true);
   test_window->start();
+}
+
+void Brevask::use_tap_to_draw(bool do_tap) {
+  tap_to_draw = do_tap;
+  play_window->set_tap_to_draw(tap_to_draw);
 }
 
 void Brevask::test_tick(platform::Random& rando_in) {
