@@ -1,10 +1,12 @@
 #include "app/brevask.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
 #include "app/app_settings.h"
+#include "app/press_guard.h"
 #include "perks/ui/perks_window.h"
 #include "platform/data_dir.h"
 #include "platform/save_monitor.h"
@@ -55,6 +57,9 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   connect_perk_flows();
   connect_driver();
   start_up();
+  // Every press and key passes here before any screen sees it.
+  guard = new PressGuard([this] { return visible_screen(); }, this);
+  QCoreApplication::instance()->installEventFilter(guard);
 }
 
 Brevask::~Brevask() {

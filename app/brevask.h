@@ -24,6 +24,7 @@ class PerksFailWindow;
 class PerksWindow;
 class PlayWindow;
 class PrefsWindow;
+class PressGuard;
 class ResetWindow;
 class ShuffleMenu;
 class TestWindow;
@@ -59,6 +60,7 @@ class Brevask : public QWidget {
   const std::optional<QString>& get_active_deck() const { return active_deck; }
   Perks& perk_model() { return perks; }
   TestWindow& driver() { return *test_window; }
+  PressGuard& press_guard() { return *guard; }
   // The deck editor's working copy, or null before the editor first opened.
   const Deck* editor_copy() const;
   // Starts the exercise driver in tap-to-draw mode with every random choice of the run drawn
@@ -181,5 +183,6 @@ class Brevask : public QWidget {
   PerksFailWindow* perks_fail_window = nullptr;
   TestWindow* test_window = nullptr;
   KeptFileNotice* kept_file_notice = nullptr;
+  PressGuard* guard = nullptr;
   FrameClock frame_clock;
 };

@@ -37,7 +37,8 @@ ResetWindow::ResetWindow(QWidget* parent) : QWidget(parent) {
   column->insertWidget(1, icon_area);
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
-  bind_dialog_keys(this, buttons.back(), buttons.front());
+  // Resetting destroys the deck's state: it takes a deliberate press of Yes, never Enter.
+  bind_dialog_keys(this, buttons.back(), nullptr);
 }
 
 void ResetWindow::set_reset_deck(const QString& in_name, const CharData& in_data) {
