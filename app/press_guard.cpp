@@ -35,7 +35,15 @@ bool answers_a_screen(int key) {
 }  // namespace
 
 PressGuard::PressGuard(ShownScreen shown_screen, QObject* parent)
-    : QObject(parent), shown_screen_(std::move(shown_screen)), clock_(steady_milliseconds) {}
+    : QObject(parent),
+      shown_screen_(std::move(shown_screen)),
+      clock_(steady_milliseconds),
+      screen_shown_at_(clock_()) {}
+
+void PressGuard::set_clock(Clock clock) {
+  clock_ = std::move(clock);
+  screen_shown_at_ = clock_();
+}
 
 bool PressGuard::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();

@@ -28,8 +28,9 @@ class PressGuard : public QObject {
 
   explicit PressGuard(ShownScreen shown_screen, QObject* parent = nullptr);
 
-  // Tests step time with a clock of their own.
-  void set_clock(Clock clock) { clock_ = std::move(clock); }
+  // Tests step time with a clock of their own; the screen shown counts as shown at its first
+  // reading.
+  void set_clock(Clock clock);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
