@@ -283,11 +283,13 @@ TEST_F(DeckTest, AFileThatCannotBeReadOrKeptIsNeverReplaced) {
     const bool refused = !deck.save_config() && !platform::SaveMonitor::saving_works();
     ::setenv("BREVASK_DATA_DIR", locked.c_str(), 1);
     deck.load_config("web");
-    const bool web_default = deck.get_card_data_count() ==
-                                 static_cast<int>(data.make_default_deck("web").size()) &&
-                             !deck.save_config();
+    const bool web_default =
+        deck.get_card_data_count() == static_cast<int>(data.make_default_deck("web").size()) &&
+        !deck.save_config();
     return plays_default && refused && web_default && !told;
   });
+  // Without root the body ran in this process.
+  ::setenv("BREVASK_DATA_DIR", data_dir.path().c_str(), 1);
   fs::permissions(locked, fs::perms::owner_all);
   fs::permissions(data_dir.file("lantern.cfg"), fs::perms::owner_all);
   if (!kept) GTEST_SKIP() << "cannot read without rights";
