@@ -12,7 +12,7 @@ constexpr QSize TOGGLE_SIZE{56, 20};
 constexpr int CAPTION_POINT_SIZE = 9;
 const char* const GO_COLOUR = "#4cc868";
 const char* const STOP_COLOUR = "#e25a4f";
-const char* const HOLD_FILL = "#3d6b4a";
+const char* const HOLD_FILL = "#2f7d46";
 
 }  // namespace
 
