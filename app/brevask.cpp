@@ -1,14 +1,17 @@
 #include "app/brevask.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
 #include "app/app_settings.h"
+#include "app/press_guard.h"
 #include "perks/ui/perks_window.h"
 #include "platform/assets.h"
 #include "platform/data_dir.h"
 #include "platform/save_monitor.h"
+#include "platform/settings_file.h"
 #include "ui/asset_notice.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
@@ -26,6 +29,7 @@
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/edit_window.h"
 #include "ui/focus_ring.h"
+#include "ui/play/kept_file_notice.h"
 #include "ui/play/odds_table_window.h"
 #include "ui/play/play_window.h"
 #include "ui/screen_focus.h"
@@ -69,6 +73,9 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   connect_guidance_flows();
   connect_driver();
   start_up();
+  // Every press and key passes here before any screen sees it.
+  guard = new PressGuard([this] { return visible_screen(); }, this);
+  QCoreApplication::instance()->installEventFilter(guard);
 }
 
 Brevask::~Brevask() {
@@ -102,7 +109,7 @@ void Brevask::create_screens() {
   frame_clock.add_client({[this](double elapsed) { play_window->update_frame(elapsed); },
                           [this] { return play_window->is_animating(); }});
   frame_clock.add_client({[this](double elapsed) { test_window->update_frame(elapsed); },
-                          [this] { return test_window->is_running(); }});
+                          [this] { return test_window->wants_frames(); }});
   connect(play_window, &PlayWindow::animation_started, &frame_clock, &FrameClock::wake);
   drive_by_frames(frame_clock, choose_window);
   drive_by_frames(frame_clock, edit_window);
@@ -113,6 +120,11 @@ void Brevask::create_screens() {
   play_window->set_save_notice(!platform::SaveMonitor::saving_works() || !platform::data_dir());
   asset_notice = new AssetNotice(this);
   asset_notice->set_search(platform::Assets::search());
+  kept_file_notice = new KeptFileNotice(play_window);
+  deck.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
+    kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
+                           QString::fromStdString(kept.file_name), kept.composition_kept);
+  });
 }
 
 // The order in which the exercise driver looks for the visible screen.
@@ -124,6 +136,9 @@ QList<QWidget*> Brevask::screens() const {
 }
 
 void Brevask::start_up() {
+  // A save cut short by a crash or power cut leaves its temporary file beside the real one.
+  if (const auto folder = platform::data_dir())
+    platform::SettingsFile::remove_stale_temporary_files(*folder);
   char_data.fill_in_textures();
   deck_data.fill_in_decks();
   deck_data.fill_in_textures();
@@ -238,11 +253,12 @@ void Brevask::advance_frame(double elapsed_seconds) {
 
 void Brevask::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  for (QWidget* screen : screens()) screen->setGeometry(rect());
-  // Top centre, between the deck bar and the menu button: out of reach of the piles.
-  test_window->move((width() - test_window->width()) / 2, 0);
-  test_window->raise();
-  asset_notice->place_in(rect());
+  // The driver's toggle has a strip of its own along the bottom, so that no press meant for a
+  // screen's control or title can ever land on it.
+  const int toggle_strip = test_window->height();
+  for (QWidget* screen : screens()) screen->setGeometry(rect().adjusted(0, 0, 0, -toggle_strip));
+  test_window->move(0, height() - toggle_strip);
+  asset_notice->place_in(rect().adjusted(0, 0, 0, -toggle_strip));
   asset_notice->raise();
 }
 

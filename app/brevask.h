@@ -21,12 +21,14 @@ class CurseWindow;
 class EditWindow;
 class EndRoundWindow;
 class HelpWindow;
+class KeptFileNotice;
 class NoneEndWindow;
 class OddsTableWindow;
 class PerksFailWindow;
 class PerksWindow;
 class PlayWindow;
 class PrefsWindow;
+class PressGuard;
 class ResetWindow;
 class ShuffleMenu;
 class TestWindow;
@@ -63,6 +65,7 @@ class Brevask : public QWidget {
   const std::optional<QString>& get_active_deck() const { return active_deck; }
   Perks& perk_model() { return perks; }
   TestWindow& driver() { return *test_window; }
+  PressGuard& press_guard() { return *guard; }
   // The deck editor's working copy, or null before the editor first opened.
   const Deck* editor_copy() const;
   // Starts the exercise driver in tap-to-draw mode with every random choice of the run drawn
@@ -74,6 +77,8 @@ class Brevask : public QWidget {
   // keeps them again when the window closes. A scripted run never calls this.
   void remember_window();
   HelpWindow* help() const { return help_window; }
+  // Sets the tap-to-draw preference as its toggle would, unsaved: the headless soak's turns.
+  void use_tap_to_draw(bool do_tap);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -210,5 +215,7 @@ class Brevask : public QWidget {
   HelpWindow* help_window = nullptr;
   bool remembers_window = false;
   AssetNotice* asset_notice = nullptr;
+  KeptFileNotice* kept_file_notice = nullptr;
+  PressGuard* guard = nullptr;
   FrameClock frame_clock;
 };

@@ -1,6 +1,4 @@
 // The random exercise driver: each tick goes to the first visible screen in a fixed order.
-#include <QPushButton>
-
 #include "app/brevask.h"
 #include "perks/ui/perks_window.h"
 #include "ui/dialogs/active_window.h"
@@ -34,6 +32,7 @@ bool tick_if_visible(Screen* screen, platform::Random& rando_in) {
 void Brevask::connect_driver() {
   connect(test_window, &TestWindow::test_tick, this, &Brevask::test_tick);
   connect(test_window, &TestWindow::running_changed, &frame_clock, &FrameClock::wake);
+  connect(test_window, &TestWindow::hold_started, &frame_clock, &FrameClock::wake);
 }
 
 const Deck* Brevask::editor_copy() const {
@@ -44,10 +43,14 @@ void Brevask::start_exercise(std::uint64_t seed) {
   test_window->reseed(seed);
   deck.set_random(std::make_unique<platform::Random>(seed + 1));
   // The driver presses without releasing and never flips tap-to-draw: only in that mode do its
-  // presses on the piles draw cards and open the pile commands.
-  tap_to_draw = true;
+  // presses on the piles draw cards and open the pile commands by themselves.
+  use_tap_to_draw(true);
+  test_window->start();
+}
+
+void Brevask::use_tap_to_draw(bool do_tap) {
+  tap_to_draw = do_tap;
   play_window->set_tap_to_draw(tap_to_draw);
-  if (!test_window->is_running()) test_window->findChild<QPushButton*>()->click();
 }
 
 void Brevask::test_tick(platform::Random& rando_in) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +15,13 @@
 #include "platform/settings_file.h"
 #include "ui/console_log.h"
 #include "ui/dialogs/test_window.h"
+#include "ui/play/play_window.h"
 
 namespace {
 
 constexpr double SECONDS_PER_TICK_LIMIT = 10.0;
+// The driver's generator takes the seed itself and the shared deck's the next number.
+constexpr std::uint64_t SOAK_SEED_OFFSET = 2;
 
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -44,7 +48,11 @@ std::optional<std::string> check_perk_file(const std::filesystem::path& file) {
 }  // namespace
 
 ExerciseRun::ExerciseRun(Brevask& window, long ticks, std::optional<std::uint64_t> seed)
-    : window_(window), ticks_(ticks), seed_(seed.value_or(clock_seed())) {}
+    : window_(window),
+      play_window_(window.findChild<PlayWindow*>()),
+      ticks_(ticks),
+      seed_(seed.value_or(clock_seed())),
+      soak_rando_(seed_ + SOAK_SEED_OFFSET) {}
 
 void ExerciseRun::remember(const QString& line) {
   recent_lines_.append(line);
@@ -73,12 +81,15 @@ int ExerciseRun::run() {
   wall_clock.start();
   const double frame_limit = SECONDS_PER_TICK_LIMIT / FRAME_SECONDS;
   for (long tick = 1; tick <= ticks_; ++tick) {
+    if (tick > stretch_end_ && release_in_ < 0) next_stretch_at(tick);
     for (int frame = 0; ticks_seen_ < tick; ++frame) {
       if (frame > frame_limit) return fail(tick, "the driver stopped ticking");
+      if (release_in_ >= 0 && release_in_-- == 0) release_at_random_point();
       window_.advance_frame(FRAME_SECONDS);
     }
     QCoreApplication::processEvents();
     if (const auto why = find_violation()) return fail(tick, *why);
+    plan_release();
   }
   ConsoleLog::set_sink({});
   const double seconds = static_cast<double>(wall_clock.elapsed()) / 1000.0;
@@ -86,6 +97,32 @@ int ExerciseRun::run() {
               seconds, seconds > 0 ? static_cast<double>(ticks_) / seconds : 0.0,
               static_cast<unsigned long long>(seed_));
   return 0;
+}
+
+// The two modes take turns in stretches of random length, the first in drag mode.
+void ExerciseRun::next_stretch_at(long tick) {
+  if (stretch_end_ > 0) tap_to_draw_ = !tap_to_draw_;
+  window_.use_tap_to_draw(tap_to_draw_);
+  stretch_end_ = tick + soak_rando_.uniform(SHORTEST_STRETCH, LONGEST_STRETCH);
+}
+
+// Only a press of the driver holds a card; a press in tap-to-draw mode never does.
+void ExerciseRun::plan_release() {
+  if (release_in_ >= 0 || play_window_->dragging() == DragKind::DRAG_NONE) return;
+  release_in_ = soak_rando_.uniform(0, MOST_FRAMES_HELD);
+}
+
+// The card moves to a random point of the window and is let go there: on a pile, beside it or
+// anywhere else.
+void ExerciseRun::release_at_random_point() {
+  const QPointF point(soak_rando_.uniform(0, play_window_->width() - 1),
+                      soak_rando_.uniform(0, play_window_->height() - 1));
+  const QPointF global = play_window_->mapToGlobal(point);
+  QMouseEvent move(QEvent::MouseMove, point, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(play_window_, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(play_window_, &release);
 }
 
 std::optional<std::string> ExerciseRun::find_violation() const {
@@ -108,18 +145,24 @@ std::optional<std::string> ExerciseRun::check_files() const {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
     const std::string name = entry.path().filename().string();
-    if (ends_with(name, ".bad")) return "a deck file was found broken: " + name;
+    if (name.find(".cfg.bad") != std::string::npos) return "a deck file was found broken: " + name;
+    if (platform::SettingsFile::is_temporary_file_name(name))
+      return "a save left its temporary file behind: " + name;
     if (!ends_with(name, ".cfg")) continue;
     if (name == "brevask.cfg") {
       if (!AppSettings::load(entry.path())) return "brevask.cfg does not load";
+    } else if (name == "brevask_view.cfg") {
+      continue;  // the view's own file: whatever it holds, it reads as a view
     } else if (ends_with(name, "_perks.cfg")) {
       if (auto why = check_perk_file(entry.path())) return why;
     } else {
       const std::string stem = name.substr(0, name.size() - 4);
       Deck stored;
       stored.set_data(window_.shared_deck().get_data());
+      bool set_aside = false;
+      stored.set_kept_copy_listener([&set_aside](const Deck::KeptCopy&) { set_aside = true; });
       stored.load_config(stem);
-      if (std::filesystem::exists(*folder / (name + ".bad"))) return "deck file invalid: " + name;
+      if (set_aside) return "deck file invalid: " + name;
       std::string why;
       if (!stored.check_invariants(&why)) return "deck file " + name + ": " + why;
       const Deck& shared = window_.shared_deck();

@@ -7,6 +7,7 @@
 #include "model/deck_data.h"
 #include "model/tables/effects.h"
 #include "platform/data_dir.h"
+#include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 
 namespace {
@@ -19,6 +20,9 @@ constexpr int FILE_VERSION = 2;
 
 // No real deck comes near this; the bound keeps every sum over a stored deck inside an int.
 constexpr std::int64_t MAX_DECK_CARDS = 100000;
+
+// Beyond this many kept copies of one deck's broken files, the file is left where it is.
+constexpr int MAX_KEPT_COPIES = 1000;
 
 // The sixth card to come is preceded by five others.
 constexpr int CARDS_BEFORE_SIXTH = 5;
@@ -60,14 +64,17 @@ std::optional<CardList> read_records(const Value& value) {
   return records;
 }
 
-bool counts_within_limit(const CardList& records, const std::vector<int>& remaining) {
+bool composition_within_limit(const CardList& records) {
   std::int64_t total = 0;
   for (const CardRecord& record : records) {
     if (record.count < 0) return false;
     total += record.count;
   }
-  const auto too_many = [](int count) { return count > MAX_DECK_CARDS; };
-  return total <= MAX_DECK_CARDS && std::none_of(remaining.begin(), remaining.end(), too_many);
+  return total <= MAX_DECK_CARDS;
+}
+
+bool within_limit(int count) {
+  return count <= MAX_DECK_CARDS;
 }
 
 Value records_value(const std::vector<std::unique_ptr<CardRecord>>& records) {
@@ -79,12 +86,19 @@ Value records_value(const std::vector<std::unique_ptr<CardRecord>>& records) {
 }
 
 // A broken file is moved aside rather than overwritten, so the player can still recover it.
-void keep_bad_file(const std::filesystem::path& path) {
+// Every broken file keeps a name of its own; nothing when no copy could be made.
+std::optional<std::filesystem::path> keep_bad_file(const std::filesystem::path& path) {
   std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return;
-  std::filesystem::path bad = path;
-  bad += ".bad";
-  std::filesystem::rename(path, bad, error);
+  for (int copy = 0; copy <= MAX_KEPT_COPIES; ++copy) {
+    std::filesystem::path bad = path;
+    bad += copy == 0 ? std::string(".bad") : ".bad." + std::to_string(copy);
+    const auto taken = std::filesystem::symlink_status(bad, error).type();
+    if (taken != std::filesystem::file_type::not_found) continue;
+    std::filesystem::rename(path, bad, error);
+    if (error) return std::nullopt;
+    return bad;
+  }
+  return std::nullopt;
 }
 
 bool is_effect(int effect) {
@@ -149,35 +163,73 @@ bool Deck::is_active_card(int card_id) const {
 // Deck file -----------------------------------------------------------------------------------
 
 void Deck::load_config(std::string_view icon_name) {
-  if (read_config(icon_name)) return;
-  if (const auto path = deck_file(icon_name)) keep_bad_file(*path);
-  load_default();
+  name_ = std::string(icon_name);
+  keeps_file_ = false;
+  const auto path = deck_file(icon_name);
+  platform::SettingsFile file;
+  const auto outcome = path ? file.read(*path) : platform::SettingsFile::LoadOutcome::MISSING;
+  if (outcome == platform::SettingsFile::LoadOutcome::UNREADABLE) {
+    // Perhaps only this session lacks the rights: the player's file stays as it is.
+    keeps_file_ = true;
+    load_default();
+    return;
+  }
+  if (outcome == platform::SettingsFile::LoadOutcome::MISSING) {
+    load_default();
+    return;
+  }
+  const Stored stored =
+      outcome == platform::SettingsFile::LoadOutcome::LOADED ? read_stored(file) : Stored::NOTHING;
+  if (stored == Stored::WHOLE) return;
+  set_aside(*path, stored == Stored::COMPOSITION);
+}
+
+// The composition read from the file is kept when it is sound: only the piles are dealt anew.
+void Deck::set_aside(const std::filesystem::path& path, bool composition_sound) {
+  const auto kept = keep_bad_file(path);
+  keeps_file_ = !kept;
+  if (composition_sound) {
+    active_count_ = 0;
+    shuffle(0);
+    save_config();
+  } else {
+    load_default();
+  }
+  if (kept && kept_copy_listener_) {
+    kept_copy_listener_({*name_, kept->filename().string(), composition_sound});
+  }
 }
 
 bool Deck::read_config(std::string_view icon_name) {
   name_ = std::string(icon_name);
-  if (!read_file(icon_name)) return false;
-  active_count_ = std::min(active_count_, max_active_);
-  return true;
+  return read_file(icon_name);
 }
 
 bool Deck::read_file(std::string_view icon_name) {
   const auto path = deck_file(icon_name);
   platform::SettingsFile file;
-  return path && file.load(*path) && read_stored(file) && check_invariants();
+  return path && file.load(*path) && read_stored(file) == Stored::WHOLE;
 }
 
-bool Deck::read_stored(const platform::SettingsFile& file) {
-  auto records = read_records(file.get(SECTION, "deck"));
+Deck::Stored Deck::read_stored(const platform::SettingsFile& file) {
+  const auto records = read_records(file.get(SECTION, "deck"));
+  if (!records || !composition_within_limit(*records)) return Stored::NOTHING;
+  set_composition(*records);
+  if (!composition_is_sound(nullptr)) return Stored::NOTHING;
+  return read_piles(file) && piles_are_sound(nullptr) ? Stored::WHOLE : Stored::COMPOSITION;
+}
+
+bool Deck::read_piles(const platform::SettingsFile& file) {
   auto discards = read_int_list(file.get(SECTION, "discards"));
   auto remaining = read_int_list(file.get(SECTION, "remaining"));
   auto tops = read_int_list(file.get(SECTION, "tops"));
   auto bottoms = read_int_list(file.get(SECTION, "bottoms"));
   const Value& actives = file.get(SECTION, "actives");
   const auto active_count = actives.is_null() ? 0 : platform::SettingsFile::to_int(actives);
-  if (!records || !discards || !remaining || !tops || !bottoms || !active_count) return false;
-  if (!counts_within_limit(*records, *remaining)) return false;
-  set_composition(*records);
+  if (!discards || !remaining || !tops || !bottoms || !active_count) return false;
+  // No deck holds more cards than this, so none has more of them in play.
+  if (!within_limit(*active_count)) return false;
+  if (!std::all_of(remaining->begin(), remaining->end(), within_limit)) return false;
   discards_ = std::move(*discards);
   remaining_ = std::move(*remaining);
   tops_ = std::move(*tops);
@@ -190,6 +242,10 @@ bool Deck::read_stored(const platform::SettingsFile& file) {
 
 bool Deck::save_config() const {
   if (!name_) return false;
+  if (keeps_file_) {
+    platform::SaveMonitor::report(false);
+    return false;
+  }
   const auto path = deck_file(*name_);
   if (!path) return false;
   platform::SettingsFile file;
@@ -223,6 +279,7 @@ void Deck::load_default() {
 
 void Deck::load_empty_deck() {
   name_.reset();
+  keeps_file_ = false;
   set_composition(default_composition(std::nullopt));
   shuffle(0);
 }

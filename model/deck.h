@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,17 @@ class SettingsFile;
 // changed active-card count).
 class Deck {
  public:
+  // A deck file that load_config could not use and moved aside instead of replacing it.
+  struct KeptCopy {
+    std::string deck_name;
+    // The file name the old file now has, in the data folder.
+    std::string file_name;
+    // Whether the deck kept the file's card kinds, all returned to the draw pile, rather than
+    // starting afresh from its default deck.
+    bool composition_kept = false;
+  };
+  using KeptCopyListener = std::function<void(const KeptCopy&)>;
+
   Deck();
   ~Deck();
   Deck(const Deck&) = delete;
@@ -33,18 +46,28 @@ class Deck {
   void set_random(std::unique_ptr<platform::Random> rando);
 
   // Deck file ---------------------------------------------------------------------------------
-  // Makes the deck the one stored under `icon_name`. A missing, unreadable or inconsistent file
-  // gives the default deck of that name, shuffled and saved; a file that exists but cannot be
-  // used is first kept beside it as "<name>.cfg.bad". Absent keys take their defaults (empty
-  // lists, no active cards), so a file without "deck" or "remaining" is inconsistent. A stored
-  // active count above the active discards is cut to them.
+  // Makes the deck the one stored under `icon_name`. A missing file gives the default deck of
+  // that name, shuffled and saved. A file that exists but cannot be used is first kept beside
+  // it under a name of its own ("<name>.cfg.bad", then "<name>.cfg.bad.1", ...); when its card
+  // kinds are sound and only its piles are not, the deck keeps those kinds with every card in
+  // the draw pile, otherwise it takes its default deck; either is saved. A file that may not be
+  // read, or that could not be moved aside, is never replaced: the deck plays its default in
+  // memory and saves nothing until another load. Absent keys take their defaults (empty lists,
+  // no active cards), so a file without "deck" or "remaining" is inconsistent. The stored
+  // active count is kept as it is, also above the active discards (see shuffle()).
   void load_config(std::string_view icon_name);
   // Reads the deck file of `icon_name` as load_config does, but never writes or moves a file:
   // false when it is missing, unreadable or inconsistent, and the deck is then not to be used.
   bool read_config(std::string_view icon_name);
   // Writes the deck file; nothing for a nameless deck or a name that cannot be a file name.
   // True when the file was written.
+  // Writes the deck file; nothing for a nameless deck, a name that cannot be a file name or a
+  // file that load_config found it must not replace. True when the file was written.
   bool save_config() const;
+  // Told whenever load_config moves a file aside; the application tells the player.
+  void set_kept_copy_listener(KeptCopyListener listener) {
+    kept_copy_listener_ = std::move(listener);
+  }
   // Whether the stored discard pile of that deck holds a null or double card.
   bool needs_shuffle_file(std::string_view icon_name) const;
   void load_default();
@@ -113,10 +136,14 @@ class Deck {
   bool is_card_id(int card_id) const;
   bool has_piles_for(int card_id) const;
   bool is_active_card(int card_id) const;
+  // How much of a stored deck could be taken.
+  enum class Stored { NOTHING, COMPOSITION, WHOLE };
   // Reads the deck file of a name into this deck; false when it is missing, unreadable or
   // inconsistent.
   bool read_file(std::string_view icon_name);
-  bool read_stored(const platform::SettingsFile& file);
+  Stored read_stored(const platform::SettingsFile& file);
+  bool read_piles(const platform::SettingsFile& file);
+  void set_aside(const std::filesystem::path& path, bool composition_sound);
   int take_next_card();
   int take_discard(int discard_index);
   void count_returned_card(int card_id);
@@ -136,5 +163,8 @@ class Deck {
   const DeckData* deck_data_ = nullptr;
   int active_count_ = 0;
   int max_active_ = 0;
+  // Set while the file of this deck's name must not be written over (see load_config).
+  bool keeps_file_ = false;
   std::unique_ptr<platform::Random> rando_;
+  KeptCopyListener kept_copy_listener_;
 };

@@ -23,7 +23,8 @@ constexpr int PERK_FILE_VERSION = 1;
 // The printed counts of the common deck's nine card kinds, which every rebuild starts from.
 constexpr std::array<int, DeckData::COMMON_SIZE> DEFAULT_DECK_COUNTS = {0, 0, 1, 1, 1, 5, 6, 5, 1};
 
-// A stored tick list is taken only whole: the right length and every element a tick count.
+// A stored tick list is taken only whole: the right length and every element an integer. A
+// negative element reads as no tick, so one bad entry does not cost the player the others.
 std::optional<std::vector<int>> read_ticks(const platform::SettingsFile::Value& stored,
                                            std::size_t size) {
   if (!stored.is_array() || stored.size() != size) return std::nullopt;
@@ -31,8 +32,8 @@ std::optional<std::vector<int>> read_ticks(const platform::SettingsFile::Value& 
   ticks.reserve(size);
   for (const auto& element : stored) {
     const auto tick = platform::SettingsFile::to_int(element);
-    if (!tick || *tick < 0) return std::nullopt;
-    ticks.push_back(*tick);
+    if (!tick) return std::nullopt;
+    ticks.push_back(std::max(*tick, 0));
   }
   return ticks;
 }

@@ -1,18 +1,24 @@
 #include "platform/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/save_monitor.h"
 
 namespace platform {
 
 namespace {
+
+// save() names its temporary file after the file it replaces, this mark and six characters
+// that mkstemp() chooses.
+constexpr std::string_view TEMP_MARK = ".tmp-";
+constexpr std::size_t TEMP_RANDOM_LENGTH = 6;
+constexpr std::string_view SAVED_SUFFIX = ".cfg";
 
 const SettingsFile::Value& null_value() {
   static const SettingsFile::Value value;
@@ -47,17 +53,41 @@ bool nesting_within(const std::string& text, int limit) {
   return true;
 }
 
-std::optional<std::string> read_small_file(const std::filesystem::path& path) {
+using LoadOutcome = SettingsFile::LoadOutcome;
+
+// The whole file as text, or why there is none.
+LoadOutcome read_small_file(const std::filesystem::path& path, std::string& text) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || size > SettingsFile::MAX_FILE_SIZE) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(content).str();
+  const auto status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return LoadOutcome::MISSING;
+  if (error || status.type() != std::filesystem::file_type::regular) return LoadOutcome::UNREADABLE;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? LoadOutcome::MISSING : LoadOutcome::UNREADABLE;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return LoadOutcome::UNREADABLE;
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > SettingsFile::MAX_FILE_SIZE) {
+    ::close(fd);
+    return LoadOutcome::BROKEN;
+  }
+  text.clear();
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      return got == 0 ? LoadOutcome::LOADED : LoadOutcome::UNREADABLE;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+    // The file grew after fstat: it is not one of ours.
+    if (text.size() > SettingsFile::MAX_FILE_SIZE) {
+      ::close(fd);
+      return LoadOutcome::BROKEN;
+    }
+  }
 }
 
 bool write_all(int fd, const std::string& text) {
@@ -86,7 +116,7 @@ bool write_atomically(const std::filesystem::path& path, const std::string& text
   std::error_code error;
   const auto folder = path.parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  std::string temp_name = (path.string() + ".tmp-XXXXXX");
+  std::string temp_name = path.string() + std::string(TEMP_MARK) + "XXXXXX";
   const int fd = ::mkstemp(temp_name.data());
   if (fd < 0) return false;
   const bool written = write_all(fd, text) && ::fsync(fd) == 0;
@@ -101,20 +131,47 @@ bool write_atomically(const std::filesystem::path& path, const std::string& text
 
 }  // namespace
 
-bool SettingsFile::load(const std::filesystem::path& path) {
+SettingsFile::LoadOutcome SettingsFile::read(const std::filesystem::path& path) {
   root_ = Value::object();
-  const auto text = read_small_file(path);
-  if (!text || !nesting_within(*text, MAX_NESTING)) return false;
-  Value parsed = Value::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!parsed.is_object()) return false;
+  std::string text;
+  const LoadOutcome outcome = read_small_file(path, text);
+  if (outcome != LoadOutcome::LOADED) return outcome;
+  if (!nesting_within(text, MAX_NESTING)) return LoadOutcome::BROKEN;
+  Value parsed = Value::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!parsed.is_object()) return LoadOutcome::BROKEN;
   root_ = std::move(parsed);
-  return true;
+  return LoadOutcome::LOADED;
 }
 
 bool SettingsFile::save(const std::filesystem::path& path) const {
   const bool saved = write_atomically(path, root_.dump(2) + "\n");
   SaveMonitor::report(saved);
   return saved;
+}
+
+bool SettingsFile::is_temporary_file_name(std::string_view file_name) {
+  const std::size_t mark = file_name.rfind(TEMP_MARK);
+  if (mark == std::string_view::npos) return false;
+  const std::string_view saved = file_name.substr(0, mark);
+  const std::string_view random = file_name.substr(mark + TEMP_MARK.size());
+  const bool saved_is_ours = saved.size() > SAVED_SUFFIX.size() && saved.ends_with(SAVED_SUFFIX);
+  const auto is_alphanumeric = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  return saved_is_ours && random.size() == TEMP_RANDOM_LENGTH &&
+         std::all_of(random.begin(), random.end(), is_alphanumeric);
+}
+
+int SettingsFile::remove_stale_temporary_files(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::error_code entry_error;
+    if (!entry.is_regular_file(entry_error)) continue;
+    if (!is_temporary_file_name(entry.path().filename().string())) continue;
+    if (std::filesystem::remove(entry.path(), entry_error)) ++removed;
+  }
+  return removed;
 }
 
 void SettingsFile::set(std::string_view section, std::string_view key, Value value) {

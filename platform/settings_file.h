@@ -19,13 +19,26 @@ class SettingsFile {
   static constexpr std::uintmax_t MAX_FILE_SIZE = 1024 * 1024;
   static constexpr int MAX_NESTING = 32;
 
-  // False for a missing, unreadable, oversized, too deeply nested, non-JSON or non-object file;
-  // the content is then empty.
-  bool load(const std::filesystem::path& path);
+  // Why a file did or did not load. A file we may not read is not a broken one: it may hold
+  // the player's state, so it must never be replaced.
+  enum class LoadOutcome { LOADED, MISSING, UNREADABLE, BROKEN };
+
+  // LOADED, MISSING for no file of that name, UNREADABLE for one we may not open or that is not
+  // a regular file, BROKEN for an oversized, too deeply nested, non-JSON or non-object file. The
+  // content is empty unless the file loaded.
+  LoadOutcome read(const std::filesystem::path& path);
+  // Whether read() loaded the file.
+  bool load(const std::filesystem::path& path) { return read(path) == LoadOutcome::LOADED; }
 
   // Writes to a temporary file beside `path`, syncs it and renames it over `path`, so that a
   // crash leaves either the old or the new file. Creates the folder when needed.
   bool save(const std::filesystem::path& path) const;
+
+  // Removes the temporary files that saves interrupted by a crash left in `folder`; only files
+  // of the name save() gives them ("<name>.cfg.tmp-" and six letters or digits). The number
+  // removed.
+  static int remove_stale_temporary_files(const std::filesystem::path& folder);
+  static bool is_temporary_file_name(std::string_view file_name);
 
   void set(std::string_view section, std::string_view key, Value value);
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/brevask.h"
+#include "app/press_guard.h"
 #include "tests/support/temp_data_dir.h"
 
 // The real application in a fresh data folder: tests write the files it should find, launch
@@ -22,6 +23,7 @@ class AppTest : public ::testing::Test {
 
   void launch() {
     window = std::make_unique<Brevask>();
+    window->press_guard().set_clock([this] { return guard_clock_ms += guard_clock_step_ms; });
     window->show();
   }
 
@@ -68,4 +70,8 @@ class AppTest : public ::testing::Test {
 
   TempDataDir data_dir;
   std::unique_ptr<Brevask> window;
+  // Keys wait a moment after each screen is shown. Unless a test steps this clock itself (step
+  // 0), every reading is a second after the last, as for a player who looks before pressing.
+  qint64 guard_clock_ms = 0;
+  qint64 guard_clock_step_ms = 1000;
 };

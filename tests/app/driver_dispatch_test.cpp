@@ -26,9 +26,10 @@ class DriverDispatchTest : public AppFlowTest {
     return lines;
   }
 
-  QString caption() const {
-    return screen("TestWindow")->findChild<QAbstractButton*>(QStringLiteral("TestToggle"))->text();
+  QAbstractButton* toggle() const {
+    return screen("TestWindow")->findChild<QAbstractButton*>(QStringLiteral("TestToggle"));
   }
+  QString caption() const { return toggle()->text(); }
 
   QStringList lines;
   Ranges ranges;
@@ -42,7 +43,9 @@ TEST_F(DriverDispatchTest, TicksComeOnlyWhileRunningEveryTwoSecondsAndALittleMor
   run_frames(5.0);
   EXPECT_EQ(ticks, 0);
 
-  press("TestWindow", "TestToggle");
+  QTest::mousePress(toggle(), Qt::LeftButton);
+  run_frames(TestWindow::HOLD_SECONDS + 0.01);
+  QTest::mouseRelease(toggle(), Qt::LeftButton);
   EXPECT_EQ(caption(), "Go");
   run_frames(1.9);
   EXPECT_EQ(ticks, 0);

@@ -6,23 +6,47 @@
 
 #include "tests/app/app_fixture.h"
 #include "ui/dialogs/test_window.h"
+#include "ui/play/play_window.h"
 
 namespace {
 
 using ExerciseRunTest = AppTest;
 
+QString animation_name(AnimationKind kind) {
+  switch (kind) {
+    case AnimationKind::ANIMATE_FLIP:
+      return QStringLiteral("flip");
+    case AnimationKind::ANIMATE_RETURN_DECK:
+      return QStringLiteral("return to deck");
+    case AnimationKind::ANIMATE_RETURN_DISCARD:
+      return QStringLiteral("return to discard");
+    default:
+      return QStringLiteral("other");
+  }
+}
+
 // A short soak with a fixed seed: the driver roams every screen, and after each tick the
 // shared deck, the editor's copy and every file on disk must still be sound. The driver presses
 // and never releases, so the soak is worth little unless those presses draw cards and reach the
-// commands on the piles.
+// commands on the piles, in tap-to-draw mode and, with the soak's own releases, in drag mode.
 TEST_F(ExerciseRunTest, AShortSeededSoakFindsNoViolation) {
   launch();
+  auto* play = window->findChild<PlayWindow*>();
   QSet<QString> screens_seen;
+  QSet<QString> drag_mode_seen;
   QObject::connect(&window->driver(), &TestWindow::test_tick,
                    [&] { screens_seen.insert(window->visible_screen()->objectName()); });
-  EXPECT_EQ(ExerciseRun(*window, 300, 20240601).run(), 0);
+  QObject::connect(play, &PlayWindow::animation_started, [&] {
+    if (!play->is_tap_to_draw()) drag_mode_seen.insert(animation_name(play->animating()));
+  });
+  QObject::connect(play, &PlayWindow::drop_on_deck, [&] {
+    if (!play->is_tap_to_draw()) drag_mode_seen.insert(QStringLiteral("drop on deck"));
+  });
+  EXPECT_EQ(ExerciseRun(*window, 800, 20240601).run(), 0);
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("ShuffleMenu")));
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("EndRoundWindow")));
+  for (const char* seen : {"flip", "return to deck", "return to discard", "drop on deck"})
+    EXPECT_TRUE(drag_mode_seen.contains(QString::fromLatin1(seen))) << seen;
 }
 
 // The soak chooses, edits, resets and shuffles whatever decks it meets, so it never runs in the

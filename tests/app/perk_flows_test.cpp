@@ -221,7 +221,8 @@ TEST_F(PerkFlowTest, AppliedPerksKeepEditorCursesDropCustomKindsAndShuffle) {
 }
 
 // Unticking the active cards while one is in play leaves none to hold back: the count in play
-// stays above the active discards until the user confirms it, and the stored deck still loads.
+// stays above the active discards until the user confirms it, and the stored deck loads back
+// exactly so after a restart.
 TEST_F(PerkFlowTest, DroppingTheActiveKindInPlayLeavesALoadableDeck) {
   launch_with({"wing"});
   script_draws({});
@@ -245,7 +246,8 @@ TEST_F(PerkFlowTest, DroppingTheActiveKindInPlayLeavesALoadableDeck) {
   EXPECT_EQ(deck.get_max_active(), 0);
   const std::unique_ptr<Deck> stored = load_from_disk("wing");
   EXPECT_EQ(composition(*stored), composition(deck));
-  EXPECT_EQ(stored->get_active_count(), 0) << "a load cuts the count to the active discards";
+  EXPECT_EQ(stored->get_active_count(), 1);
+  EXPECT_TRUE(stored->same_state_as(deck));
 }
 
 TEST_F(PerkFlowTest, ApplyingTheSameTicksTwiceGivesTheSameDeck) {

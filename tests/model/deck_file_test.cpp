@@ -2,12 +2,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "model/deck.h"
+#include "platform/save_monitor.h"
 #include "tests/model/deck_fixture.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -76,20 +81,46 @@ TEST_F(DeckTest, ASavedDeckLoadsBackWholeAndReplacesWhatWasThere) {
   EXPECT_EQ(stored.get_max_active(), 1);
 }
 
-TEST_F(DeckTest, StoredActiveCountAboveTheActiveDiscardsIsClamped) {
-  load({.cards = common_deck_plus({{2, ACTIVE, -1, -1}}), .discards = {9, 5}, .actives = 7});
-  EXPECT_EQ(deck.get_active_count(), 1);
-  EXPECT_FALSE(data_dir.has("monsters.cfg.bad"));
+// After a rebuild from perks the count of active cards in play may stay above the active
+// discards until the player next confirms it; a restart must find the same count, so that the
+// next shuffle still holds the card back.
+TEST_F(DeckTest, AnActiveCountAboveTheActiveDiscardsSurvivesARestart) {
+  load({.cards = common_deck_plus({{1, ACTIVE, -1, -1}}), .discards = {9}, .actives = 1}, "wing");
+  Deck rebuilt;
+  rebuilt.copy_deck(deck);
+  rebuilt.get_card(9)->count = 0;
+  deck.copy_deck(rebuilt);
+  deck.shuffle(0);
+  ASSERT_EQ(deck.get_active_count(), 1);
+  ASSERT_EQ(deck.get_max_active(), 0);
+  ASSERT_TRUE(deck.save_config());
+
+  Deck restarted;
+  restarted.set_data(&data);
+  restarted.load_config("wing");
+  EXPECT_FALSE(data_dir.has("wing.cfg.bad"));
+  EXPECT_TRUE(restarted.same_state_as(deck));
+  EXPECT_EQ(restarted.get_active_count(), 1);
+  EXPECT_EQ(restarted.get_max_active(), 0);
+
+  rebuilt.get_card(9)->count = 1;
+  restarted.copy_deck(rebuilt);
+  restarted.shuffle(0);
+  EXPECT_EQ(restarted.get_discards(), (Ids{9})) << "the card in play is held back";
+  expect_sound(restarted);
 }
 
 // A missing key takes its default; the result must still be a consistent deck, which it is not
-// without a composition or without one multiset entry per kind.
+// without a composition or without one multiset entry per kind. Without "remaining" the card
+// kinds are still sound, so the deck keeps them.
 TEST_F(DeckTest, MissingKeysTakeTheirDefaults) {
   const struct {
     const char* key;
     bool keeps_the_file;
-  } cases[] = {{"version", true}, {"discards", true}, {"tops", true},      {"bottoms", true},
-               {"actives", true}, {"deck", false},    {"remaining", false}};
+    bool keeps_the_kinds;
+  } cases[] = {{"version", true, true},   {"discards", true, true}, {"tops", true, true},
+               {"bottoms", true, true},   {"actives", true, true},  {"deck", false, false},
+               {"remaining", false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     fs::remove(data_dir.file("lantern.cfg.bad"));
@@ -100,33 +131,176 @@ TEST_F(DeckTest, MissingKeysTakeTheirDefaults) {
     write_bytes(data_dir.file("lantern.cfg"), root.dump());
     deck.load_config("lantern");
     EXPECT_EQ(data_dir.has("lantern.cfg.bad"), !c.keeps_the_file);
-    EXPECT_EQ(deck.get_card_data_count(), c.keeps_the_file ? 9 : 16);
-    EXPECT_EQ(deck.get_draw_count(), 21 - (c.keeps_the_file ? 0 : 1));
+    EXPECT_EQ(deck.get_card_data_count(), c.keeps_the_kinds ? 9 : 16);
+    EXPECT_EQ(deck.get_draw_count(), 21 - (c.keeps_the_kinds ? 0 : 1));
     expect_sound(deck);
   }
 }
 
-TEST_F(DeckTest, EveryBrokenFileGivesASavedDefaultDeckAndIsKeptAside) {
+// The stored card kinds of a file whose piles alone are broken; nothing when they are not sound.
+std::optional<CardList> sound_kinds_of(const std::string& bytes) {
+  const auto root = platform::SettingsFile::Value::parse(bytes, nullptr, false);
+  if (!root.is_object() || !root.contains("DeckInfo") || !root["DeckInfo"].is_object()) {
+    return std::nullopt;
+  }
+  const auto& stored = root["DeckInfo"]["deck"];
+  if (!stored.is_array()) return std::nullopt;
+  CardList kinds;
+  for (const auto& record : stored) {
+    if (!record.is_array() || record.size() != 4) return std::nullopt;
+    for (const auto& field : record) {
+      if (!field.is_number_integer()) return std::nullopt;
+    }
+    kinds.push_back(
+        {record[0].get<int>(), record[1].get<int>(), record[2].get<int>(), record[3].get<int>()});
+  }
+  return kinds;
+}
+
+// Each broken file is kept whole beside the new one. A file with sound card kinds keeps them,
+// every card back in the draw pile; any other gives the default deck.
+TEST_F(DeckTest, EveryBrokenFileIsKeptAsideAndGivesASavedSoundDeck) {
   ASSERT_TRUE(fs::is_directory(BAD_FILES)) << BAD_FILES;
+  // The files whose card kinds pass every check; the others lack sound kinds.
+  const std::set<std::string> salvaged = {"actives_bool.cfg",
+                                          "actives_float.cfg",
+                                          "actives_huge.cfg",
+                                          "actives_list.cfg",
+                                          "actives_negative.cfg",
+                                          "actives_string.cfg",
+                                          "bless_on_top_uncounted.cfg",
+                                          "bottom_id_huge.cfg",
+                                          "bottoms_strings.cfg",
+                                          "count_mismatch.cfg",
+                                          "curse_count_mismatch.cfg",
+                                          "curse_counted_in_discards.cfg",
+                                          "discard_id_negative.cfg",
+                                          "discard_id_past_the_end.cfg",
+                                          "discards_float.cfg",
+                                          "discards_nested.cfg",
+                                          "discards_string.cfg",
+                                          "draw_pile_too_big.cfg",
+                                          "long_top_stack.cfg",
+                                          "negative_remaining.cfg",
+                                          "remaining_empty.cfg",
+                                          "remaining_int_max_with_tops.cfg",
+                                          "remaining_long.cfg",
+                                          "remaining_missing.cfg",
+                                          "remaining_object.cfg",
+                                          "remaining_short.cfg",
+                                          "remaining_string_entry.cfg",
+                                          "top_id_out_of_range.cfg",
+                                          "tops_number.cfg"};
+  std::set<std::string> seen_salvaged;
   int files = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(BAD_FILES)) {
-    SCOPED_TRACE(entry.path().filename().string());
+    const std::string file_name = entry.path().filename().string();
+    SCOPED_TRACE(file_name);
     ++files;
     const std::string bytes = read_bytes(entry.path());
     fs::remove(data_dir.file("lantern.cfg.bad"));
     write_bytes(data_dir.file("lantern.cfg"), bytes);
 
     deck.load_config("lantern");
-    expect_fresh_lantern(deck);
     EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg.bad")), bytes);
+    if (salvaged.count(file_name) > 0) {
+      seen_salvaged.insert(file_name);
+      const auto kinds = sound_kinds_of(bytes);
+      ASSERT_TRUE(kinds.has_value());
+      ASSERT_EQ(deck.get_card_data_count(), static_cast<int>(kinds->size()));
+      int cards = 0;
+      for (int id = 0; id < deck.get_card_data_count(); ++id) {
+        EXPECT_EQ(*deck.get_card(id), (*kinds)[static_cast<std::size_t>(id)]);
+        cards += (*kinds)[static_cast<std::size_t>(id)].count;
+      }
+      EXPECT_EQ(deck.get_remaining_count(), cards);
+      EXPECT_EQ(deck.get_draw_count(), cards);
+      EXPECT_EQ(deck.get_discard_count(), 0);
+      EXPECT_EQ(deck.get_active_count(), 0);
+      expect_sound(deck);
+    } else {
+      expect_fresh_lantern(deck);
+    }
 
     fs::remove(data_dir.file("lantern.cfg.bad"));
     Deck stored;
+    stored.set_data(&data);
     stored.load_config("lantern");
     EXPECT_FALSE(data_dir.has("lantern.cfg.bad")) << "the new file is sound";
-    EXPECT_EQ(stored.get_card_data_count(), 16);
+    EXPECT_TRUE(stored.same_state_as(deck));
   }
   EXPECT_GT(files, 40);
+  EXPECT_EQ(seen_salvaged, salvaged);
+}
+
+TEST_F(DeckTest, EachBrokenFileKeepsACopyOfItsOwn) {
+  const std::string first = read_bytes(BAD_FILES / "trailing_garbage.cfg");
+  const std::string second = read_bytes(BAD_FILES / "deck_object.cfg");
+  const std::string third = read_bytes(BAD_FILES / "remaining_short.cfg");
+  std::vector<Deck::KeptCopy> told;
+  deck.set_kept_copy_listener([&told](const Deck::KeptCopy& kept) { told.push_back(kept); });
+  for (const std::string* bytes : {&first, &second, &third}) {
+    write_bytes(data_dir.file("lantern.cfg"), *bytes);
+    deck.load_config("lantern");
+    deck.load_config("lantern");  // the new file is sound: nothing more is kept
+  }
+  EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg.bad")), first);
+  EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg.bad.1")), second);
+  EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg.bad.2")), third);
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[0].deck_name, "lantern");
+  EXPECT_EQ(told[0].file_name, "lantern.cfg.bad");
+  EXPECT_FALSE(told[0].composition_kept);
+  EXPECT_EQ(told[1].file_name, "lantern.cfg.bad.1");
+  EXPECT_EQ(told[2].file_name, "lantern.cfg.bad.2");
+  EXPECT_TRUE(told[2].composition_kept);
+
+  deck.load_config("monsters");
+  EXPECT_EQ(told.size(), 3u) << "a missing file is not a broken one";
+}
+
+// A file we may not read, or a broken one in a folder where it cannot be moved aside, is never
+// written over: the deck plays its default in memory and the save failure shows.
+TEST_F(DeckTest, AFileThatCannotBeReadOrKeptIsNeverReplaced) {
+  const std::string sound = deck_file_of({.discards = {5, 7}}).root().dump();
+  const std::string broken = read_bytes(BAD_FILES / "trailing_garbage.cfg");
+  write_bytes(data_dir.file("lantern.cfg"), sound);
+  fs::permissions(data_dir.file("lantern.cfg"), fs::perms::none);
+  const fs::path locked = data_dir.file("locked");
+  fs::create_directory(locked);
+  write_bytes(locked / "web.cfg", broken);
+  fs::permissions(locked / "web.cfg", fs::perms::owner_all | fs::perms::others_read);
+  fs::permissions(data_dir.path(), fs::perms::owner_all | fs::perms::others_all);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+
+  const auto kept = run_unprivileged([&] {
+    bool told = false;
+    deck.set_kept_copy_listener([&told](const Deck::KeptCopy&) { told = true; });
+    deck.load_config("lantern");
+    const bool plays_default = deck.get_card_data_count() == 16 && deck.get_draw_count() == 20;
+    deck.draw_card();
+    const bool refused = !deck.save_config() && !platform::SaveMonitor::saving_works();
+    ::setenv("BREVASK_DATA_DIR", locked.c_str(), 1);
+    deck.load_config("web");
+    const bool web_default =
+        deck.get_card_data_count() == static_cast<int>(data.make_default_deck("web").size()) &&
+        !deck.save_config();
+    return plays_default && refused && web_default && !told;
+  });
+  // Without root the body ran in this process.
+  ::setenv("BREVASK_DATA_DIR", data_dir.path().c_str(), 1);
+  fs::permissions(locked, fs::perms::owner_all);
+  fs::permissions(data_dir.file("lantern.cfg"), fs::perms::owner_all);
+  if (!kept) GTEST_SKIP() << "cannot read without rights";
+  EXPECT_TRUE(*kept);
+  EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg")), sound);
+  EXPECT_EQ(read_bytes(locked / "web.cfg"), broken);
+  EXPECT_FALSE(data_dir.has("lantern.cfg.bad"));
+  EXPECT_FALSE(fs::exists(locked / "web.cfg.bad"));
+
+  deck.load_config("lantern");
+  EXPECT_EQ(deck.get_discards(), (Ids{5, 7})) << "with the rights back, the deck is there";
 }
 
 TEST_F(DeckTest, AnOversizedFileIsBrokenToo) {

@@ -279,8 +279,6 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"equip_short", GOOD_PERKS, Json::parse("[3, 0, 1, 0]"), true, false},
         StoredCase{"perks_absent", Json(), GOOD_EQUIP, false, true},
         StoredCase{"equip_not_a_list", GOOD_PERKS, Json(5), true, false},
-        StoredCase{"negative_tick", Json::parse("[2, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, -1]"),
-                   GOOD_EQUIP, false, true},
         StoredCase{"text_tick", GOOD_PERKS, Json::parse(R"([3, 0, "1", 0, 2])"), true, false},
         StoredCase{"fraction_tick", GOOD_PERKS, Json::parse("[3, 0, 1.5, 0, 2]"), true, false},
         StoredCase{"boolean_tick", Json::parse("[2, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, true]"),
@@ -290,6 +288,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"above_box_counts", Json::parse("[9, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3]"),
                    Json::parse("[8, 9, 9, 9, 9]"), true, true}),
     [](const auto& info) { return info.param.what; });
+
+TEST_F(PerksTest, ANegativeTickReadsAsNoneAndKeepsTheOtherTicks) {
+  write_perk_file("lantern_perks.cfg", Json::parse("[2, 1, 0, 0, 1, 0, 0, 0, 0, 0, -3, 1]"),
+                  Json::parse("[-1, 0, 1, 0, 2]"));
+  perks.init_perks("lantern");
+  EXPECT_EQ(perks.get_perks_checks(), (std::vector<int>{2, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(perks.get_equip_checks(), (std::vector<int>{0, 0, 1, 0, 2}));
+}
 
 TEST_F(PerksTest, UnreadablePerkFileGivesZeroTicks) {
   perks.init_perks("lantern");

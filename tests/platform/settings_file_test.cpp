@@ -1,9 +1,9 @@
 #include "platform/settings_file.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +16,7 @@
 
 #include "platform/save_monitor.h"
 #include "tests/support/temp_data_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -188,24 +189,6 @@ TEST_F(SettingsFileTest, SaveCreatesAMissingFolder) {
   EXPECT_TRUE(fs::is_regular_file(path));
 }
 
-// Root may write into any folder, so as root the save runs in a child that drops its rights.
-// Nothing when the rights cannot be dropped.
-std::optional<bool> save_unprivileged(const SettingsFile& file, const fs::path& path) {
-  if (::geteuid() != 0) return file.save(path);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    constexpr uid_t NOBODY = 65534;
-    if (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(2);
-    ::_exit(file.save(path) ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-    return std::nullopt;
-  }
-  if (WEXITSTATUS(status) == 2) return std::nullopt;
-  return WEXITSTATUS(status) == 0;
-}
-
 TEST_F(SettingsFileTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
   const fs::path folder = data_dir.path() / "read_only";
   fs::create_directory(folder);
@@ -217,7 +200,7 @@ TEST_F(SettingsFileTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
 
   SettingsFile file;
   file.set("s", "key", 1);
-  const auto saved = save_unprivileged(file, path);
+  const auto saved = run_unprivileged([&] { return file.save(path); });
   fs::permissions(folder, fs::perms::owner_all);
   if (!saved) GTEST_SKIP() << "cannot run the save without write rights";
   EXPECT_FALSE(*saved);
@@ -233,6 +216,52 @@ TEST_F(SettingsFileTest, EverySaveReportsWhetherSavingWorks) {
   EXPECT_FALSE(platform::SaveMonitor::saving_works());
   EXPECT_TRUE(file.save(file_path()));
   EXPECT_TRUE(platform::SaveMonitor::saving_works());
+}
+
+// A file we may not read is not a broken one: its owner's state is still in it.
+TEST_F(SettingsFileTest, ReadTellsAMissingFileFromAnUnreadableAndABrokenOne) {
+  write_bytes(data_dir.file("sound.cfg"), R"({"s": {"key": 1}})");
+  write_bytes(data_dir.file("broken.cfg"), R"({"s": )");
+  write_bytes(data_dir.file("private.cfg"), R"({"s": {"key": 1}})");
+  fs::create_directory(data_dir.file("folder.cfg"));
+  fs::permissions(data_dir.path(),
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(data_dir.file("sound.cfg"), fs::perms::owner_all | fs::perms::others_read);
+  fs::permissions(data_dir.file("broken.cfg"), fs::perms::owner_all | fs::perms::others_read);
+  fs::permissions(data_dir.file("private.cfg"), fs::perms::none);
+
+  using Outcome = SettingsFile::LoadOutcome;
+  const auto outcomes = run_unprivileged([&] {
+    SettingsFile file;
+    return file.read(data_dir.file("sound.cfg")) == Outcome::LOADED &&
+           file.get_int("s", "key", 0) == 1 &&
+           file.read(data_dir.file("absent.cfg")) == Outcome::MISSING &&
+           file.read(data_dir.file("broken.cfg")) == Outcome::BROKEN &&
+           file.read(data_dir.file("private.cfg")) == Outcome::UNREADABLE &&
+           file.read(data_dir.file("folder.cfg")) == Outcome::UNREADABLE && file.root().empty();
+  });
+  if (!outcomes) GTEST_SKIP() << "cannot read without rights";
+  EXPECT_TRUE(*outcomes);
+}
+
+TEST_F(SettingsFileTest, OnlyTheTemporaryFilesOfInterruptedSavesAreRemoved) {
+  const std::vector<std::string> stale = {"lantern.cfg.tmp-a1B2c3", "brevask.cfg.tmp-XyZ012",
+                                          "web_perks.cfg.tmp-000000"};
+  const std::vector<std::string> kept = {
+      "lantern.cfg",          "lantern.cfg.bad", "lantern.cfg.tmp-abc",    "lantern.cfg.tmp-abc-de",
+      "notes.txt.tmp-abcdef", ".cfg.tmp-abcdef", "lantern.cfg.tmp-abcdefg"};
+  for (const auto& name : stale) write_bytes(data_dir.file(name), "{");
+  for (const auto& name : kept) write_bytes(data_dir.file(name), "{");
+  fs::create_directory(data_dir.file("folder.cfg.tmp-abcdef"));
+
+  EXPECT_EQ(SettingsFile::remove_stale_temporary_files(data_dir.path()), 3);
+  std::vector<std::string> left = folder_entries(data_dir.path());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  expected.push_back("folder.cfg.tmp-abcdef");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(SettingsFile::remove_stale_temporary_files(data_dir.file("absent")), 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <errno.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,12 +20,16 @@
 #include "perks/perks.h"
 #include "perks/perks_data.h"
 #include "platform/random.h"
+#include "platform/settings_file.h"
 #include "tests/support/temp_data_dir.h"
 
 namespace {
 
 constexpr int KILLS = 300;
-constexpr int LONGEST_LIFE_MICROSECONDS = 15000;
+// The parent kills the child after a random number of its saves and a random short time more,
+// so each kill falls somewhere in the saves that follow, whatever the machine's speed.
+constexpr int MOST_SAVES_BEFORE_KILL = 16;
+constexpr int LONGEST_DELAY_MICROSECONDS = 2000;
 constexpr int REPLAY_LIMIT = 1000000;
 
 // The child's work, step by step: one deck operation and its save, as the application makes
@@ -78,10 +84,18 @@ class Player {
   Deck edit_;
 };
 
+// Tells the parent of each completed deck save through the pipe.
+void report_save(int progress_fd) {
+  const char saved = 's';
+  while (::write(progress_fd, &saved, 1) < 0 && errno == EINTR) {
+  }
+}
+
 [[noreturn]] void play_until_killed(const DeckData& data, const PerksData& perks_data,
-                                    std::uint64_t seed) {
+                                    std::uint64_t seed, int progress_fd) {
   Player player(data, seed);
   player.start();
+  report_save(progress_fd);
   Perks perks;
   perks.set_data(&perks_data);
   perks.set_deck_data(&data);
@@ -92,6 +106,7 @@ class Player {
   for (int step = 0;; ++step) {
     player.step();
     player.deck().save_config();
+    report_save(progress_fd);
     if (step % 4 == 0) {
       perks.get_perks_checks()[0] = step % 3;
       perks.save_config();
@@ -126,24 +141,43 @@ class CrashSafety : public DataDirTest {
   PerksData perks_data;
 };
 
+// Waits until the child has reported `saves` saves; false when it ended before.
+bool wait_for_saves(int progress_fd, int saves) {
+  char buffer[64];
+  while (saves > 0) {
+    const ssize_t got = ::read(progress_fd, buffer, std::min<std::size_t>(sizeof buffer, saves));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    saves -= static_cast<int>(got);
+  }
+  return true;
+}
+
 TEST_F(CrashSafety, KilledAtAnyMomentEveryFileHoldsASavedState) {
   platform::Random timing(20261230);
-  int interrupted_after_saving = 0;
   for (int kill = 0; kill < KILLS; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     clear_data_dir();
     const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(kill);
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) play_until_killed(data, perks_data, seed);
+    if (child == 0) {
+      ::close(progress[0]);
+      play_until_killed(data, perks_data, seed, progress[1]);
+    }
+    ::close(progress[1]);
+    const bool saved = wait_for_saves(progress[0], timing.uniform(1, MOST_SAVES_BEFORE_KILL));
     std::this_thread::sleep_for(
-        std::chrono::microseconds(timing.uniform(0, LONGEST_LIFE_MICROSECONDS)));
+        std::chrono::microseconds(timing.uniform(0, LONGEST_DELAY_MICROSECONDS)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ::close(progress[0]);
+    ASSERT_TRUE(saved) << "the child ended before it was killed";
 
-    if (!data_dir.has("lantern.cfg")) continue;  // killed before the first save
-    ++interrupted_after_saving;
+    ASSERT_TRUE(data_dir.has("lantern.cfg")) << "the first save was reported";
     Deck on_disk;
     on_disk.set_data(&data);
     on_disk.load_config("lantern");
@@ -164,9 +198,12 @@ TEST_F(CrashSafety, KilledAtAnyMomentEveryFileHoldsASavedState) {
       ASSERT_TRUE(settings.has_value()) << "a torn settings file";
       EXPECT_EQ(settings->deck_list, (std::vector<std::string>{"lantern", "web"}));
     }
+    // What an interrupted save leaves behind is ours to remove, and nothing else is.
+    platform::SettingsFile::remove_stale_temporary_files(data_dir.path());
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path())) {
+      EXPECT_TRUE(entry.path().extension() == ".cfg") << entry.path().filename();
+    }
   }
-  // Most kills must land while the child is saving, or the test proves little.
-  EXPECT_GT(interrupted_after_saving, KILLS / 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void press_on_keys(QWidget* screen, const QList<QKeySequence>& keys, QAbstractBu
   auto* shortcut = new QShortcut(screen);
   shortcut->setKeys(keys);
   shortcut->setContext(Qt::WindowShortcut);
+  shortcut->setAutoRepeat(false);
   QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
 }
 

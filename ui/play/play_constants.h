@@ -39,6 +39,8 @@ inline constexpr double BUTTON_ACTIVE_FRAME = 0.07;
 inline constexpr int MARGIN = 12;
 inline constexpr int MENU_BAR_HEIGHT = 168;
 inline constexpr int MENU_BUTTON_WIDTH = 140;
+// The deck icon bar never takes more columns than this, in its two rows.
+inline constexpr int MOST_ICON_COLUMNS = 5;
 inline constexpr int STATS_BAR_HEIGHT = 64;
 inline constexpr int PILE_GAP = 48;
 // Where the side card stands right of the shown discard, as a fraction of the card width: clear

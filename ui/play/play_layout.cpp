@@ -69,6 +69,15 @@ QRect PlayLayout::icon_grid() const {
   return QRect(0, 0, std::max(0, width), menu_bar_.height());
 }
 
+QRect PlayLayout::bar_middle() const {
+  const int widest_icons = play::MOST_ICON_COLUMNS * (menu_bar_.height() / 2);
+  const int left = menu_bar_.left() + widest_icons + margin_;
+  const int right =
+      std::min(menu_bar_.left() + menu_bar_.width() - menu_button().width(), save_notice_.left()) -
+      margin_;
+  return QRect(left, menu_bar_.top(), std::max(0, right - left), menu_bar_.height());
+}
+
 QRect PlayLayout::menu_button() const {
   const int width = scaled(play::MENU_BUTTON_WIDTH, scale_);
   return QRect(menu_bar_.width() - width, 0, width, stats_height_);

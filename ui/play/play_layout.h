@@ -22,6 +22,9 @@ class PlayLayout {
   QRect menu_button() const;  // in the menu bar
   QRect help_button() const;  // in the menu bar, under the menu button
   QRect save_notice() const { return save_notice_; }
+  // The middle of the menu bar, clear of the deck icons at their widest, the menu button and the
+  // save notice.
+  QRect bar_middle() const;
 
   QRect deck_pile() const { return swapped_ ? second_slot() : first_slot(); }
   QRect discard_pile() const { return swapped_ ? first_slot() : second_slot(); }

@@ -19,7 +19,15 @@ class TestWindowTest : public ::testing::Test {
   }
 
   QPushButton* toggle() { return window.findChild<QPushButton*>(QStringLiteral("TestToggle")); }
-  void press() { QTest::mouseClick(toggle(), Qt::LeftButton); }
+  // A press held through frames of the given seconds, then released.
+  void hold(std::initializer_list<double> elapsed) {
+    QTest::mousePress(toggle(), Qt::LeftButton);
+    frames(elapsed);
+    QTest::mouseRelease(toggle(), Qt::LeftButton);
+  }
+  // Starts the driver with a deliberate press: held a little over the hold time.
+  void start() { hold({0.5, 0.51}); }
+  void tap() { QTest::mouseClick(toggle(), Qt::LeftButton); }
   QColor caption_colour() {
     toggle()->ensurePolished();
     return toggle()->palette().color(QPalette::ButtonText);
@@ -41,8 +49,45 @@ TEST_F(TestWindowTest, NothingHappensBeforeTheFirstPress) {
   EXPECT_NE(toggle()->text(), QStringLiteral("Stop"));
 }
 
+// The driver plays on the player's decks: a stray touch must not start it, and a tap must stop
+// it at once.
+TEST_F(TestWindowTest, StartingTakesAPressHeldForASecondWhileATapStops) {
+  tap();
+  frames({3.0});
+  EXPECT_FALSE(window.is_running());
+  EXPECT_EQ(toggle()->text(), QStringLiteral("Test"));
+
+  QTest::mousePress(toggle(), Qt::LeftButton);
+  EXPECT_TRUE(window.wants_frames()) << "a held press needs frames to count it";
+  frames({0.25});
+  EXPECT_DOUBLE_EQ(window.hold_progress(), 0.25);
+  EXPECT_TRUE(toggle()->styleSheet().contains(QStringLiteral("qlineargradient")))
+      << "the progress shows";
+  frames({0.5});
+  EXPECT_FALSE(window.is_running());
+  QTest::mouseRelease(toggle(), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(window.hold_progress(), 0.0) << "let go too early: nothing starts";
+  EXPECT_FALSE(window.wants_frames());
+  frames({0.5});
+  EXPECT_FALSE(window.is_running());
+
+  hold({0.6, 0.3});
+  EXPECT_FALSE(window.is_running()) << "a new press starts counting from nothing";
+  hold({0.6, 0.41});
+  EXPECT_TRUE(window.is_running());
+  EXPECT_EQ(toggle()->text(), QStringLiteral("Go"));
+  EXPECT_FALSE(toggle()->styleSheet().contains(QStringLiteral("qlineargradient")));
+
+  QTest::mousePress(toggle(), Qt::LeftButton);
+  EXPECT_FALSE(window.is_running()) << "stopped on the press itself";
+  frames({2.0});
+  QTest::mouseRelease(toggle(), Qt::LeftButton);
+  EXPECT_FALSE(window.is_running()) << "the stopping press never starts it again";
+  EXPECT_EQ(toggle()->text(), QStringLiteral("Stop"));
+}
+
 TEST_F(TestWindowTest, TicksALittleAfterTwoSecondsAndDropsTheExcess) {
-  press();
+  start();
   frames({1.0, 1.0});
   EXPECT_EQ(ticks, 0) << "exactly two seconds is not yet past the tick time";
   frames({0.01});
@@ -57,24 +102,24 @@ TEST_F(TestWindowTest, TicksALittleAfterTwoSecondsAndDropsTheExcess) {
 }
 
 TEST_F(TestWindowTest, StoppingKeepsTheTimeGatheredSoFar) {
-  press();
+  window.start();
   frames({1.5});
-  press();
+  tap();
   frames({10.0});
   EXPECT_EQ(ticks, 0);
-  press();
+  window.start();
   frames({0.6});
   EXPECT_EQ(ticks, 1);
 }
 
 TEST_F(TestWindowTest, CaptionNamesTheStateInItsColour) {
   QSignalSpy changes(&window, &TestWindow::running_changed);
-  press();
+  start();
   EXPECT_TRUE(window.is_running());
   EXPECT_EQ(toggle()->text(), QStringLiteral("Go"));
   const QColor go = caption_colour();
   EXPECT_GT(go.green(), go.red());
-  press();
+  tap();
   EXPECT_FALSE(window.is_running());
   EXPECT_EQ(toggle()->text(), QStringLiteral("Stop"));
   const QColor stop = caption_colour();
