@@ -1096,7 +1096,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Miss</source>
-        <translation>Verfehlt</translation>
+        <translation>Null</translation>
     </message>
     <message>
         <source>a miss</source>
