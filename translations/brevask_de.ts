@@ -19,6 +19,18 @@
         <source>of %1 drawn</source>
         <translation>von %1 gezogenen</translation>
     </message>
+    <message>
+        <source>One fewer in play</source>
+        <translation>Eine weniger im Spiel</translation>
+    </message>
+    <message>
+        <source>One more in play</source>
+        <translation>Eine mehr im Spiel</translation>
+    </message>
+    <message>
+        <source>Still in play: %1 of %2</source>
+        <translation>Noch im Spiel: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>AddCardWindow</name>
@@ -41,6 +53,46 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Custom card</source>
+        <translation>Eigene Karte</translation>
+    </message>
+    <message>
+        <source>Next left icon</source>
+        <translation>Nächstes Symbol links</translation>
+    </message>
+    <message>
+        <source>Previous left icon</source>
+        <translation>Voriges Symbol links</translation>
+    </message>
+    <message>
+        <source>Next main effect</source>
+        <translation>Nächste Hauptwirkung</translation>
+    </message>
+    <message>
+        <source>Previous main effect</source>
+        <translation>Vorige Hauptwirkung</translation>
+    </message>
+    <message>
+        <source>Next right icon</source>
+        <translation>Nächstes Symbol rechts</translation>
+    </message>
+    <message>
+        <source>Previous right icon</source>
+        <translation>Voriges Symbol rechts</translation>
+    </message>
+    <message>
+        <source>Step up</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Rückwärts</translation>
+    </message>
+    <message>
+        <source>Card being built: %1</source>
+        <translation>Karte im Bau: %1</translation>
     </message>
 </context>
 <context>
@@ -87,6 +139,448 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>marked for deletion</source>
+        <translation>zum Löschen markiert</translation>
+    </message>
+    <message>
+        <source>1 copy</source>
+        <translation>1 Exemplar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copies</source>
+        <translation>
+            <numerusform>%n Exemplar</numerusform>
+            <numerusform>%n Exemplare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>One copy fewer of %1</source>
+        <translation>Ein Exemplar weniger von %1</translation>
+    </message>
+    <message>
+        <source>One copy more of %1</source>
+        <translation>Ein Exemplar mehr von %1</translation>
+    </message>
+</context>
+<context>
+    <name>CardWords</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>blank card</source>
+        <translation>leere Karte</translation>
+    </message>
+    <message>
+        <source>curse</source>
+        <translation>Fluch</translation>
+    </message>
+    <message>
+        <source>bless</source>
+        <translation>Segen</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>minus 2</source>
+        <translation>minus 2</translation>
+    </message>
+    <message>
+        <source>minus 1</source>
+        <translation>minus 1</translation>
+    </message>
+    <message>
+        <source>plus 0</source>
+        <translation>plus 0</translation>
+    </message>
+    <message>
+        <source>plus 1</source>
+        <translation>plus 1</translation>
+    </message>
+    <message>
+        <source>plus 2</source>
+        <translation>plus 2</translation>
+    </message>
+    <message>
+        <source>plus 3</source>
+        <translation>plus 3</translation>
+    </message>
+    <message>
+        <source>plus 4</source>
+        <translation>plus 4</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <translation>fortlaufend</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>Dunkelheit</translation>
+    </message>
+    <message>
+        <source>earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>ice</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>pull 1</source>
+        <translation>Heranziehen 1</translation>
+    </message>
+    <message>
+        <source>pull 2</source>
+        <translation>Heranziehen 2</translation>
+    </message>
+    <message>
+        <source>push 1</source>
+        <translation>Wegstoßen 1</translation>
+    </message>
+    <message>
+        <source>push 2</source>
+        <translation>Wegstoßen 2</translation>
+    </message>
+    <message>
+        <source>pierce 3</source>
+        <translation>Durchbohren 3</translation>
+    </message>
+    <message>
+        <source>add target</source>
+        <translation>zusätzliches Ziel</translation>
+    </message>
+    <message>
+        <source>poison</source>
+        <translation>Vergiftet</translation>
+    </message>
+    <message>
+        <source>wound</source>
+        <translation>Verwundet</translation>
+    </message>
+    <message>
+        <source>immobilize</source>
+        <translation>Bewegungsunfähig</translation>
+    </message>
+    <message>
+        <source>disarm</source>
+        <translation>Entwaffnet</translation>
+    </message>
+    <message>
+        <source>stun</source>
+        <translation>Betäubt</translation>
+    </message>
+    <message>
+        <source>muddle</source>
+        <translation>Verwirrt</translation>
+    </message>
+    <message>
+        <source>invisible</source>
+        <translation>Unsichtbar</translation>
+    </message>
+    <message>
+        <source>shield 1 for an ally</source>
+        <translation>Schild 1 für einen Verbündeten</translation>
+    </message>
+    <message>
+        <source>shield 1 for yourself</source>
+        <translation>Schild 1 für dich selbst</translation>
+    </message>
+    <message>
+        <source>heal 1 for an ally</source>
+        <translation>Heilung 1 für einen Verbündeten</translation>
+    </message>
+    <message>
+        <source>heal 1 for yourself</source>
+        <translation>Heilung 1 für dich selbst</translation>
+    </message>
+    <message>
+        <source>heal 2 for yourself</source>
+        <translation>Heilung 2 für dich selbst</translation>
+    </message>
+    <message>
+        <source>heal 3 for yourself</source>
+        <translation>Heilung 3 für dich selbst</translation>
+    </message>
+    <message>
+        <source>one more hex of area</source>
+        <translation>ein Feld mehr Flächenwirkung</translation>
+    </message>
+    <message>
+        <source>refresh an item</source>
+        <translation>einen Gegenstand auffrischen</translation>
+    </message>
+    <message>
+        <source>heal 2 for an ally</source>
+        <translation>Heilung 2 für einen Verbündeten</translation>
+    </message>
+    <message>
+        <source>regenerate yourself</source>
+        <translation>Regeneration für dich selbst</translation>
+    </message>
+    <message>
+        <source>fire or ice</source>
+        <translation>Feuer oder Eis</translation>
+    </message>
+    <message>
+        <source>fire or air</source>
+        <translation>Feuer oder Luft</translation>
+    </message>
+    <message>
+        <source>fire or earth</source>
+        <translation>Feuer oder Erde</translation>
+    </message>
+    <message>
+        <source>fire or light</source>
+        <translation>Feuer oder Licht</translation>
+    </message>
+    <message>
+        <source>fire or dark</source>
+        <translation>Feuer oder Dunkelheit</translation>
+    </message>
+    <message>
+        <source>ice or air</source>
+        <translation>Eis oder Luft</translation>
+    </message>
+    <message>
+        <source>ice or earth</source>
+        <translation>Eis oder Erde</translation>
+    </message>
+    <message>
+        <source>ice or light</source>
+        <translation>Eis oder Licht</translation>
+    </message>
+    <message>
+        <source>ice or dark</source>
+        <translation>Eis oder Dunkelheit</translation>
+    </message>
+    <message>
+        <source>air or earth</source>
+        <translation>Luft oder Erde</translation>
+    </message>
+    <message>
+        <source>air or light</source>
+        <translation>Luft oder Licht</translation>
+    </message>
+    <message>
+        <source>air or dark</source>
+        <translation>Luft oder Dunkelheit</translation>
+    </message>
+    <message>
+        <source>earth or light</source>
+        <translation>Erde oder Licht</translation>
+    </message>
+    <message>
+        <source>earth or dark</source>
+        <translation>Erde oder Dunkelheit</translation>
+    </message>
+    <message>
+        <source>light or dark</source>
+        <translation>Licht oder Dunkelheit</translation>
+    </message>
+    <message>
+        <source>push 3</source>
+        <translation>Wegstoßen 3</translation>
+    </message>
+    <message>
+        <source>retaliate 2</source>
+        <translation>Vergeltung 2</translation>
+    </message>
+    <message>
+        <source>strengthen an ally</source>
+        <translation>einen Verbündeten stärken</translation>
+    </message>
+    <message>
+        <source>brittle</source>
+        <translation>Zerbrechlich</translation>
+    </message>
+    <message>
+        <source>brittle on yourself</source>
+        <translation>Zerbrechlich für dich selbst</translation>
+    </message>
+    <message>
+        <source>plus 1 for adjacent allies</source>
+        <translation>plus 1 für angrenzende Verbündete</translation>
+    </message>
+    <message>
+        <source>active card plus 2 to your next attack</source>
+        <translation>aktive Karte, plus 2 auf deinen nächsten Angriff</translation>
+    </message>
+    <message>
+        <source>gain a time token</source>
+        <translation>einen Zeitmarker erhalten</translation>
+    </message>
+    <message>
+        <source>plus 4 for a summon</source>
+        <translation>plus 4 für eine Beschwörung</translation>
+    </message>
+    <message>
+        <source>heal 1 for every character near</source>
+        <translation>Heilung 1 für jeden Charakter in der Nähe</translation>
+    </message>
+    <message>
+        <source>plus 2 at high tide</source>
+        <translation>plus 2 bei Flut</translation>
+    </message>
+    <message>
+        <source>gain a trophy</source>
+        <translation>eine Trophäe erhalten</translation>
+    </message>
+    <message>
+        <source>a spent token back</source>
+        <translation>einen verbrauchten Marker zurück</translation>
+    </message>
+    <message>
+        <source>create icy terrain</source>
+        <translation>vereistes Gelände erschaffen</translation>
+    </message>
+    <message>
+        <source>infuse any two elements</source>
+        <translation>zwei beliebige Elemente erzeugen</translation>
+    </message>
+    <message>
+        <source>a summon moves 2</source>
+        <translation>eine Beschwörung bewegt sich 2 Felder</translation>
+    </message>
+    <message>
+        <source>transfer a condition</source>
+        <translation>einen Zustand übertragen</translation>
+    </message>
+    <message>
+        <source>air or earth or dark</source>
+        <translation>Luft, Erde oder Dunkelheit</translation>
+    </message>
+    <message>
+        <source>fire or ice to strong</source>
+        <translation>Feuer oder Eis auf stark</translation>
+    </message>
+    <message>
+        <source>plus 1 and infuse light</source>
+        <translation>plus 1 und Licht erzeugen</translation>
+    </message>
+    <message>
+        <source>raise pressure</source>
+        <translation>Druck erhöhen</translation>
+    </message>
+    <message>
+        <source>add target and area</source>
+        <translation>zusätzliches Ziel und Fläche</translation>
+    </message>
+    <message>
+        <source>two curses</source>
+        <translation>zwei Flüche</translation>
+    </message>
+    <message>
+        <source>plus 1 per negative condition</source>
+        <translation>plus 1 je negativem Zustand</translation>
+    </message>
+    <message>
+        <source>create hazardous terrain</source>
+        <translation>gefährliches Gelände erschaffen</translation>
+    </message>
+    <message>
+        <source>reveal a monster card</source>
+        <translation>eine Monsterkarte aufdecken</translation>
+    </message>
+    <message>
+        <source>heal 2 and bless an ally</source>
+        <translation>Heilung 2 und Segen für einen Verbündeten</translation>
+    </message>
+    <message>
+        <source>gain resonance</source>
+        <translation>Resonanz erhalten</translation>
+    </message>
+    <message>
+        <source>1 damage per hex moved</source>
+        <translation>1 Schaden je bewegtem Feld</translation>
+    </message>
+    <message>
+        <source>heal 1 and ward an ally</source>
+        <translation>Heilung 1 und Schutz für einen Verbündeten</translation>
+    </message>
+    <message>
+        <source>heal 2 trap</source>
+        <translation>Falle mit Heilung 2</translation>
+    </message>
+    <message>
+        <source>1 damage trap</source>
+        <translation>Falle mit 1 Schaden</translation>
+    </message>
+    <message>
+        <source>strengthen a trap</source>
+        <translation>eine Falle verstärken</translation>
+    </message>
+    <message>
+        <source>pull 2 or push 2</source>
+        <translation>Heranziehen 2 oder Wegstoßen 2</translation>
+    </message>
+    <message>
+        <source>pull</source>
+        <translation>Heranziehen</translation>
+    </message>
+    <message>
+        <source>push</source>
+        <translation>Wegstoßen</translation>
+    </message>
+    <message>
+        <source>pierce</source>
+        <translation>Durchbohren</translation>
+    </message>
+    <message>
+        <source>shield</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>heal</source>
+        <translation>Heilung</translation>
+    </message>
+    <message>
+        <source>regenerate</source>
+        <translation>Regeneration</translation>
+    </message>
+    <message>
+        <source>strengthen</source>
+        <translation>Gestärkt</translation>
+    </message>
+    <message>
+        <source>body item</source>
+        <translation>Körpergegenstand</translation>
+    </message>
+    <message>
+        <source>head item</source>
+        <translation>Kopfgegenstand</translation>
+    </message>
+    <message>
+        <source>feet item</source>
+        <translation>Fußgegenstand</translation>
+    </message>
+    <message>
+        <source>hand item</source>
+        <translation>Handgegenstand</translation>
+    </message>
 </context>
 <context>
     <name>ChooseWindow</name>
@@ -113,6 +607,42 @@
     <message>
         <source>Chosen %1 of %2:</source>
         <translation>%1 von %2 gewählt:</translation>
+    </message>
+    <message>
+        <source>Choose decks</source>
+        <translation>Stapel wählen</translation>
+    </message>
+    <message>
+        <source>Chosen decks</source>
+        <translation>Gewählte Stapel</translation>
+    </message>
+    <message>
+        <source>Decks to choose from</source>
+        <translation>Stapel zur Auswahl</translation>
+    </message>
+    <message>
+        <source>Scroll the decks</source>
+        <translation>Stapel durchblättern</translation>
+    </message>
+    <message>
+        <source>Roster</source>
+        <translation>Alle Stapel</translation>
+    </message>
+    <message>
+        <source>Add to the chosen decks</source>
+        <translation>Zu den gewählten Stapeln hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 is already chosen, as deck %2.</source>
+        <translation>%1 ist schon gewählt, als Stapel %2.</translation>
+    </message>
+    <message>
+        <source>Ten decks are chosen already. Clear All starts again.</source>
+        <translation>Es sind schon zehn Stapel gewählt. „Alle leeren“ beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>%1 chosen, %2 of %3</source>
+        <translation>%1 gewählt, %2 von %3</translation>
     </message>
 </context>
 <context>
@@ -141,6 +671,28 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>DeckButton</name>
+    <message>
+        <source>The active deck</source>
+        <translation>Der aktive Stapel</translation>
+    </message>
+    <message>
+        <source>Makes this deck active</source>
+        <translation>Macht diesen Stapel aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>DeckTile</name>
+    <message>
+        <source>Chosen as deck %1</source>
+        <translation>Gewählt als Stapel %1</translation>
+    </message>
+    <message>
+        <source>Not chosen: tap to add it</source>
+        <translation>Nicht gewählt: zum Hinzufügen tippen</translation>
+    </message>
+</context>
+<context>
     <name>EditWindow</name>
     <message>
         <source>Add Card</source>
@@ -157,6 +709,46 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Deck editor</source>
+        <translation>Stapel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Deck list</source>
+        <translation>Kartenliste</translation>
+    </message>
+    <message>
+        <source>Cards of the deck</source>
+        <translation>Karten des Stapels</translation>
+    </message>
+    <message>
+        <source>Scroll the cards</source>
+        <translation>Karten durchblättern</translation>
+    </message>
+    <message>
+        <source>Card kinds</source>
+        <translation>Kartenarten</translation>
+    </message>
+    <message>
+        <source>Back in the deck: press + to add copies.</source>
+        <translation>Wieder im Stapel: + fügt Exemplare hinzu.</translation>
+    </message>
+    <message>
+        <source>This card is already in the deck.</source>
+        <translation>Diese Karte ist schon im Stapel.</translation>
+    </message>
+    <message>
+        <source>Added: press + to add copies.</source>
+        <translation>Hinzugefügt: + fügt Exemplare hinzu.</translation>
+    </message>
+    <message>
+        <source>1 card in the deck</source>
+        <translation>1 Karte im Stapel</translation>
+    </message>
+    <message>
+        <source>%1 cards in the deck</source>
+        <translation>%1 Karten im Stapel</translation>
     </message>
 </context>
 <context>
@@ -177,6 +769,187 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Decks to shuffle</source>
+        <translation>Zu mischende Stapel</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunInvitation</name>
+    <message>
+        <source>Choose your decks to begin</source>
+        <translation>Wähle die Stapel, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Choose decks</source>
+        <translation>Stapel wählen</translation>
+    </message>
+    <message>
+        <source>Then drag the top card of your deck onto the discard pile to draw, or tap the deck in tap-to-draw mode.</source>
+        <translation>Dann ziehe die oberste Karte deines Stapels auf den Ablagestapel, um zu ziehen, oder tippe im Modus „Ziehen durch Tippen“ auf den Stapel.</translation>
+    </message>
+    <message>
+        <source>Opens the deck chooser</source>
+        <translation>Öffnet die Stapelwahl</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Drag the top card of the deck onto the discard pile to draw</source>
+        <translation>Ziehe die oberste Karte auf die Ablage, um zu ziehen</translation>
+    </message>
+    <message>
+        <source>In tap-to-draw mode (Preferences), tap the deck instead</source>
+        <translation>Mit „Ziehen durch Tippen“ (Einstellungen) tippst du auf den Stapel</translation>
+    </message>
+    <message>
+        <source>Slide the shown discard aside to look back; pull it back for newer</source>
+        <translation>Schiebe die Ablagekarte beiseite, um zurückzublättern; zieh sie zurück für neuere</translation>
+    </message>
+    <message>
+        <source>Drop a discard on the deck to shuffle, undo or put that card back</source>
+        <translation>Lege eine Ablagekarte auf den Stapel: mischen, Zug zurücknehmen, Karte zurücklegen</translation>
+    </message>
+    <message>
+        <source>Tap the curse or bless counter to add one; the active counter tracks cards in play</source>
+        <translation>Fluch- oder Segenzähler antippen fügt eine Karte hinzu; der Aktiv-Zähler zählt Karten im Spiel</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Back to the table</source>
+        <translation>Zurück zum Tisch</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>Draw a card</source>
+        <translation>Eine Karte ziehen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Look at an older discard</source>
+        <translation>Eine ältere Ablagekarte ansehen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Look at a newer discard</source>
+        <translation>Eine neuere Ablagekarte ansehen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Undo the newest draw</source>
+        <translation>Den letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Shuffle menu for the shown discard</source>
+        <translation>Mischmenü für die gezeigte Ablagekarte</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Add a curse</source>
+        <translation>Einen Fluch hinzufügen</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Add a bless</source>
+        <translation>Einen Segen hinzufügen</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Active cards in play</source>
+        <translation>Aktive Karten im Spiel</translation>
+    </message>
+    <message>
+        <source>1 to 9, 0</source>
+        <translation>1 bis 9, 0</translation>
+    </message>
+    <message>
+        <source>Make the deck at that place of the bar active</source>
+        <translation>Stapel an dieser Stelle der Leiste aktivieren</translation>
+    </message>
+    <message>
+        <source>M, Escape</source>
+        <translation>M, Esc</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>F1, ?</source>
+        <translation>F1, ?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the controls of any screen</source>
+        <translation>Zwischen den Bedienelementen wechseln</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move within a grid: decks, editor rows, perk boxes</source>
+        <translation>Im Raster bewegen: Stapel, Editorzeilen, Vorteile</translation>
+    </message>
+    <message>
+        <source>Press the control with the ring</source>
+        <translation>Das Bedienelement mit dem Ring auslösen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Cancel, No or Back where a screen has one</source>
+        <translation>Abbrechen, Nein oder Zurück, wo vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>NoneEndWindow</name>
@@ -194,6 +967,171 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>OddsChart</name>
+    <message>
+        <source>Chances of each outcome</source>
+        <translation>Chancen jedes Ergebnisses</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OddsFigures</name>
+    <message>
+        <source>Miss</source>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>Chance of a miss: %1</source>
+        <translation>Chance zu verfehlen: %1</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Chance of a double: %1</source>
+        <translation>Chance auf Doppelt: %1</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Chance of a negative total: %1</source>
+        <translation>Chance auf eine negative Summe: %1</translation>
+    </message>
+    <message>
+        <source>Damage at %1</source>
+        <translation>Schaden bei %1</translation>
+    </message>
+    <message>
+        <source>Expected damage for a base attack of %1: %2</source>
+        <translation>Erwarteter Schaden bei Grundangriff %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OddsStrip</name>
+    <message>
+        <source>Odds of the next attack</source>
+        <translation>Chancen des nächsten Angriffs</translation>
+    </message>
+    <message>
+        <source>Tap for the full table of outcomes</source>
+        <translation>Tippen für die ganze Tabelle der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Lower the base attack</source>
+        <translation>Grundangriff senken</translation>
+    </message>
+    <message>
+        <source>Raise the base attack</source>
+        <translation>Grundangriff erhöhen</translation>
+    </message>
+    <message>
+        <source>Attack
+%1</source>
+        <translation>Angriff
+%1</translation>
+    </message>
+    <message>
+        <source>Base attack %1</source>
+        <translation>Grundangriff %1</translation>
+    </message>
+    <message>
+        <source>No deck chosen</source>
+        <translation>Kein Stapel gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>OddsTableWindow</name>
+    <message>
+        <source>Odds of the next attack</source>
+        <translation>Chancen des nächsten Angriffs</translation>
+    </message>
+    <message>
+        <source>Every outcome of the next attack</source>
+        <translation>Alle Ergebnisse des nächsten Angriffs</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Genau</translation>
+    </message>
+    <message>
+        <source>Rounded</source>
+        <translation>Gerundet</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Back to the play screen</source>
+        <translation>Zurück zum Spieltisch</translation>
+    </message>
+    <message>
+        <source>Odds of the next attack: %1</source>
+        <translation>Chancen des nächsten Angriffs: %1</translation>
+    </message>
+    <message>
+        <source>Expected damage at attack %1</source>
+        <translation>Erwarteter Schaden bei Angriff %1</translation>
+    </message>
+</context>
+<context>
+    <name>OddsText</name>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>plus %1</source>
+        <translation>plus %1</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>a miss</source>
+        <translation>verfehlt</translation>
+    </message>
+    <message>
+        <source>a double</source>
+        <translation>doppelt</translation>
+    </message>
+    <message>
+        <source>a double after rolling %1</source>
+        <translation>doppelt nach fortlaufendem %1</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>&lt;0.1%</source>
+        <translation>&lt;0,1 %</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>No card left to draw</source>
+        <translation>Keine Karte mehr zu ziehen</translation>
+    </message>
+    <message>
+        <source>Too many rolling cards to work out</source>
+        <translation>Zu viele fortlaufende Karten zum Berechnen</translation>
+    </message>
+</context>
+<context>
     <name>PerksFailWindow</name>
     <message>
         <source>OK</source>
@@ -206,6 +1144,48 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>They remove more copies of this card than the deck has. Change the ticks and try again.</source>
         <translation>Sie entfernen mehr Exemplare dieser Karte, als der Stapel hat. Ändere die Häkchen und versuche es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PerksOddsPanel</name>
+    <message>
+        <source>Odds of the next attack, now and with the ticked perks</source>
+        <translation>Chancen des nächsten Angriffs, jetzt und mit den angehakten Vorteilen</translation>
+    </message>
+    <message>
+        <source>Next attack</source>
+        <translation>Nächster Angriff</translation>
+    </message>
+    <message>
+        <source>Deck now</source>
+        <translation>Stapel jetzt</translation>
+    </message>
+    <message>
+        <source>With these perks, shuffled</source>
+        <translation>Mit diesen Vorteilen, gemischt</translation>
+    </message>
+    <message>
+        <source>No deck chosen</source>
+        <translation>Kein Stapel gewählt</translation>
+    </message>
+    <message>
+        <source>These perks remove more cards than the deck holds</source>
+        <translation>Diese Vorteile entfernen mehr Karten, als der Stapel hat</translation>
+    </message>
+</context>
+<context>
+    <name>PerksSelector</name>
+    <message>
+        <source>box %1 of %2</source>
+        <translation>Kästchen %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1, ticked</source>
+        <translation>%1, angehakt</translation>
+    </message>
+    <message>
+        <source>%1, not ticked</source>
+        <translation>%1, nicht angehakt</translation>
     </message>
 </context>
 <context>
@@ -270,6 +1250,22 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <source>six</source>
         <translation>sechs</translation>
     </message>
+    <message>
+        <source>Perks</source>
+        <translation>Vorteile</translation>
+    </message>
+    <message>
+        <source>Perks to tick</source>
+        <translation>Vorteile zum Anhaken</translation>
+    </message>
+    <message>
+        <source>Scroll the perks</source>
+        <translation>Vorteile durchblättern</translation>
+    </message>
+    <message>
+        <source>Perk rows</source>
+        <translation>Vorteilszeilen</translation>
+    </message>
 </context>
 <context>
     <name>PlayWindow</name>
@@ -320,6 +1316,176 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Active cards in play</source>
         <translation>Aktive Karten im Spiel</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>No active cards in play</source>
+        <translation>Keine aktiven Karten im Spiel</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Chancen</translation>
+    </message>
+    <message>
+        <source>Odds of the next attack</source>
+        <translation>Chancen des nächsten Angriffs</translation>
+    </message>
+    <message>
+        <source>Shows or hides the odds strip</source>
+        <translation>Zeigt oder verbirgt die Chancenleiste</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Decks and menu</source>
+        <translation>Stapel und Menü</translation>
+    </message>
+    <message>
+        <source>Decks at the table</source>
+        <translation>Stapel am Tisch</translation>
+    </message>
+    <message>
+        <source>Choose decks, end the round, edit the deck and set preferences</source>
+        <translation>Stapel wählen, Runde beenden, Stapel bearbeiten und Einstellungen ändern</translation>
+    </message>
+    <message>
+        <source>Drag its top card onto the discards to draw; drop a discard here for the shuffle commands</source>
+        <translation>Ziehe die oberste Karte auf die Ablage, um zu ziehen; lege eine Ablagekarte hier ab für die Mischbefehle</translation>
+    </message>
+    <message>
+        <source>Top card of the draw pile, face down</source>
+        <translation>Oberste Karte des Zugstapels, verdeckt</translation>
+    </message>
+    <message>
+        <source>Draw pile counters</source>
+        <translation>Zähler des Zugstapels</translation>
+    </message>
+    <message>
+        <source>Add a curse to this deck</source>
+        <translation>Diesem Stapel einen Fluch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a bless to this deck</source>
+        <translation>Diesem Stapel einen Segen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Slide the shown discard aside to look back; drop it on the deck for the shuffle commands</source>
+        <translation>Schiebe die gezeigte Ablagekarte beiseite, um zurückzublättern; lege sie auf den Stapel für die Mischbefehle</translation>
+    </message>
+    <message>
+        <source>The next newer discard</source>
+        <translation>Die nächstneuere Ablagekarte</translation>
+    </message>
+    <message>
+        <source>Discard pile counters</source>
+        <translation>Zähler des Ablagestapels</translation>
+    </message>
+    <message>
+        <source>Show the next older discard</source>
+        <translation>Die nächstältere Ablagekarte zeigen</translation>
+    </message>
+    <message>
+        <source>Show the next newer discard</source>
+        <translation>Die nächstneuere Ablagekarte zeigen</translation>
+    </message>
+    <message>
+        <source>Say how many drawn active cards are still in play</source>
+        <translation>Angeben, wie viele gezogene aktive Karten noch im Spiel sind</translation>
+    </message>
+    <message>
+        <source>Moving card</source>
+        <translation>Bewegte Karte</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>Kartenrückseite</translation>
+    </message>
+    <message>
+        <source>Make this deck active</source>
+        <translation>Diesen Stapel aktiv machen</translation>
+    </message>
+    <message>
+        <source>Draw the top card</source>
+        <translation>Die oberste Karte ziehen</translation>
+    </message>
+    <message>
+        <source>The shuffle commands for the shown discard</source>
+        <translation>Die Mischbefehle für die gezeigte Ablagekarte</translation>
+    </message>
+    <message>
+        <source>Draw pile, no deck chosen</source>
+        <translation>Zugstapel, kein Stapel gewählt</translation>
+    </message>
+    <message>
+        <source>Draw pile, empty</source>
+        <translation>Zugstapel, leer</translation>
+    </message>
+    <message>
+        <source>Draw pile, 1 card, tap or drag to draw</source>
+        <translation>Zugstapel, 1 Karte, zum Ziehen tippen oder ziehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Draw pile, %n cards, tap or drag to draw</source>
+        <translation>
+            <numerusform>Zugstapel, %n Karte, zum Ziehen tippen oder ziehen</numerusform>
+            <numerusform>Zugstapel, %n Karten, zum Ziehen tippen oder ziehen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Discard pile, empty</source>
+        <translation>Ablagestapel, leer</translation>
+    </message>
+    <message>
+        <source>Discard %1 of %2: %3</source>
+        <translation>Ablagekarte %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Curses in the draw pile: %1</source>
+        <translation>Flüche im Zugstapel: %1</translation>
+    </message>
+    <message>
+        <source>Blesses in the draw pile: %1</source>
+        <translation>Segen im Zugstapel: %1</translation>
+    </message>
+    <message>
+        <source>Cards left to draw: %1</source>
+        <translation>Noch zu ziehende Karten: %1</translation>
+    </message>
+    <message>
+        <source>Active cards in play: %1</source>
+        <translation>Aktive Karten im Spiel: %1</translation>
+    </message>
+    <message>
+        <source>%1, active</source>
+        <translation>%1, aktiv</translation>
+    </message>
+    <message>
+        <source>Drew %1. No cards left.</source>
+        <translation>%1 gezogen. Keine Karten mehr.</translation>
+    </message>
+    <message>
+        <source>Drew %1. 1 card left.</source>
+        <translation>%1 gezogen. Noch 1 Karte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drew %1. %n cards left.</source>
+        <translation>
+            <numerusform>%1 gezogen. Noch %n Karte.</numerusform>
+            <numerusform>%1 gezogen. Noch %n Karten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -391,6 +1557,10 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <source>It goes back to its default cards and is shuffled. Your edits, custom cards and perk ticks for it are cleared.</source>
         <translation>Er erhält wieder seine Standardkarten und wird gemischt. Deine Änderungen, eigenen Karten und Vorteilshäkchen für ihn werden gelöscht.</translation>
     </message>
+    <message>
+        <source>Deck to reset</source>
+        <translation>Zurückzusetzender Stapel</translation>
+    </message>
 </context>
 <context>
     <name>ShuffleMenu</name>
@@ -399,24 +1569,12 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <translation>Nach oben legen</translation>
     </message>
     <message>
-        <source>The dropped card becomes your next draw.</source>
-        <translation>Die abgelegte Karte wird deine nächste gezogene Karte.</translation>
-    </message>
-    <message>
         <source>Put on Bottom</source>
         <translation>Nach unten legen</translation>
     </message>
     <message>
-        <source>The dropped card becomes your last draw.</source>
-        <translation>Die abgelegte Karte wird deine letzte gezogene Karte.</translation>
-    </message>
-    <message>
         <source>Shuffle (partial)</source>
         <translation>Mischen (teilweise)</translation>
-    </message>
-    <message>
-        <source>The dropped card and every older discard go back; newer ones stay.</source>
-        <translation>Die abgelegte Karte und alle älteren Ablagekarten kommen zurück; neuere bleiben liegen.</translation>
     </message>
     <message>
         <source>Shuffle</source>
@@ -424,7 +1582,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>Every discard goes back into the deck.</source>
-        <translation>Alle Ablagekarten kommen zurück in den Stapel.</translation>
+        <translation>Die ganze Ablage kommt in den Stapel.</translation>
     </message>
     <message>
         <source>Undo Draw</source>
@@ -432,7 +1590,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>Your newest draw goes back into the deck.</source>
-        <translation>Deine zuletzt gezogene Karte kommt zurück in den Stapel.</translation>
+        <translation>Die zuletzt gezogene Karte kommt zurück.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -443,8 +1601,32 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <translation>Beide Stapel bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <source>The dropped card</source>
-        <translation>Die abgelegte Karte</translation>
+        <source>This card becomes your next draw.</source>
+        <translation>Diese Karte ziehst du als nächste.</translation>
+    </message>
+    <message>
+        <source>This card becomes your last draw.</source>
+        <translation>Diese Karte ziehst du als letzte.</translation>
+    </message>
+    <message>
+        <source>This card and every older discard go back; newer ones stay.</source>
+        <translation>Sie und alle älteren kommen zurück; neuere bleiben.</translation>
+    </message>
+    <message>
+        <source>Shuffle menu</source>
+        <translation>Mischmenü</translation>
+    </message>
+    <message>
+        <source>This card</source>
+        <translation>Diese Karte</translation>
+    </message>
+    <message>
+        <source>1 is the oldest discard</source>
+        <translation>1 ist die älteste Ablagekarte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -460,6 +1642,10 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Stop</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Exercise driver</source>
+        <translation>Testlauf</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "app/translation_loader.h"
 #include "tests/app/app_fixture.h"
 #include "ui/console_log.h"
+#include "ui/spoken_words.h"
 
 namespace {
 
@@ -69,6 +71,16 @@ TEST_F(GermanLanguageTest, TheMenuSpeaksGermanAndTheConsoleStaysEnglish) {
     EXPECT_FALSE(line.contains(QStringLiteral("Stapel")) || line.contains(QStringLiteral("ü")))
         << line.toStdString();
   }
+}
+
+TEST_F(GermanLanguageTest, ThePlayScreensCountersAndTheCardWordsAreGerman) {
+  launch();
+  const auto* discards = screen("PlayWindow")->findChild<QLabel*>(QStringLiteral("DiscardCount"));
+  ASSERT_NE(discards, nullptr);
+  EXPECT_EQ(discards->text(), QStringLiteral("0 von 0"));
+  // The card words are marked in the model, which has no Qt: the screens translate them.
+  EXPECT_EQ(spoken_words::card({1, 6, 15, -1}), QStringLiteral("plus 0, Feuer"));
+  EXPECT_EQ(spoken_words::image(QStringLiteral("pull.png")), QStringLiteral("Heranziehen"));
 }
 
 }  // namespace

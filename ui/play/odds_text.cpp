@@ -16,8 +16,10 @@ QString OddsText::outcome_label(const AttackOutcome& outcome) {
     case AttackOutcome::Kind::MISS:
       return tr("Miss");
     case AttackOutcome::Kind::DOUBLE:
-      return outcome.total == 0 ? tr("\u00d72")
-                                : tr("\u00d72 %1").arg(signed_number(outcome.total));
+      // The card's own sign in every language, as the signed numbers are (and lupdate reads
+      // "\u00d72" as one character, so a translation of it would never be found).
+      return outcome.total == 0 ? QStringLiteral("\u00d72")
+                                : QStringLiteral("\u00d72 %1").arg(signed_number(outcome.total));
     case AttackOutcome::Kind::TOTAL:
       break;
   }
