@@ -833,6 +833,25 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>KeptFileNotice</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Hides the note about the kept deck file</source>
+        <translation>Blendet den Hinweis zur aufbewahrten Stapeldatei aus</translation>
+    </message>
+    <message>
+        <source>The deck file of %1 could not be read whole, so its cards were shuffled into a full deck. The old file is kept as %2.</source>
+        <translation>Die Stapeldatei von %1 war nicht vollständig lesbar, darum wurden ihre Karten zu einem vollen Stapel gemischt. Die alte Datei bleibt als %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>The deck file of %1 could not be read, so a fresh deck was dealt. The old file is kept as %2.</source>
+        <translation>Die Stapeldatei von %1 war nicht lesbar, darum wurde ein neuer Stapel ausgeteilt. Die alte Datei bleibt als %2 erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Space, Enter</source>
@@ -1646,6 +1665,10 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Exercise driver</source>
         <translation>Testlauf</translation>
+    </message>
+    <message>
+        <source>Hold for a second to start random actions; tap to stop</source>
+        <translation>Eine Sekunde halten, um Zufallsaktionen zu starten; tippen zum Anhalten</translation>
     </message>
 </context>
 <context>
