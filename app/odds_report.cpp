@@ -16,8 +16,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for operator+.
 std::string signed_number(int value) {
-  return (value >= 0 ? "+" : "") + std::to_string(value);
+  std::string text = value >= 0 ? "+" : "";
+  return text.append(std::to_string(value));
 }
 
 // Names a script can match: "miss", "-1", "+0", "x2", and "x2 +1" for a double after rolling +1.

@@ -73,7 +73,8 @@ TEST(CardWordsTest, CardsReadMainThenLeftThenRight) {
 
 // Each word is translated on its own, the join as well.
 TEST(CardWordsTest, EveryWordGoesThroughTheTranslation) {
-  const auto shout = [](const char* english) { return "<" + std::string(english) + ">"; };
+  // Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for operator+.
+  const auto shout = [](const char* english) { return std::string("<").append(english) + ">"; };
   EXPECT_EQ(card_words({1, 7, 20, -1}, shout), "<plus 1><, ><push 1>");
   EXPECT_EQ(card_words({1, 91, -1, -1}, shout), "<blank card>");
   EXPECT_EQ(image_words("qv_pull.png", shout), "<pull>");
