@@ -16,8 +16,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Appended rather than prefixed: g++ 12 at -O3 takes a prefix to a temporary string for an
+// overlapping copy and stops the release build.
 std::string signed_number(int value) {
-  return (value >= 0 ? "+" : "") + std::to_string(value);
+  std::string text = value >= 0 ? "+" : "";
+  text += std::to_string(value);
+  return text;
 }
 
 // Names a script can match: "miss", "-1", "+0", "x2", and "x2 +1" for a double after rolling +1.

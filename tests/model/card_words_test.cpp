@@ -73,7 +73,8 @@ TEST(CardWordsTest, CardsReadMainThenLeftThenRight) {
 
 // Each word is translated on its own, the join as well.
 TEST(CardWordsTest, EveryWordGoesThroughTheTranslation) {
-  const auto shout = [](const char* english) { return "<" + std::string(english) + ">"; };
+  // Appended, not prefixed: g++ 12 at -O3 warns of an overlapping copy in a prefixed temporary.
+  const auto shout = [](const char* english) { return std::string("<").append(english) + ">"; };
   EXPECT_EQ(card_words({1, 7, 20, -1}, shout), "<plus 1><, ><push 1>");
   EXPECT_EQ(card_words({1, 91, -1, -1}, shout), "<blank card>");
   EXPECT_EQ(image_words("qv_pull.png", shout), "<pull>");
