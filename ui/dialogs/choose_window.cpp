@@ -295,9 +295,16 @@ void ChooseWindow::resizeEvent(QResizeEvent* event) {
   fit_chosen_slots();
 }
 
+void ChooseWindow::showEvent(QShowEvent* event) {
+  fit_chosen_slots();
+  QWidget::showEvent(event);
+}
+
 // Ten slots beside the count must fit the narrowest window; a layout squeezing fixed-size
-// slots would stack them over each other and push the last one out of the window.
+// slots would stack them over each other and push the last one out of the window. Measuring
+// the count loads fonts, so a hidden chooser waits for its next show.
 void ChooseWindow::fit_chosen_slots() {
+  if (!isVisible()) return;
   // The room left by the screen's two margins, the count and the gap after it.
   const int room = width() - 3 * theme::SPACING - chosen_count->sizeHint().width();
   const int across = (room - (MAX_CHOSEN - 1) * dialog_layout::ICON_SPACING) / MAX_CHOSEN;

@@ -86,5 +86,7 @@ void OddsFigures::set_message(const QString& message) {
 }
 
 void OddsFigures::set_text_pixels(int pixels) {
+  if (pixels == text_pixels_) return;
+  text_pixels_ = pixels;
   setStyleSheet(QStringLiteral("QLabel { font-size: %1px; padding: 0px 6px; }").arg(pixels));
 }

@@ -34,4 +34,5 @@ class OddsFigures : public QWidget {
   QLabel* damage_;
   QLabel* message_;
   OddsChart* chart_;
+  int text_pixels_ = 0;  // a style sheet costs a polish, so only a new size sets one
 };

@@ -20,6 +20,8 @@ OddsStrip::OddsStrip(QWidget* parent)
   setAccessibleName(tr("Odds of the next attack"));
   setAccessibleDescription(tr("Tap for the full table of outcomes"));
   setAttribute(Qt::WA_StyledBackground);
+  // Off until switched on, so the figures wait for the first show.
+  hide();
   attack_down_ = make_step("OddsAttackDown", QStringLiteral("\u2212"), tr("Lower the base attack"));
   attack_label_ = new QLabel(this);
   attack_label_->setObjectName(QStringLiteral("OddsAttack"));
@@ -69,7 +71,14 @@ void OddsStrip::step_attack(int step) {
   if (attack_ != before) emit attack_changed(attack_);
 }
 
+// The figures are rich text, each a document to lay out, and the strip is off for most
+// players: a hidden strip works them out when it is next shown.
 void OddsStrip::refresh() {
+  if (isHidden()) {
+    stale_ = true;
+    return;
+  }
+  stale_ = false;
   if (deck_ == nullptr) {
     figures_->set_message(tr("No deck chosen"));
     return;
@@ -78,10 +87,24 @@ void OddsStrip::refresh() {
 }
 
 void OddsStrip::set_text_pixels(int pixels) {
-  figures_->set_text_pixels(pixels);
+  wanted_pixels_ = pixels;
+  if (!isHidden()) apply_text_pixels();
+}
+
+// A style sheet re-polishes the strip, so a hidden strip and an unchanged size set none.
+void OddsStrip::apply_text_pixels() {
+  if (wanted_pixels_ == applied_pixels_) return;
+  applied_pixels_ = wanted_pixels_;
+  figures_->set_text_pixels(applied_pixels_);
   setStyleSheet(QStringLiteral("#OddsStrip { background: rgba(0, 0, 0, 70); border-radius: 8px; }"
                                "QLabel, QPushButton { font-size: %1px; }")
-                    .arg(pixels));
+                    .arg(applied_pixels_));
+}
+
+void OddsStrip::setVisible(bool visible) {
+  if (visible) apply_text_pixels();
+  QWidget::setVisible(visible);
+  if (visible && stale_) refresh();
 }
 
 void OddsStrip::mouseReleaseEvent(QMouseEvent* event) {

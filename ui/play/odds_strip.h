@@ -22,6 +22,7 @@ class OddsStrip : public QWidget {
   int attack() const { return attack_; }
   // Fonts follow the strip's height.
   void set_text_pixels(int pixels);
+  void setVisible(bool visible) override;
 
  signals:
   void attack_changed(int attack);
@@ -34,6 +35,7 @@ class OddsStrip : public QWidget {
   QPushButton* make_step(const char* name, const QString& caption, const QString& spoken);
   void step_attack(int step);
   void refresh();
+  void apply_text_pixels();
 
   const Deck* deck_ = nullptr;
   int attack_;
@@ -41,4 +43,7 @@ class OddsStrip : public QWidget {
   QPushButton* attack_down_;
   QLabel* attack_label_;
   QPushButton* attack_up_;
+  bool stale_ = false;  // the deck or the attack changed while the strip was hidden
+  int wanted_pixels_ = 0;
+  int applied_pixels_ = 0;
 };

@@ -14,9 +14,21 @@
 #include "ui/theme.h"
 
 OddsTableWindow::OddsTableWindow(QWidget* parent) : QWidget(parent) {
-  QVBoxLayout* column = dialog_layout::make_screen(this, "OddsTableWindow");
+  column_ = dialog_layout::make_screen(this, "OddsTableWindow");
   title_ = dialog_layout::make_title(tr("Odds of the next attack"), this);
-  column->addWidget(title_);
+  column_->addWidget(title_);
+  QPushButton* back = dialog_layout::make_button("OddsTableBack", tr("Back"), this);
+  back->setAccessibleName(tr("Back to the play screen"));
+  connect(back, &QPushButton::clicked, this, &OddsTableWindow::odds_table_done);
+  column_->addWidget(back, 0, Qt::AlignHCenter);
+  bind_dialog_keys(this, back, back);
+}
+
+// A table view with its headers, scroll bars and own style sheet is costly to build and to
+// polish, so a run that never opens the table builds none. It stands between the title and
+// the button.
+void OddsTableWindow::build_table() {
+  if (table_ != nullptr) return;
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName(QStringLiteral("OddsTable"));
   table_->setAccessibleName(tr("Every outcome of the next attack"));
@@ -33,12 +45,12 @@ OddsTableWindow::OddsTableWindow(QWidget* parent) : QWidget(parent) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setFocusPolicy(Qt::NoFocus);
-  column->addWidget(table_, 1);
-  QPushButton* back = dialog_layout::make_button("OddsTableBack", tr("Back"), this);
-  back->setAccessibleName(tr("Back to the play screen"));
-  connect(back, &QPushButton::clicked, this, &OddsTableWindow::odds_table_done);
-  column->addWidget(back, 0, Qt::AlignHCenter);
-  bind_dialog_keys(this, back, back);
+  column_->insertWidget(1, table_, 1);
+}
+
+void OddsTableWindow::showEvent(QShowEvent* event) {
+  build_table();
+  QWidget::showEvent(event);
 }
 
 void OddsTableWindow::add_row(const QString& what, const QString& fraction,
@@ -54,6 +66,7 @@ void OddsTableWindow::add_row(const QString& what, const QString& fraction,
 }
 
 void OddsTableWindow::set_odds(const QString& deck_title, const DeckOdds& odds) {
+  build_table();
   title_->setText(tr("Odds of the next attack: %1").arg(deck_title));
   table_->setRowCount(0);
   const QString reason = OddsText::no_odds_reason(odds);

@@ -5,6 +5,7 @@
 class DeckOdds;
 class QLabel;
 class QTableWidget;
+class QVBoxLayout;
 namespace platform {
 class Random;
 }
@@ -19,6 +20,7 @@ class OddsTableWindow : public QWidget {
 
   // `deck_title` is the deck's name as players read it.
   void set_odds(const QString& deck_title, const DeckOdds& odds);
+  // None until the first odds are set or the screen is first shown.
   const QTableWidget* table() const { return table_; }
 
   void test_tick(platform::Random& rando_in);
@@ -26,9 +28,14 @@ class OddsTableWindow : public QWidget {
  signals:
   void odds_table_done();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void build_table();
   void add_row(const QString& what, const QString& fraction, const QString& percent);
 
+  QVBoxLayout* column_;
   QLabel* title_;
-  QTableWidget* table_;
+  QTableWidget* table_ = nullptr;
 };

@@ -251,8 +251,11 @@ void PlayWindow::apply_layout() {
 }
 
 // Fonts follow the window's size; the style sheet, not setFont, decides fonts once the
-// application's sheet is set, so the sizes go into this screen's own sheet.
+// application's sheet is set, so the sizes go into this screen's own sheet. A sheet re-polishes
+// the whole screen, so only new sizes set one.
 void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
+  if (counter_pixels == font_pixels_.width() && label_pixels == font_pixels_.height()) return;
+  font_pixels_ = QSize(counter_pixels, label_pixels);
   const QString accent = theme::accent_colour().name();
   const QString table = theme::table_colour().name();
   setStyleSheet(

@@ -206,6 +206,7 @@ class PlayWindow : public QWidget {
   QPushButton* menu_button_ = nullptr;
   QPushButton* help_button_ = nullptr;
   int guidance_font_pixels_ = 0;
+  QSize font_pixels_;  // the counters' and the labels' of the screen's sheet
   FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
 

@@ -51,6 +51,20 @@ TEST_F(OddsStripTest, FollowsEveryRefreshOfTheDeck) {
   EXPECT_EQ(spoken("OddsMessage"), QStringLiteral("No deck chosen"));
 }
 
+// A hidden strip works nothing out; shown again, it shows the deck and attack of that moment.
+TEST_F(OddsStripTest, ShowsWhatChangedWhileItWasOff) {
+  show_deck(QStringLiteral("lantern"));
+  window.set_odds_shown(true);
+  window.set_odds_shown(false);
+  window.set_odds_attack(5);
+  draw_cards(1);  // the null card
+  window.set_odds_shown(true);
+  EXPECT_EQ(spoken("OddsAttack"), QStringLiteral("Base attack 5"));
+  EXPECT_EQ(spoken("OddsMiss"), QStringLiteral("Chance of a miss: 0%"));
+  EXPECT_TRUE(
+      spoken("OddsDamage").startsWith(QStringLiteral("Expected damage for a base attack of 5:")));
+}
+
 TEST_F(OddsStripTest, StepsTheBaseAttackFromOneToSix) {
   show_deck(QStringLiteral("lantern"));
   window.set_odds_shown(true);
