@@ -9,6 +9,7 @@
 
 #include "model/char_data.h"
 #include "model/deck_data.h"
+#include "tests/support/layout_check.h"
 #include "ui/dialogs/choose_window.h"
 #include "ui/dialogs/deck_tile.h"
 #include "ui/dialogs/fitted_card.h"
@@ -22,48 +23,6 @@ namespace {
 
 // The smallest window the application allows, less the driver toggle's strip along its bottom.
 constexpr QSize SMALLEST_SCREEN{640, 380};
-
-// What a player reads or presses: buttons, text, pictures and cards. A roster tile counts as
-// one, since its badge stands on its icon by design.
-bool is_part(const QWidget* widget) {
-  if (qobject_cast<const DeckTile*>(widget)) return true;
-  for (const QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
-    if (qobject_cast<const DeckTile*>(above)) return false;
-  }
-  if (const auto* label = qobject_cast<const QLabel*>(widget)) return !label->text().isEmpty();
-  return qobject_cast<const QAbstractButton*>(widget) ||
-         qobject_cast<const GesturePicture*>(widget) || qobject_cast<const FittedCard*>(widget);
-}
-
-struct Part {
-  QString name;
-  QRect place;
-};
-
-QList<Part> visible_parts(QWidget* screen, QWidget* within) {
-  QList<Part> parts;
-  for (QWidget* widget : within->findChildren<QWidget*>()) {
-    if (!widget->isVisibleTo(screen) || !is_part(widget)) continue;
-    const QString name =
-        widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName();
-    parts.append({name + QLatin1Char(' ') + QString::fromLatin1(widget->metaObject()->className()),
-                  QRect(widget->mapTo(screen, QPoint(0, 0)), widget->size())});
-  }
-  return parts;
-}
-
-// Every part lies inside `room` (in the screen's coordinates) and no two parts overlap.
-void expect_apart_inside(QWidget* screen, QWidget* within, const QRect& room) {
-  const QList<Part> parts = visible_parts(screen, within);
-  EXPECT_FALSE(parts.isEmpty());
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    EXPECT_TRUE(room.contains(parts[i].place)) << parts[i].name.toStdString();
-    for (qsizetype j = i + 1; j < parts.size(); ++j) {
-      EXPECT_FALSE(parts[i].place.intersects(parts[j].place))
-          << parts[i].name.toStdString() << " overlaps " << parts[j].name.toStdString();
-    }
-  }
-}
 
 // As the application holds a screen: a child of the window, set to the window's room, which
 // no layout can widen.
@@ -93,7 +52,7 @@ TEST_F(SmallWindowTest, ShuffleMenuKeepsEveryButtonApartFromItsExplanation) {
   auto* menu = new ShuffleMenu(&window);
   menu->set_card(CardRecord{-1, 8, 16, -1}, deck_data, char_data.get_texture("anchor"), 2, 2);
   show(menu);
-  expect_apart_inside(menu, menu, menu->rect());
+  layout_check::expect_apart_inside(menu, menu, menu->rect());
   EXPECT_GE(menu->findChild<FittedCard*>()->height(), 150);
 }
 
@@ -105,7 +64,7 @@ TEST_F(SmallWindowTest, ChooserShowsTheWholeRosterWithItsNamesWithoutScrolling) 
   show(chooser);
   auto* panel = chooser->findChild<QScrollArea*>(QStringLiteral("DeckPanel"));
   EXPECT_FALSE(panel->verticalScrollBar()->isVisible());
-  expect_apart_inside(chooser, chooser, chooser->rect());
+  layout_check::expect_apart_inside(chooser, chooser, chooser->rect());
   const QRect viewport(panel->viewport()->mapTo(chooser, QPoint(0, 0)), panel->viewport()->size());
   for (DeckTile* tile : chooser->findChildren<DeckTile*>()) {
     EXPECT_TRUE(viewport.contains(QRect(tile->mapTo(chooser, QPoint(0, 0)), tile->size())))
@@ -124,7 +83,7 @@ TEST_F(SmallWindowTest, HelpScrollsOnlyDownwardsWithItsPartsApart) {
   const QRect viewport(scroll->viewport()->mapTo(help, QPoint(0, 0)), scroll->viewport()->size());
   constexpr int ANY_DEPTH = 100000;
   const QRect columns(viewport.left(), -ANY_DEPTH, viewport.width(), 2 * ANY_DEPTH);
-  expect_apart_inside(help, scroll->widget(), columns);
+  layout_check::expect_apart_inside(help, scroll->widget(), columns);
   for (GesturePicture* picture : help->findChildren<GesturePicture*>())
     EXPECT_GE(picture->width(), 120);
 }
