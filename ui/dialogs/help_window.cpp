@@ -53,7 +53,7 @@ QString key_words(const char* text) {
 QString key_table() {
   QString rows;
   for (const KeyHelpLine& line : KEY_HELP) {
-    rows += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;%2</td></tr>")
+    rows += QStringLiteral("<tr><td><b>%1</b></td><td style=\"padding-left: 12px\">%2</td></tr>")
                 .arg(key_words(line.keys).toHtmlEscaped(), key_words(line.does).toHtmlEscaped());
   }
   return QStringLiteral("<table>") + rows + QStringLiteral("</table>");
