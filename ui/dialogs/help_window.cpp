@@ -77,6 +77,8 @@ constexpr double PANEL_SHARE = 0.92;
 constexpr int MOST_COLUMNS = 3;
 // A column narrower than this wraps the captions into towers of single words.
 constexpr int NARROWEST_COLUMN = 240;
+// The keys take a cell of the grid only where their descriptions stay mostly on one line.
+constexpr int NARROWEST_KEYS_CELL = 480;
 // Pictures follow the column's width, between a size still easy to read and one that would
 // crowd the captions out of the panel.
 constexpr int PICTURE_MIN_WIDTH = 120;
@@ -152,8 +154,8 @@ void HelpWindow::lay_out() {
 }
 
 // As many columns as the width gives captions room to read, pictures sized from the column;
-// the keys take the cell after the pictures when three columns leave them one, else a row of
-// their own below.
+// the keys take the cell after the pictures when three wide columns leave them one, else a row
+// of their own below.
 void HelpWindow::fit_content() {
   const int width = scroll_->viewport()->width();
   const int columns = columns_for(width);
@@ -164,15 +166,16 @@ void HelpWindow::fit_content() {
       std::clamp(std::min(column_width, widest), PICTURE_MIN_WIDTH, PICTURE_MAX_WIDTH);
   for (GesturePicture* picture : pictures_)
     picture->setFixedSize(picture_width, picture->heightForWidth(picture_width));
-  if (columns == columns_) return;
+  const bool keys_in_a_cell = columns == MOST_COLUMNS && column_width >= NARROWEST_KEYS_CELL;
+  if (columns == columns_ && keys_in_a_cell == keys_in_a_cell_) return;
   columns_ = columns;
+  keys_in_a_cell_ = keys_in_a_cell;
   for (QWidget* cell : cells_) grid_->removeWidget(cell);
   for (int column = 0; column < MOST_COLUMNS; ++column)
     grid_->setColumnStretch(column, column < columns ? 1 : 0);
   const int pictures = static_cast<int>(pictures_.size());
   for (int index = 0; index < pictures; ++index)
     grid_->addWidget(cells_[index], index / columns, index % columns);
-  const bool keys_in_a_cell = pictures % columns != 0 && columns == MOST_COLUMNS;
   if (keys_in_a_cell) {
     grid_->addWidget(keys_, pictures / columns, pictures % columns, Qt::AlignTop);
   } else {

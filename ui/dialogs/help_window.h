@@ -41,6 +41,7 @@ class HelpWindow : public QWidget {
   QList<QWidget*> cells_;
   QList<GesturePicture*> pictures_;
   int columns_ = 0;
+  bool keys_in_a_cell_ = false;
   QLabel* keys_ = nullptr;
   QPushButton* close_button_ = nullptr;
 };

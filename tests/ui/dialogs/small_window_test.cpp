@@ -73,19 +73,23 @@ TEST_F(SmallWindowTest, ChooserShowsTheWholeRosterWithItsNamesWithoutScrolling) 
   }
 }
 
-// The help scrolls down, never sideways: every part lies within the width of its panel.
+// The help scrolls down, never sideways, from the smallest window through a portrait screen
+// to a large one, where it needs no scrolling at all.
 TEST_F(SmallWindowTest, HelpScrollsOnlyDownwardsWithItsPartsApart) {
   auto* help = new HelpWindow(&window);
   show(help);
   auto* scroll = help->panel()->findChild<QScrollArea*>();
   ASSERT_NE(scroll, nullptr);
-  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-  const QRect viewport(scroll->viewport()->mapTo(help, QPoint(0, 0)), scroll->viewport()->size());
-  constexpr int ANY_DEPTH = 100000;
-  const QRect columns(viewport.left(), -ANY_DEPTH, viewport.width(), 2 * ANY_DEPTH);
-  layout_check::expect_apart_inside(help, scroll->widget(), columns);
-  for (GesturePicture* picture : help->findChildren<GesturePicture*>())
-    EXPECT_GE(picture->width(), 120);
+  for (const QSize size : {SMALLEST_SCREEN, QSize(800, 1260), QSize(1920, 1060)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    window.setFixedSize(size);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    layout_check::expect_apart_inside(help, scroll->widget(), help->rect());
+    for (GesturePicture* picture : help->findChildren<GesturePicture*>())
+      EXPECT_GE(picture->width(), 120);
+  }
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
 }
 
 }  // namespace
