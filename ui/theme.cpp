@@ -47,6 +47,14 @@ QString style_sheet() {
       .arg(TITLE_POINT_SIZE);
 }
 
+QString scroll_bar_style() {
+  return QStringLiteral(
+             "QScrollBar:vertical { background: transparent; width: 10px; }"
+             "QScrollBar::handle:vertical { background: %1; border-radius: 5px; min-height: 40px; }"
+             "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }")
+      .arg(accent_colour().name());
+}
+
 QPushButton* make_touch_button(const QString& name, const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);

@@ -27,6 +27,8 @@ QColor focus_colour();
 
 // The application's style sheet, set once on the root window.
 QString style_sheet();
+// A slim vertical scroll bar in the accent colour, for the lists that scroll.
+QString scroll_bar_style();
 
 // A button a finger can hit, named for tests and accessibility tools; Tab reaches it and
 // Space or Enter presses it.

@@ -66,6 +66,7 @@ QScrollArea* PerksWindow::make_perks_list() {
   list->setFrameShape(QFrame::NoFrame);
   // Sentences wrap to the width instead, so nothing is ever hidden to the side.
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setStyleSheet(theme::scroll_bar_style());
 
   auto* content = new QWidget(list);
   content->setAccessibleName(tr("Perk rows"));

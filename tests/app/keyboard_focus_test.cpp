@@ -16,57 +16,8 @@
 
 namespace {
 
-// wave: perk 7 takes away two cards the deck does not hold, so the perk failure dialog opens.
-constexpr int WAVE_SWAP_PUSH = 7;
-
-enum class Table { WITH_NULL, WITHOUT_NULL, WAVE };
-
-struct ScreenCase {
-  const char* screen;
-  Table table = Table::WITH_NULL;
-};
-
 class ScreenKeysFixture : public KeyboardFixture {
  protected:
-  void launch_for(Table table) {
-    if (table == Table::WAVE) {
-      launch_with({"wave"});
-      activate();
-    } else {
-      launch_at_table(table == Table::WITH_NULL);
-    }
-  }
-
-  // Reaches the screen the way a pointer does.
-  void open(const std::string& name) {
-    const auto from_menu = [this](const char* command) {
-      press("PlayWindow", "MenuButton");
-      press("TopMenu", command);
-    };
-    const auto from_editor = [this](const char* command) {
-      open_editor();
-      press("EditWindow", command);
-    };
-    if (name == "TopMenu") press("PlayWindow", "MenuButton");
-    if (name == "ChooseWindow") from_menu("ChooseDecks");
-    if (name == "PrefsWindow") from_menu("Preferences");
-    if (name == "EndRoundWindow" || name == "NoneEndWindow") from_menu("EndButton");
-    if (name == "EditWindow") open_editor();
-    if (name == "AddCardWindow") from_editor("AddNewCard");
-    if (name == "ResetWindow") from_editor("Reset");
-    if (name == "PerksWindow") from_editor("PerksList");
-    if (name == "PerksFailWindow") {
-      open_perk_list();
-      tick(WAVE_SWAP_PUSH, 1);
-      press("PerksWindow", "Done");
-    }
-    if (name == "ShuffleMenu") drop_shown_discard_on_deck();
-    if (name == "CurseWindow") press("PlayWindow", "DeckCurses");
-    if (name == "BlessWindow") press("PlayWindow", "DeckBlesses");
-    if (name == "ActiveWindow") press("PlayWindow", "ActiveCount");
-    ASSERT_EQ(shown(), name);
-  }
-
   // Deck icons that only show which decks a screen is about; a press on them does nothing.
   static bool shows_only(const QAbstractButton* button) {
     if (qobject_cast<const DeckButton*>(button) == nullptr) return false;
@@ -113,7 +64,7 @@ class EveryScreenTest : public ScreenKeysFixture,
 
 TEST_P(EveryScreenTest, TabAndShiftTabReachEveryControlOnce) {
   launch_for(GetParam().table);
-  open(GetParam().screen);
+  open_screen(GetParam().screen);
   const std::set<QWidget*> controls = controls_shown();
   ASSERT_TRUE(controls.count(focused())) << "starts on " << focused_name();
 
@@ -125,25 +76,7 @@ TEST_P(EveryScreenTest, TabAndShiftTabReachEveryControlOnce) {
   EXPECT_EQ(backward, forward);
 }
 
-const ScreenCase SCREENS[] = {
-    {"PlayWindow"},
-    {"TopMenu"},
-    {"ChooseWindow"},
-    {"PrefsWindow"},
-    {"EndRoundWindow"},
-    {"NoneEndWindow", Table::WITHOUT_NULL},
-    {"EditWindow"},
-    {"AddCardWindow"},
-    {"ResetWindow"},
-    {"PerksWindow"},
-    {"PerksFailWindow", Table::WAVE},
-    {"ShuffleMenu"},
-    {"CurseWindow"},
-    {"BlessWindow"},
-    {"ActiveWindow"},
-};
-
-INSTANTIATE_TEST_SUITE_P(FifteenScreens, EveryScreenTest, ::testing::ValuesIn(SCREENS),
+INSTANTIATE_TEST_SUITE_P(FifteenScreens, EveryScreenTest, ::testing::ValuesIn(EVERY_SCREEN),
                          [](const auto& info) { return std::string(info.param.screen); });
 
 // Where the focus starts on a screen, and where it is after the screen's Escape.
@@ -157,7 +90,7 @@ class FocusStartTest : public ScreenKeysFixture, public ::testing::WithParamInte
 
 TEST_P(FocusStartTest, StartsOnASensibleControlAndEscapeGoesBack) {
   launch_at_table();
-  open(GetParam().screen);
+  open_screen(GetParam().screen);
   EXPECT_EQ(focused_name(), GetParam().starts_on);
   const std::string before = shown();
   type(Qt::Key_Escape);
@@ -185,7 +118,7 @@ class FocusFlowTest : public ScreenKeysFixture {};
 
 TEST_F(FocusFlowTest, ChooserStartsOnTheFirstRosterDeck) {
   launch_at_table();
-  open("ChooseWindow");
+  open_screen("ChooseWindow");
   auto* first = qobject_cast<DeckButton*>(focused());
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->get_deck().toStdString(), CharData::ICONS.front());
@@ -233,7 +166,7 @@ TEST_F(FocusFlowTest, EnterPressesTheFocusedAnswerNotTheScreensConfirm) {
 
 TEST_F(FocusFlowTest, EnterNeverResetsADeckButSpaceOnResetDoes) {
   launch_at_table();
-  open("ResetWindow");
+  open_screen("ResetWindow");
   const std::string stored = file_text("lantern.cfg");
   type(Qt::ShiftModifier | Qt::Key_Tab);
   ASSERT_EQ(focused_name(), "YesButton");
@@ -255,7 +188,7 @@ QPoint at(const QWidget* control) {
 
 TEST_F(FocusFlowTest, ArrowsWalkTheRosterByCellAndRow) {
   launch_at_table();
-  open("ChooseWindow");
+  open_screen("ChooseWindow");
   QWidget* first = focused();
   type(Qt::Key_Right);
   QWidget* second = focused();
@@ -273,7 +206,7 @@ TEST_F(FocusFlowTest, ArrowsWalkTheRosterByCellAndRow) {
 
 TEST_F(FocusFlowTest, ArrowsWalkTheEditorRows) {
   launch_at_table();
-  open("EditWindow");
+  open_screen("EditWindow");
   const auto row_of = [this] { return qobject_cast<CardSelector*>(focused()->parentWidget()); };
   ASSERT_NE(row_of(), nullptr);
   EXPECT_EQ(row_of()->get_index(), 0);
@@ -291,7 +224,7 @@ TEST_F(FocusFlowTest, ArrowsWalkTheEditorRows) {
 
 TEST_F(FocusFlowTest, ArrowsWalkThePerkBoxesAndEnterTicks) {
   launch_at_table();
-  open("PerksWindow");
+  open_screen("PerksWindow");
   const auto box_place = [this]() -> std::pair<int, int> {
     const auto rows = screen("PerksWindow")->findChildren<PerksSelector*>();
     for (int row = 0; row < rows.size(); ++row)

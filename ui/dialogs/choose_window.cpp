@@ -76,7 +76,11 @@ RosterFit fit_in(QSize room, const QFont& font) {
     const int rows = (ROSTER_SIZE + columns - 1) / columns;
     const int across = (room.width() - (columns - 1) * dialog_layout::ICON_SPACING) / columns;
     const int down = (room.height() - (rows - 1) * dialog_layout::ROSTER_ROW_SPACING) / rows;
-    const int name_pixels = name_pixels_for(across, font);
+    int name_pixels = name_pixels_for(across, font);
+    // In a short room the names give up their size before the icons shrink below a press.
+    while (name_pixels > dialog_layout::ROSTER_NAME_MIN &&
+           down - DeckTile::height_for(0, name_pixels) < dialog_layout::ROSTER_MIN)
+      --name_pixels;
     const int name_height = DeckTile::height_for(0, name_pixels);
     const int cell = std::min({across, down - name_height, dialog_layout::ROSTER_MAX});
     if (cell > best.cell) best = {columns, across, cell, name_pixels};
@@ -135,7 +139,6 @@ ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
   chosen_row->addWidget(chosen_count);
   QGridLayout* chosen_grid = nullptr;
   QWidget* chosen_holder = make_slot_grid("ChosenGrid", this, chosen_grid);
-  chosen_holder->setFixedHeight(dialog_layout::CHOSEN_SLOT_SIZE);
   chosen_holder->setAccessibleName(tr("Chosen decks"));
   for (int slot = 0; slot < MAX_CHOSEN; ++slot) {
     buttons[slot] = new DeckButton(chosen_holder);
@@ -310,6 +313,8 @@ void ChooseWindow::fit_chosen_slots() {
   const int across = (room - (MAX_CHOSEN - 1) * dialog_layout::ICON_SPACING) / MAX_CHOSEN;
   const int side = std::clamp(across, 1, dialog_layout::CHOSEN_SLOT_SIZE);
   for (DeckButton* slot : buttons) slot->setFixedSize(side, side);
+  // The row is as tall as its slots, so the room they give up goes to the roster below.
+  buttons[0]->parentWidget()->setFixedHeight(side);
 }
 
 void ChooseWindow::fit_roster() {

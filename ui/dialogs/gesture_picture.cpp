@@ -168,6 +168,14 @@ QSize GesturePicture::minimumSizeHint() const {
   return (UNITS * 0.5).toSize();
 }
 
+int GesturePicture::heightForWidth(int width) const {
+  return static_cast<int>(std::lround(width * UNITS.height() / UNITS.width()));
+}
+
+int GesturePicture::width_for_height(int height) {
+  return static_cast<int>(std::lround(height * UNITS.width() / UNITS.height()));
+}
+
 void GesturePicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -14,6 +14,9 @@ class GesturePicture : public QWidget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // The drawing's own proportions.
+  int heightForWidth(int width) const override;
+  static int width_for_height(int height);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

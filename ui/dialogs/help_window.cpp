@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "ui/dialogs/dialog_layout.h"
@@ -52,25 +53,41 @@ QString key_words(const char* text) {
 QString key_table() {
   QString rows;
   for (const KeyHelpLine& line : KEY_HELP) {
-    rows += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;%2</td></tr>")
+    rows += QStringLiteral("<tr><td><b>%1</b></td><td style=\"padding-left: 12px\">%2</td></tr>")
                 .arg(key_words(line.keys).toHtmlEscaped(), key_words(line.does).toHtmlEscaped());
   }
   return QStringLiteral("<table>") + rows + QStringLiteral("</table>");
 }
 
-QWidget* make_picture_cell(const Picture& picture, QWidget* parent) {
+QWidget* make_picture_cell(const Picture& picture, QWidget* parent,
+                           QList<GesturePicture*>& pictures) {
   auto* cell = new QWidget(parent);
   auto* column = new QVBoxLayout(cell);
   column->setContentsMargins(0, 0, 0, 0);
   auto* drawing = new GesturePicture(picture.gesture, cell);
   drawing->setAccessibleName(translated(picture.caption));
-  column->addWidget(drawing, 1);
+  pictures.append(drawing);
+  column->addWidget(drawing, 0, Qt::AlignHCenter);
   column->addWidget(dialog_layout::make_explanation(translated(picture.caption), cell));
+  column->addStretch();
   return cell;
 }
 
 constexpr double PANEL_SHARE = 0.92;
-constexpr int COLUMNS = 3;
+constexpr int MOST_COLUMNS = 3;
+// A column narrower than this wraps the captions into towers of single words.
+constexpr int NARROWEST_COLUMN = 240;
+// The keys take a cell of the grid only where their descriptions stay mostly on one line.
+constexpr int NARROWEST_KEYS_CELL = 480;
+// Pictures follow the column's width, between a size still easy to read and one that would
+// crowd the captions out of the panel.
+constexpr int PICTURE_MIN_WIDTH = 120;
+constexpr int PICTURE_MAX_WIDTH = 360;
+
+int columns_for(int width) {
+  return std::clamp((width + theme::SPACING) / (NARROWEST_COLUMN + theme::SPACING), 1,
+                    MOST_COLUMNS);
+}
 
 }  // namespace
 
@@ -88,25 +105,31 @@ void HelpWindow::build_panel() {
   auto* column = new QVBoxLayout(panel_);
   column->addWidget(dialog_layout::make_title(tr("How to play"), panel_));
 
-  auto* scroll = new QScrollArea(panel_);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget(scroll);
-  auto* grid = new QGridLayout(content);
-  grid->setSpacing(theme::SPACING);
-  for (int column = 0; column < COLUMNS; ++column) grid->setColumnStretch(column, 1);
-  int index = 0;
-  for (const Picture& picture : PICTURES) {
-    grid->addWidget(make_picture_cell(picture, content), index / COLUMNS, index % COLUMNS);
-    ++index;
-  }
+  scroll_ = new QScrollArea(panel_);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  // Captions and keys wrap to the width instead, so nothing is ever hidden to the side.
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setStyleSheet(theme::scroll_bar_style());
+  auto* content = new QWidget(scroll_);
+  auto* rows = new QVBoxLayout(content);
+  rows->setContentsMargins(0, 0, 0, 0);
+  grid_ = new QGridLayout;
+  grid_->setSpacing(theme::SPACING);
+  rows->addLayout(grid_);
+  // A panel taller than the help keeps its rows together at the top.
+  rows->addStretch();
+  for (const Picture& picture : PICTURES)
+    cells_.append(make_picture_cell(picture, content, pictures_));
   keys_ = new QLabel(key_table(), content);
   keys_->setObjectName(QStringLiteral("HelpKeys"));
   keys_->setTextFormat(Qt::RichText);
+  keys_->setWordWrap(true);
   keys_->setAccessibleName(tr("Keys"));
-  grid->addWidget(keys_, index / COLUMNS, index % COLUMNS, Qt::AlignCenter);
-  scroll->setWidget(content);
-  column->addWidget(scroll, 1);
+  cells_.append(keys_);
+  scroll_->setWidget(content);
+  scroll_->viewport()->installEventFilter(this);
+  column->addWidget(scroll_, 1);
 
   close_button_ = dialog_layout::make_button("HelpClose", tr("Close"), panel_);
   close_button_->setAccessibleDescription(tr("Back to the table"));
@@ -117,6 +140,7 @@ void HelpWindow::build_panel() {
 // The screen covers its parent window, whose size it follows.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) lay_out();
+  if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize) fit_content();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -127,6 +151,36 @@ void HelpWindow::lay_out() {
                      static_cast<int>(height() * PANEL_SHARE));
   panel_->setGeometry(
       QRect(QPoint((width() - wanted.width()) / 2, (height() - wanted.height()) / 2), wanted));
+}
+
+// As many columns as the width gives captions room to read, pictures sized from the column;
+// the keys take the cell after the pictures when three wide columns leave them one, else a row
+// of their own below.
+void HelpWindow::fit_content() {
+  const int width = scroll_->viewport()->width();
+  const int columns = columns_for(width);
+  const int column_width = (width - (columns - 1) * theme::SPACING) / columns;
+  // A picture never takes more than half the height in view, so its caption shows with it.
+  const int widest = GesturePicture::width_for_height(scroll_->viewport()->height() / 2);
+  const int picture_width =
+      std::clamp(std::min(column_width, widest), PICTURE_MIN_WIDTH, PICTURE_MAX_WIDTH);
+  for (GesturePicture* picture : pictures_)
+    picture->setFixedSize(picture_width, picture->heightForWidth(picture_width));
+  const bool keys_in_a_cell = columns == MOST_COLUMNS && column_width >= NARROWEST_KEYS_CELL;
+  if (columns == columns_ && keys_in_a_cell == keys_in_a_cell_) return;
+  columns_ = columns;
+  keys_in_a_cell_ = keys_in_a_cell;
+  for (QWidget* cell : cells_) grid_->removeWidget(cell);
+  for (int column = 0; column < MOST_COLUMNS; ++column)
+    grid_->setColumnStretch(column, column < columns ? 1 : 0);
+  const int pictures = static_cast<int>(pictures_.size());
+  for (int index = 0; index < pictures; ++index)
+    grid_->addWidget(cells_[index], index / columns, index % columns);
+  if (keys_in_a_cell) {
+    grid_->addWidget(keys_, pictures / columns, pictures % columns, Qt::AlignTop);
+  } else {
+    grid_->addWidget(keys_, (pictures + columns - 1) / columns, 0, 1, columns, Qt::AlignTop);
+  }
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
+class GesturePicture;
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // How to work the table, in pictures: laid over the play screen, which stays in view around
 // it. Escape, the Close button and a press outside the panel all ask to close it.
@@ -30,8 +33,15 @@ class HelpWindow : public QWidget {
  private:
   void build_panel();
   void lay_out();
+  void fit_content();
 
   QWidget* panel_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QGridLayout* grid_ = nullptr;
+  QList<QWidget*> cells_;
+  QList<GesturePicture*> pictures_;
+  int columns_ = 0;
+  bool keys_in_a_cell_ = false;
   QLabel* keys_ = nullptr;
   QPushButton* close_button_ = nullptr;
 };

@@ -52,12 +52,10 @@ ShuffleMenu::ShuffleMenu(QWidget* parent) : QWidget(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ShuffleMenu");
   setAccessibleName(tr("Shuffle menu"));
   // Dropped on the deck or tapped on the pile: either way the commands act on the card shown.
-  QLabel* title = dialog_layout::make_title(tr("This card"), this);
-  title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  column->addWidget(title);
-
+  // The title heads the card's column, which leaves the commands the screen's full height.
   auto* card_column = new QVBoxLayout;
   card_column->setSpacing(dialog_layout::ICON_SPACING);
+  card_column->addWidget(dialog_layout::make_title(tr("This card"), this));
   card_ = new FittedCard(CARD_SMALLEST_HEIGHT, CARD_PREFERRED_HEIGHT, this);
   card_->setObjectName(QStringLiteral("ShuffleCard"));
   card_column->addWidget(card_, 1);

@@ -44,12 +44,10 @@ QString editor_style() {
              "QLabel#CardCount { font-size: 20pt; font-weight: bold; }"
              "QPushButton#MinusButton, QPushButton#PlusButton {"
              "  font-size: 22pt; font-weight: bold; padding: 0px; }"
-             "QScrollBar:vertical { background: transparent; width: 10px; }"
-             "QScrollBar::handle:vertical { background: %2; border-radius: 5px; min-height: 40px; }"
-             "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"
              "QLabel#DeleteLabel { background: rgba(150, 20, 20, 180); color: white;"
              "  font-size: 11pt; font-weight: bold; border-radius: 6px; }")
-      .arg(theme::panel_colour().name(), theme::accent_colour().name());
+             .arg(theme::panel_colour().name()) +
+         theme::scroll_bar_style();
 }
 
 }  // namespace

@@ -39,8 +39,11 @@ void OddsTableWindow::build_table() {
                      "QHeaderView::section { background: %4; color: %2; font-size: 20px;"
                      "  font-weight: bold; border: none; padding: 6px; }")
           .arg(theme::panel_colour().name(), theme::text_colour().name(),
-               theme::table_colour().lighter(140).name(), theme::table_colour().name()));
+               theme::table_colour().lighter(140).name(), theme::table_colour().name()) +
+      theme::scroll_bar_style());
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The outcomes' long names keep their width in the smallest window; the figures share the rest.
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);

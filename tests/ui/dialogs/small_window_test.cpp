@@ -1,0 +1,95 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "model/char_data.h"
+#include "model/deck_data.h"
+#include "tests/support/layout_check.h"
+#include "ui/dialogs/choose_window.h"
+#include "ui/dialogs/deck_tile.h"
+#include "ui/dialogs/fitted_card.h"
+#include "ui/dialogs/gesture_picture.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/shuffle_menu.h"
+#include "ui/play/deck_button.h"
+#include "ui/theme.h"
+
+namespace {
+
+// The smallest window the application allows, less the driver toggle's strip along its bottom.
+constexpr QSize SMALLEST_SCREEN{640, 380};
+
+// As the application holds a screen: a child of the window, set to the window's room, which
+// no layout can widen.
+class SmallWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.setStyleSheet(theme::style_sheet());
+    window.setFixedSize(SMALLEST_SCREEN);
+  }
+
+  void show(QWidget* screen) {
+    screen->setGeometry(window.rect());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    screen->show();
+    QApplication::processEvents();
+  }
+
+  QWidget window;
+  CharData char_data;
+  DeckData deck_data;
+};
+
+TEST_F(SmallWindowTest, ShuffleMenuKeepsEveryButtonApartFromItsExplanation) {
+  deck_data.fill_in_textures();
+  char_data.fill_in_textures();
+  auto* menu = new ShuffleMenu(&window);
+  menu->set_card(CardRecord{-1, 8, 16, -1}, deck_data, char_data.get_texture("anchor"), 2, 2);
+  show(menu);
+  layout_check::expect_apart_inside(menu, menu, menu->rect());
+  EXPECT_GE(menu->findChild<FittedCard*>()->height(), 150);
+}
+
+TEST_F(SmallWindowTest, ChooserShowsTheWholeRosterWithItsNamesWithoutScrolling) {
+  char_data.fill_in_textures();
+  auto* chooser = new ChooseWindow(&window);
+  chooser->set_char_list(char_data);
+  chooser->set_deck_list({"lantern", "anchor", "web"}, deck_data);
+  show(chooser);
+  auto* panel = chooser->findChild<QScrollArea*>(QStringLiteral("DeckPanel"));
+  EXPECT_FALSE(panel->verticalScrollBar()->isVisible());
+  layout_check::expect_apart_inside(chooser, chooser, chooser->rect());
+  const QRect viewport(panel->viewport()->mapTo(chooser, QPoint(0, 0)), panel->viewport()->size());
+  for (DeckTile* tile : chooser->findChildren<DeckTile*>()) {
+    EXPECT_TRUE(viewport.contains(QRect(tile->mapTo(chooser, QPoint(0, 0)), tile->size())))
+        << tile->button()->get_deck().toStdString();
+    EXPECT_GE(tile->button()->width(), 40);
+  }
+}
+
+// The help scrolls down, never sideways, from the smallest window through a portrait screen
+// to a large one, where it needs no scrolling at all.
+TEST_F(SmallWindowTest, HelpScrollsOnlyDownwardsWithItsPartsApart) {
+  auto* help = new HelpWindow(&window);
+  show(help);
+  auto* scroll = help->panel()->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  for (const QSize size : {SMALLEST_SCREEN, QSize(800, 1260), QSize(1920, 1060)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    window.setFixedSize(size);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    layout_check::expect_apart_inside(help, scroll->widget(), help->rect());
+    for (GesturePicture* picture : help->findChildren<GesturePicture*>())
+      EXPECT_GE(picture->width(), 120);
+  }
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+}
+
+}  // namespace
