@@ -1151,6 +1151,469 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>PerkTexts</name>
+    <message>
+        <source>[img=0x64]shield.png[/img] 1, Ally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]qv_shield.png[/img] 1, Ally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]shield.png[/img] 1, Self</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]qv_shield.png[/img] 1, Self</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 1, Ally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 1, Self</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 2, Self</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 3, Self</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 2, Ally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]regen.png[/img] Self</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]strengthen.png[/img] Ally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[img=0x64]brittle.png[/img] Self</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;All allies adjacent to the target:
++1 to their next attack&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;+2 to your next attack&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Gain one time token&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;+4 to the next attack of one of your summons&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Every character within range 2:
+[img=0x64]heal.png[/img] 1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;+2 while the tide is high&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Gain one trophy token&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Return one spent token to your pool&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Create one icy terrain tile in an empty hex adjacent to the target&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Infuse any two elements&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;One of your summons moves 2 hexes&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Transfer one negative condition from yourself to the target&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Move [img=0x64]fire.png[/img] or [img=0x64]ice.png[/img] from waning to strong&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;+1 and infuse [img=0x64]light.png[/img]&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Raise your pressure by one step&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;+1 for each negative condition on the target&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Create one hazardous terrain tile
+in an empty hex adjacent to the target&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Reveal the top card of one monster ability deck&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;One ally within range 3:
+[img=0x64]heal.png[/img] 2 and bless&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Gain one resonance&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;The target suffers 1 damage for each hex it was moved&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;[img=0x64]heal.png[/img] 1 and ward, Ally&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Create one [img=0x64]heal.png[/img] 2 trap in an adjacent empty hex&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Create one 1 damage trap in an adjacent empty hex&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Add 2 damage or [img=0x64]heal.png[/img] 2 to one trap within range 2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;[img=0x64]pull.png[/img] 2 or [img=0x64]push.png[/img] 2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;[img=0x64]qv_pull.png[/img] 2 or [img=0x64]qv_push.png[/img] 2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore scenario effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore item [img=0x64]minus1.png[/img] effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stone Watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battlement Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beacon of the Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feathered Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyward Vigil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrowed Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smile of Knives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call of the Deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidal Chorus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shell Ward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shroud of Mist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifted Veil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undertow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaking Crest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebb and Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmoved Mountain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rockslide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Granite Skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lodestone Grip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iron Gallop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortune&apos;s Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflected Blow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silvered Glass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twin Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiant Facet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toll of Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resounding Peal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Chime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spun Thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fate&apos;s Weave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tangled Skein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tailwind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Soar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut String</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoulder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rekindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ashen Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bramble Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barbed Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rose and Briar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evergreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep Roots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needle Storm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silken Snare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Hunter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venom Thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frozen Ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrowed Moments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Royal Decree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light as Air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True North</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Sight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calm Bloom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coiled Strike</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moonlit Grace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falling Star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soothing Chord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omen of Wings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forge Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow Burn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steady Aim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancient Patience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart of the Storm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep Cask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Span the Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PerksFailWindow</name>
     <message>
         <source>OK</source>
@@ -1218,30 +1681,6 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>Remove </source>
-        <translation>Entferne </translation>
-    </message>
-    <message>
-        <source>Add </source>
-        <translation>Ergänze </translation>
-    </message>
-    <message>
-        <source> and remove </source>
-        <translation> und entferne </translation>
-    </message>
-    <message>
-        <source> and add </source>
-        <translation> und ergänze </translation>
-    </message>
-    <message>
-        <source> card</source>
-        <translation> Karte</translation>
-    </message>
-    <message>
-        <source> cards</source>
-        <translation> Karten</translation>
-    </message>
-    <message>
         <source>zero</source>
         <translation>null</translation>
     </message>
@@ -1284,6 +1723,38 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Perk rows</source>
         <translation>Vorteilszeilen</translation>
+    </message>
+    <message>
+        <source>Add %1 %2 card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 %2 cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 %2 card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 %2 cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and add %2 %3 card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and add %2 %3 cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and remove %2 %3 card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and remove %2 %3 cards</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
