@@ -1154,463 +1154,467 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <name>PerkTexts</name>
     <message>
         <source>[img=0x64]shield.png[/img] 1, Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]shield.png[/img] 1, Verbündeter</translation>
     </message>
     <message>
         <source>[img=0x64]qv_shield.png[/img] 1, Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]qv_shield.png[/img] 1, Verbündeter</translation>
     </message>
     <message>
         <source>[img=0x64]shield.png[/img] 1, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]shield.png[/img] 1, Selbst</translation>
     </message>
     <message>
         <source>[img=0x64]qv_shield.png[/img] 1, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]qv_shield.png[/img] 1, Selbst</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 1, Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 1, Verbündeter</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 1, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 1, Selbst</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 2, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 2, Selbst</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 3, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 3, Selbst</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 2, Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 2, Verbündeter</translation>
     </message>
     <message>
         <source>[img=0x64]regen.png[/img] Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]regen.png[/img] Selbst</translation>
     </message>
     <message>
         <source>[img=0x64]strengthen.png[/img] Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]strengthen.png[/img] Verbündeter</translation>
     </message>
     <message>
         <source>[img=0x64]brittle.png[/img] Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]brittle.png[/img] Selbst</translation>
     </message>
     <message>
         <source>&quot;All allies adjacent to the target:
 +1 to their next attack&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Alle an das Ziel angrenzenden Verbündeten:
++1 auf ihren nächsten Angriff“</translation>
     </message>
     <message>
         <source>&quot;+2 to your next attack&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„+2 auf deinen nächsten Angriff“</translation>
     </message>
     <message>
         <source>&quot;Gain one time token&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erhalte einen Zeitmarker“</translation>
     </message>
     <message>
         <source>&quot;+4 to the next attack of one of your summons&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„+4 auf den nächsten Angriff einer deiner Beschwörungen“</translation>
     </message>
     <message>
         <source>&quot;Every character within range 2:
 [img=0x64]heal.png[/img] 1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Jeder Charakter in Reichweite 2:
+[img=0x64]heal.png[/img] 1“</translation>
     </message>
     <message>
         <source>&quot;+2 while the tide is high&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„+2, solange Flut herrscht“</translation>
     </message>
     <message>
         <source>&quot;Gain one trophy token&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erhalte einen Trophäenmarker“</translation>
     </message>
     <message>
         <source>&quot;Return one spent token to your pool&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Lege einen verbrauchten Marker in deinen Vorrat zurück“</translation>
     </message>
     <message>
         <source>&quot;Create one icy terrain tile in an empty hex adjacent to the target&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erschaffe ein vereistes Geländeplättchen auf einem leeren Feld neben dem Ziel“</translation>
     </message>
     <message>
         <source>&quot;Infuse any two elements&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erzeuge zwei beliebige Elemente“</translation>
     </message>
     <message>
         <source>&quot;One of your summons moves 2 hexes&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Eine deiner Beschwörungen bewegt sich 2 Felder“</translation>
     </message>
     <message>
         <source>&quot;Transfer one negative condition from yourself to the target&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Übertrage einen negativen Zustand von dir auf das Ziel“</translation>
     </message>
     <message>
         <source>&quot;Move [img=0x64]fire.png[/img] or [img=0x64]ice.png[/img] from waning to strong&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Bringe [img=0x64]fire.png[/img] oder [img=0x64]ice.png[/img] von schwindend auf stark“</translation>
     </message>
     <message>
         <source>&quot;+1 and infuse [img=0x64]light.png[/img]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„+1 und erzeuge [img=0x64]light.png[/img]“</translation>
     </message>
     <message>
         <source>&quot;Raise your pressure by one step&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erhöhe deinen Druck um eine Stufe“</translation>
     </message>
     <message>
         <source>&quot;+1 for each negative condition on the target&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„+1 für jeden negativen Zustand des Ziels“</translation>
     </message>
     <message>
         <source>&quot;Create one hazardous terrain tile
 in an empty hex adjacent to the target&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erschaffe ein gefährliches Geländeplättchen
+auf einem leeren Feld neben dem Ziel“</translation>
     </message>
     <message>
         <source>&quot;Reveal the top card of one monster ability deck&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Decke die oberste Karte eines Monster-Fähigkeitenstapels auf“</translation>
     </message>
     <message>
         <source>&quot;One ally within range 3:
 [img=0x64]heal.png[/img] 2 and bless&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Ein Verbündeter in Reichweite 3:
+[img=0x64]heal.png[/img] 2 und Segen“</translation>
     </message>
     <message>
         <source>&quot;Gain one resonance&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erhalte eine Resonanz“</translation>
     </message>
     <message>
         <source>&quot;The target suffers 1 damage for each hex it was moved&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Das Ziel erleidet 1 Schaden für jedes Feld, um das es bewegt wurde“</translation>
     </message>
     <message>
         <source>&quot;[img=0x64]heal.png[/img] 1 and ward, Ally&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„[img=0x64]heal.png[/img] 1 und Schutz, Verbündeter“</translation>
     </message>
     <message>
         <source>&quot;Create one [img=0x64]heal.png[/img] 2 trap in an adjacent empty hex&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erschaffe eine Falle mit [img=0x64]heal.png[/img] 2 auf einem angrenzenden leeren Feld“</translation>
     </message>
     <message>
         <source>&quot;Create one 1 damage trap in an adjacent empty hex&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erschaffe eine Falle mit 1 Schaden auf einem angrenzenden leeren Feld“</translation>
     </message>
     <message>
         <source>&quot;Add 2 damage or [img=0x64]heal.png[/img] 2 to one trap within range 2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Füge einer Falle in Reichweite 2 entweder 2 Schaden oder [img=0x64]heal.png[/img] 2 hinzu“</translation>
     </message>
     <message>
         <source>&quot;[img=0x64]pull.png[/img] 2 or [img=0x64]push.png[/img] 2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„[img=0x64]pull.png[/img] 2 oder [img=0x64]push.png[/img] 2“</translation>
     </message>
     <message>
         <source>&quot;[img=0x64]qv_pull.png[/img] 2 or [img=0x64]qv_push.png[/img] 2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„[img=0x64]qv_pull.png[/img] 2 oder [img=0x64]qv_push.png[/img] 2“</translation>
     </message>
     <message>
         <source>Ignore scenario effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoriere Szenarioeffekte</translation>
     </message>
     <message>
         <source>Ignore item [img=0x64]minus1.png[/img] effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoriere die [img=0x64]minus1.png[/img] Effekte von Gegenständen</translation>
     </message>
     <message>
         <source>Stone Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Steinwacht</translation>
     </message>
     <message>
         <source>Battlement Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinnenwache</translation>
     </message>
     <message>
         <source>Beacon of the Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtfeuer der Feste</translation>
     </message>
     <message>
         <source>Updraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwind</translation>
     </message>
     <message>
         <source>Feathered Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Federschritt</translation>
     </message>
     <message>
         <source>Skyward Vigil</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelswacht</translation>
     </message>
     <message>
         <source>Borrowed Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliehenes Gesicht</translation>
     </message>
     <message>
         <source>Smile of Knives</source>
-        <translation type="unfinished"></translation>
+        <translation>Lächeln der Messer</translation>
     </message>
     <message>
         <source>Curtain Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Vorhang</translation>
     </message>
     <message>
         <source>Call of the Deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruf der Tiefe</translation>
     </message>
     <message>
         <source>Tidal Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeitenchor</translation>
     </message>
     <message>
         <source>Shell Ward</source>
-        <translation type="unfinished"></translation>
+        <translation>Muschelschutz</translation>
     </message>
     <message>
         <source>Shroud of Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebelschleier</translation>
     </message>
     <message>
         <source>Hidden Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgener Pfad</translation>
     </message>
     <message>
         <source>Lifted Veil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelüfteter Schleier</translation>
     </message>
     <message>
         <source>Undertow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sog</translation>
     </message>
     <message>
         <source>Breaking Crest</source>
-        <translation type="unfinished"></translation>
+        <translation>Brechender Kamm</translation>
     </message>
     <message>
         <source>Ebb and Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebbe und Flut</translation>
     </message>
     <message>
         <source>Unmoved Mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbewegter Berg</translation>
     </message>
     <message>
         <source>Rockslide</source>
-        <translation type="unfinished"></translation>
+        <translation>Steinschlag</translation>
     </message>
     <message>
         <source>Granite Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Granithaut</translation>
     </message>
     <message>
         <source>Lodestone Grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetsteingriff</translation>
     </message>
     <message>
         <source>Iron Gallop</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiserner Galopp</translation>
     </message>
     <message>
         <source>Fortune&apos;s Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Wende des Glücks</translation>
     </message>
     <message>
         <source>Reflected Blow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespiegelter Hieb</translation>
     </message>
     <message>
         <source>Silvered Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Versilbertes Glas</translation>
     </message>
     <message>
         <source>Twin Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwillingsbild</translation>
     </message>
     <message>
         <source>Split Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebrochenes Licht</translation>
     </message>
     <message>
         <source>Spectrum Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverschiebung</translation>
     </message>
     <message>
         <source>Radiant Facet</source>
-        <translation type="unfinished"></translation>
+        <translation>Strahlende Facette</translation>
     </message>
     <message>
         <source>Toll of Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnendes Läuten</translation>
     </message>
     <message>
         <source>Resounding Peal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallendes Geläut</translation>
     </message>
     <message>
         <source>Last Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Glockenschlag</translation>
     </message>
     <message>
         <source>Spun Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesponnener Faden</translation>
     </message>
     <message>
         <source>Fate&apos;s Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicksalsgewebe</translation>
     </message>
     <message>
         <source>Tangled Skein</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirres Garn</translation>
     </message>
     <message>
         <source>Tailwind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückenwind</translation>
     </message>
     <message>
         <source>High Soar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Flug</translation>
     </message>
     <message>
         <source>Cut String</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekappte Schnur</translation>
     </message>
     <message>
         <source>Smoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelende Glut</translation>
     </message>
     <message>
         <source>Rekindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu entfacht</translation>
     </message>
     <message>
         <source>Ashen Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Aschenherz</translation>
     </message>
     <message>
         <source>Bramble Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Dornenhecke</translation>
     </message>
     <message>
         <source>Barbed Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Stachelhaut</translation>
     </message>
     <message>
         <source>Rose and Briar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose und Dorn</translation>
     </message>
     <message>
         <source>Evergreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Immergrün</translation>
     </message>
     <message>
         <source>Deep Roots</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe Wurzeln</translation>
     </message>
     <message>
         <source>Needle Storm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadelsturm</translation>
     </message>
     <message>
         <source>Silken Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Seidene Schlinge</translation>
     </message>
     <message>
         <source>Patient Hunter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geduldiger Jäger</translation>
     </message>
     <message>
         <source>Venom Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Giftfaden</translation>
     </message>
     <message>
         <source>Frozen Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefrorener Boden</translation>
     </message>
     <message>
         <source>Hold Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte stand</translation>
     </message>
     <message>
         <source>Borrowed Moments</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliehene Augenblicke</translation>
     </message>
     <message>
         <source>Royal Decree</source>
-        <translation type="unfinished"></translation>
+        <translation>Königlicher Erlass</translation>
     </message>
     <message>
         <source>Light as Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht wie Luft</translation>
     </message>
     <message>
         <source>True North</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrer Norden</translation>
     </message>
     <message>
         <source>Night Sight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtsicht</translation>
     </message>
     <message>
         <source>Calm Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille Blüte</translation>
     </message>
     <message>
         <source>Coiled Strike</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespannter Schlag</translation>
     </message>
     <message>
         <source>Moonlit Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondlichtanmut</translation>
     </message>
     <message>
         <source>Falling Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternschnuppe</translation>
     </message>
     <message>
         <source>Soothing Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanfter Akkord</translation>
     </message>
     <message>
         <source>Omen of Wings</source>
-        <translation type="unfinished"></translation>
+        <translation>Omen der Schwingen</translation>
     </message>
     <message>
         <source>Forge Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmiedemeister</translation>
     </message>
     <message>
         <source>Slow Burn</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsame Glut</translation>
     </message>
     <message>
         <source>Steady Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhige Hand</translation>
     </message>
     <message>
         <source>Ancient Patience</source>
-        <translation type="unfinished"></translation>
+        <translation>Uralte Geduld</translation>
     </message>
     <message>
         <source>Heart of the Storm</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz des Sturms</translation>
     </message>
     <message>
         <source>Deep Cask</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefes Fass</translation>
     </message>
     <message>
         <source>Span the Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Überbrücke die Kluft</translation>
     </message>
     <message>
         <source>Spare Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzteile</translation>
     </message>
     <message>
         <source>Last Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Wort</translation>
     </message>
 </context>
 <context>
@@ -1726,35 +1730,35 @@ in an empty hex adjacent to the target&quot;</source>
     </message>
     <message>
         <source>Add %1 %2 card</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge %1 %2 Karte hinzu</translation>
     </message>
     <message>
         <source>Add %1 %2 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge %1 %2 Karten hinzu</translation>
     </message>
     <message>
         <source>Remove %1 %2 card</source>
-        <translation type="unfinished"></translation>
+        <translation>Entferne %1 %2 Karte</translation>
     </message>
     <message>
         <source>Remove %1 %2 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Entferne %1 %2 Karten</translation>
     </message>
     <message>
         <source>%1 and add %2 %3 card</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und füge %2 %3 Karte hinzu</translation>
     </message>
     <message>
         <source>%1 and add %2 %3 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und füge %2 %3 Karten hinzu</translation>
     </message>
     <message>
         <source>%1 and remove %2 %3 card</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und entferne %2 %3 Karte</translation>
     </message>
     <message>
         <source>%1 and remove %2 %3 cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und entferne %2 %3 Karten</translation>
     </message>
 </context>
 <context>
