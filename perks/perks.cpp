@@ -150,21 +150,23 @@ const std::vector<PerkEntry>& Perks::get_equip_perks_data() const {
   return perks_data_ != nullptr ? perks_data_->get_equip_perks_data() : none;
 }
 
-std::string Perks::get_perks_text(int card_code) const {
+std::string Perks::get_perks_text(int card_code, const TableText& table_text) const {
   if (perks_data_ == nullptr) return {};
-  if (card_code >= PerksData::PERKS_EXTRA)
-    return std::string(perks_data_->get_perks_text(card_code, use_qv_icons_));
+  if (card_code >= PerksData::PERKS_EXTRA) return effect_text(card_code, table_text);
   const CardRecord* record = perks_deck_->get_card(card_id_of(card_code));
   if (record == nullptr) return {};
   std::string text;
-  if (record->left != -1) text.append(effect_text(record->left)).append(" ");
-  text.append(effect_text(record->main));
-  if (record->right != -1) text.append(" ").append(effect_text(record->right));
+  if (record->left != -1) text.append(effect_text(record->left, table_text)).append(" ");
+  text.append(effect_text(record->main, table_text));
+  if (record->right != -1) text.append(" ").append(effect_text(record->right, table_text));
   return text;
 }
 
-std::string_view Perks::effect_text(int effect) const {
-  return perks_data_->get_perks_text(effect, use_qv_icons_);
+std::string Perks::effect_text(int code, const TableText& table_text) const {
+  const std::string_view text = perks_data_->get_perks_text(code, use_qv_icons_);
+  // An empty entry stands for no text, in every language.
+  if (!table_text || text.empty()) return std::string(text);
+  return table_text(text);
 }
 
 int Perks::card_id_of(int card_code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,7 +47,12 @@ class Perks {
   // The table of the current character; empty without a character or for "monsters".
   const std::vector<PerkEntry>& get_char_perks_data() const;
   const std::vector<PerkEntry>& get_equip_perks_data() const;
-  std::string get_perks_text(int card_code) const;
+  // Turns one entry of the perk text tables into the text shown; the screens pass their
+  // translation, since the model has none.
+  using TableText = std::function<std::string(std::string_view)>;
+  // The markup of one perk code: a rule or label, or the effects of one card joined by spaces,
+  // each table entry passed through `table_text` when one is given.
+  std::string get_perks_text(int card_code, const TableText& table_text = {}) const;
   void set_card_counts();
   // The composition these ticks would build for the current character, changing nothing: the
   // perk list shows its odds while boxes are ticked.
@@ -59,7 +65,7 @@ class Perks {
   std::optional<std::filesystem::path> perk_file() const;
   static void take_stored_ticks(const platform::SettingsFile& file, std::string_view key,
                                 std::vector<int>& ticks);
-  std::string_view effect_text(int effect) const;
+  std::string effect_text(int code, const TableText& table_text) const;
   static int card_id_of(int card_code);
   static void apply_ticks(const std::vector<PerkEntry>& entries, const std::vector<int>& ticks,
                           CardList& cards);

@@ -1151,6 +1151,473 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>PerkTexts</name>
+    <message>
+        <source>[img=0x64]shield.png[/img] 1, Ally</source>
+        <translation>[img=0x64]shield.png[/img] 1, Verbündeter</translation>
+    </message>
+    <message>
+        <source>[img=0x64]qv_shield.png[/img] 1, Ally</source>
+        <translation>[img=0x64]qv_shield.png[/img] 1, Verbündeter</translation>
+    </message>
+    <message>
+        <source>[img=0x64]shield.png[/img] 1, Self</source>
+        <translation>[img=0x64]shield.png[/img] 1, Selbst</translation>
+    </message>
+    <message>
+        <source>[img=0x64]qv_shield.png[/img] 1, Self</source>
+        <translation>[img=0x64]qv_shield.png[/img] 1, Selbst</translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 1, Ally</source>
+        <translation>[img=0x64]heal.png[/img] 1, Verbündeter</translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 1, Self</source>
+        <translation>[img=0x64]heal.png[/img] 1, Selbst</translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 2, Self</source>
+        <translation>[img=0x64]heal.png[/img] 2, Selbst</translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 3, Self</source>
+        <translation>[img=0x64]heal.png[/img] 3, Selbst</translation>
+    </message>
+    <message>
+        <source>[img=0x64]heal.png[/img] 2, Ally</source>
+        <translation>[img=0x64]heal.png[/img] 2, Verbündeter</translation>
+    </message>
+    <message>
+        <source>[img=0x64]regen.png[/img] Self</source>
+        <translation>[img=0x64]regen.png[/img] Selbst</translation>
+    </message>
+    <message>
+        <source>[img=0x64]strengthen.png[/img] Ally</source>
+        <translation>[img=0x64]strengthen.png[/img] Verbündeter</translation>
+    </message>
+    <message>
+        <source>[img=0x64]brittle.png[/img] Self</source>
+        <translation>[img=0x64]brittle.png[/img] Selbst</translation>
+    </message>
+    <message>
+        <source>&quot;All allies adjacent to the target:
++1 to their next attack&quot;</source>
+        <translation>„Alle an das Ziel angrenzenden Verbündeten:
++1 auf ihren nächsten Angriff“</translation>
+    </message>
+    <message>
+        <source>&quot;+2 to your next attack&quot;</source>
+        <translation>„+2 auf deinen nächsten Angriff“</translation>
+    </message>
+    <message>
+        <source>&quot;Gain one time token&quot;</source>
+        <translation>„Erhalte einen Zeitmarker“</translation>
+    </message>
+    <message>
+        <source>&quot;+4 to the next attack of one of your summons&quot;</source>
+        <translation>„+4 auf den nächsten Angriff einer deiner Beschwörungen“</translation>
+    </message>
+    <message>
+        <source>&quot;Every character within range 2:
+[img=0x64]heal.png[/img] 1&quot;</source>
+        <translation>„Jeder Charakter in Reichweite 2:
+[img=0x64]heal.png[/img] 1“</translation>
+    </message>
+    <message>
+        <source>&quot;+2 while the tide is high&quot;</source>
+        <translation>„+2, solange Flut herrscht“</translation>
+    </message>
+    <message>
+        <source>&quot;Gain one trophy token&quot;</source>
+        <translation>„Erhalte einen Trophäenmarker“</translation>
+    </message>
+    <message>
+        <source>&quot;Return one spent token to your pool&quot;</source>
+        <translation>„Lege einen verbrauchten Marker in deinen Vorrat zurück“</translation>
+    </message>
+    <message>
+        <source>&quot;Create one icy terrain tile in an empty hex adjacent to the target&quot;</source>
+        <translation>„Erschaffe ein vereistes Geländeplättchen auf einem leeren Feld neben dem Ziel“</translation>
+    </message>
+    <message>
+        <source>&quot;Infuse any two elements&quot;</source>
+        <translation>„Erzeuge zwei beliebige Elemente“</translation>
+    </message>
+    <message>
+        <source>&quot;One of your summons moves 2 hexes&quot;</source>
+        <translation>„Eine deiner Beschwörungen bewegt sich 2 Felder“</translation>
+    </message>
+    <message>
+        <source>&quot;Transfer one negative condition from yourself to the target&quot;</source>
+        <translation>„Übertrage einen negativen Zustand von dir auf das Ziel“</translation>
+    </message>
+    <message>
+        <source>&quot;Move [img=0x64]fire.png[/img] or [img=0x64]ice.png[/img] from waning to strong&quot;</source>
+        <translation>„Bringe [img=0x64]fire.png[/img] oder [img=0x64]ice.png[/img] von schwindend auf stark“</translation>
+    </message>
+    <message>
+        <source>&quot;+1 and infuse [img=0x64]light.png[/img]&quot;</source>
+        <translation>„+1 und erzeuge [img=0x64]light.png[/img]“</translation>
+    </message>
+    <message>
+        <source>&quot;Raise your pressure by one step&quot;</source>
+        <translation>„Erhöhe deinen Druck um eine Stufe“</translation>
+    </message>
+    <message>
+        <source>&quot;+1 for each negative condition on the target&quot;</source>
+        <translation>„+1 für jeden negativen Zustand des Ziels“</translation>
+    </message>
+    <message>
+        <source>&quot;Create one hazardous terrain tile
+in an empty hex adjacent to the target&quot;</source>
+        <translation>„Erschaffe ein gefährliches Geländeplättchen
+auf einem leeren Feld neben dem Ziel“</translation>
+    </message>
+    <message>
+        <source>&quot;Reveal the top card of one monster ability deck&quot;</source>
+        <translation>„Decke die oberste Karte eines Monster-Fähigkeitenstapels auf“</translation>
+    </message>
+    <message>
+        <source>&quot;One ally within range 3:
+[img=0x64]heal.png[/img] 2 and bless&quot;</source>
+        <translation>„Ein Verbündeter in Reichweite 3:
+[img=0x64]heal.png[/img] 2 und Segen“</translation>
+    </message>
+    <message>
+        <source>&quot;Gain one resonance&quot;</source>
+        <translation>„Erhalte eine Resonanz“</translation>
+    </message>
+    <message>
+        <source>&quot;The target suffers 1 damage for each hex it was moved&quot;</source>
+        <translation>„Das Ziel erleidet 1 Schaden für jedes Feld, um das es bewegt wurde“</translation>
+    </message>
+    <message>
+        <source>&quot;[img=0x64]heal.png[/img] 1 and ward, Ally&quot;</source>
+        <translation>„[img=0x64]heal.png[/img] 1 und Schutz, Verbündeter“</translation>
+    </message>
+    <message>
+        <source>&quot;Create one [img=0x64]heal.png[/img] 2 trap in an adjacent empty hex&quot;</source>
+        <translation>„Erschaffe eine Falle mit [img=0x64]heal.png[/img] 2 auf einem angrenzenden leeren Feld“</translation>
+    </message>
+    <message>
+        <source>&quot;Create one 1 damage trap in an adjacent empty hex&quot;</source>
+        <translation>„Erschaffe eine Falle mit 1 Schaden auf einem angrenzenden leeren Feld“</translation>
+    </message>
+    <message>
+        <source>&quot;Add 2 damage or [img=0x64]heal.png[/img] 2 to one trap within range 2&quot;</source>
+        <translation>„Füge einer Falle in Reichweite 2 entweder 2 Schaden oder [img=0x64]heal.png[/img] 2 hinzu“</translation>
+    </message>
+    <message>
+        <source>&quot;[img=0x64]pull.png[/img] 2 or [img=0x64]push.png[/img] 2&quot;</source>
+        <translation>„[img=0x64]pull.png[/img] 2 oder [img=0x64]push.png[/img] 2“</translation>
+    </message>
+    <message>
+        <source>&quot;[img=0x64]qv_pull.png[/img] 2 or [img=0x64]qv_push.png[/img] 2&quot;</source>
+        <translation>„[img=0x64]qv_pull.png[/img] 2 oder [img=0x64]qv_push.png[/img] 2“</translation>
+    </message>
+    <message>
+        <source>Ignore scenario effects</source>
+        <translation>Ignoriere Szenarioeffekte</translation>
+    </message>
+    <message>
+        <source>Ignore item [img=0x64]minus1.png[/img] effects</source>
+        <translation>Ignoriere die [img=0x64]minus1.png[/img] Effekte von Gegenständen</translation>
+    </message>
+    <message>
+        <source>Stone Watch</source>
+        <translation>Steinwacht</translation>
+    </message>
+    <message>
+        <source>Battlement Guard</source>
+        <translation>Zinnenwache</translation>
+    </message>
+    <message>
+        <source>Beacon of the Keep</source>
+        <translation>Leuchtfeuer der Feste</translation>
+    </message>
+    <message>
+        <source>Updraft</source>
+        <translation>Aufwind</translation>
+    </message>
+    <message>
+        <source>Feathered Step</source>
+        <translation>Federschritt</translation>
+    </message>
+    <message>
+        <source>Skyward Vigil</source>
+        <translation>Himmelswacht</translation>
+    </message>
+    <message>
+        <source>Borrowed Face</source>
+        <translation>Geliehenes Gesicht</translation>
+    </message>
+    <message>
+        <source>Smile of Knives</source>
+        <translation>Lächeln der Messer</translation>
+    </message>
+    <message>
+        <source>Curtain Call</source>
+        <translation>Letzter Vorhang</translation>
+    </message>
+    <message>
+        <source>Call of the Deep</source>
+        <translation>Ruf der Tiefe</translation>
+    </message>
+    <message>
+        <source>Tidal Chorus</source>
+        <translation>Gezeitenchor</translation>
+    </message>
+    <message>
+        <source>Shell Ward</source>
+        <translation>Muschelschutz</translation>
+    </message>
+    <message>
+        <source>Shroud of Mist</source>
+        <translation>Nebelschleier</translation>
+    </message>
+    <message>
+        <source>Hidden Path</source>
+        <translation>Verborgener Pfad</translation>
+    </message>
+    <message>
+        <source>Lifted Veil</source>
+        <translation>Gelüfteter Schleier</translation>
+    </message>
+    <message>
+        <source>Undertow</source>
+        <translation>Sog</translation>
+    </message>
+    <message>
+        <source>Breaking Crest</source>
+        <translation>Brechender Kamm</translation>
+    </message>
+    <message>
+        <source>Ebb and Flow</source>
+        <translation>Ebbe und Flut</translation>
+    </message>
+    <message>
+        <source>Unmoved Mountain</source>
+        <translation>Unbewegter Berg</translation>
+    </message>
+    <message>
+        <source>Rockslide</source>
+        <translation>Steinschlag</translation>
+    </message>
+    <message>
+        <source>Granite Skin</source>
+        <translation>Granithaut</translation>
+    </message>
+    <message>
+        <source>Lodestone Grip</source>
+        <translation>Magnetsteingriff</translation>
+    </message>
+    <message>
+        <source>Iron Gallop</source>
+        <translation>Eiserner Galopp</translation>
+    </message>
+    <message>
+        <source>Fortune&apos;s Turn</source>
+        <translation>Wende des Glücks</translation>
+    </message>
+    <message>
+        <source>Reflected Blow</source>
+        <translation>Gespiegelter Hieb</translation>
+    </message>
+    <message>
+        <source>Silvered Glass</source>
+        <translation>Versilbertes Glas</translation>
+    </message>
+    <message>
+        <source>Twin Image</source>
+        <translation>Zwillingsbild</translation>
+    </message>
+    <message>
+        <source>Split Light</source>
+        <translation>Gebrochenes Licht</translation>
+    </message>
+    <message>
+        <source>Spectrum Shift</source>
+        <translation>Farbverschiebung</translation>
+    </message>
+    <message>
+        <source>Radiant Facet</source>
+        <translation>Strahlende Facette</translation>
+    </message>
+    <message>
+        <source>Toll of Warning</source>
+        <translation>Warnendes Läuten</translation>
+    </message>
+    <message>
+        <source>Resounding Peal</source>
+        <translation>Hallendes Geläut</translation>
+    </message>
+    <message>
+        <source>Last Chime</source>
+        <translation>Letzter Glockenschlag</translation>
+    </message>
+    <message>
+        <source>Spun Thread</source>
+        <translation>Gesponnener Faden</translation>
+    </message>
+    <message>
+        <source>Fate&apos;s Weave</source>
+        <translation>Schicksalsgewebe</translation>
+    </message>
+    <message>
+        <source>Tangled Skein</source>
+        <translation>Wirres Garn</translation>
+    </message>
+    <message>
+        <source>Tailwind</source>
+        <translation>Rückenwind</translation>
+    </message>
+    <message>
+        <source>High Soar</source>
+        <translation>Hoher Flug</translation>
+    </message>
+    <message>
+        <source>Cut String</source>
+        <translation>Gekappte Schnur</translation>
+    </message>
+    <message>
+        <source>Smoulder</source>
+        <translation>Schwelende Glut</translation>
+    </message>
+    <message>
+        <source>Rekindle</source>
+        <translation>Neu entfacht</translation>
+    </message>
+    <message>
+        <source>Ashen Heart</source>
+        <translation>Aschenherz</translation>
+    </message>
+    <message>
+        <source>Bramble Wall</source>
+        <translation>Dornenhecke</translation>
+    </message>
+    <message>
+        <source>Barbed Hide</source>
+        <translation>Stachelhaut</translation>
+    </message>
+    <message>
+        <source>Rose and Briar</source>
+        <translation>Rose und Dorn</translation>
+    </message>
+    <message>
+        <source>Evergreen</source>
+        <translation>Immergrün</translation>
+    </message>
+    <message>
+        <source>Deep Roots</source>
+        <translation>Tiefe Wurzeln</translation>
+    </message>
+    <message>
+        <source>Needle Storm</source>
+        <translation>Nadelsturm</translation>
+    </message>
+    <message>
+        <source>Silken Snare</source>
+        <translation>Seidene Schlinge</translation>
+    </message>
+    <message>
+        <source>Patient Hunter</source>
+        <translation>Geduldiger Jäger</translation>
+    </message>
+    <message>
+        <source>Venom Thread</source>
+        <translation>Giftfaden</translation>
+    </message>
+    <message>
+        <source>Frozen Ground</source>
+        <translation>Gefrorener Boden</translation>
+    </message>
+    <message>
+        <source>Hold Fast</source>
+        <translation>Halte stand</translation>
+    </message>
+    <message>
+        <source>Borrowed Moments</source>
+        <translation>Geliehene Augenblicke</translation>
+    </message>
+    <message>
+        <source>Royal Decree</source>
+        <translation>Königlicher Erlass</translation>
+    </message>
+    <message>
+        <source>Light as Air</source>
+        <translation>Leicht wie Luft</translation>
+    </message>
+    <message>
+        <source>True North</source>
+        <translation>Wahrer Norden</translation>
+    </message>
+    <message>
+        <source>Night Sight</source>
+        <translation>Nachtsicht</translation>
+    </message>
+    <message>
+        <source>Calm Bloom</source>
+        <translation>Stille Blüte</translation>
+    </message>
+    <message>
+        <source>Coiled Strike</source>
+        <translation>Gespannter Schlag</translation>
+    </message>
+    <message>
+        <source>Moonlit Grace</source>
+        <translation>Mondlichtanmut</translation>
+    </message>
+    <message>
+        <source>Falling Star</source>
+        <translation>Sternschnuppe</translation>
+    </message>
+    <message>
+        <source>Soothing Chord</source>
+        <translation>Sanfter Akkord</translation>
+    </message>
+    <message>
+        <source>Omen of Wings</source>
+        <translation>Omen der Schwingen</translation>
+    </message>
+    <message>
+        <source>Forge Master</source>
+        <translation>Schmiedemeister</translation>
+    </message>
+    <message>
+        <source>Slow Burn</source>
+        <translation>Langsame Glut</translation>
+    </message>
+    <message>
+        <source>Steady Aim</source>
+        <translation>Ruhige Hand</translation>
+    </message>
+    <message>
+        <source>Ancient Patience</source>
+        <translation>Uralte Geduld</translation>
+    </message>
+    <message>
+        <source>Heart of the Storm</source>
+        <translation>Herz des Sturms</translation>
+    </message>
+    <message>
+        <source>Deep Cask</source>
+        <translation>Tiefes Fass</translation>
+    </message>
+    <message>
+        <source>Span the Gap</source>
+        <translation>Überbrücke die Kluft</translation>
+    </message>
+    <message>
+        <source>Spare Parts</source>
+        <translation>Ersatzteile</translation>
+    </message>
+    <message>
+        <source>Last Word</source>
+        <translation>Das letzte Wort</translation>
+    </message>
+</context>
+<context>
     <name>PerksFailWindow</name>
     <message>
         <source>OK</source>
@@ -1218,30 +1685,6 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>Remove </source>
-        <translation>Entferne </translation>
-    </message>
-    <message>
-        <source>Add </source>
-        <translation>Ergänze </translation>
-    </message>
-    <message>
-        <source> and remove </source>
-        <translation> und entferne </translation>
-    </message>
-    <message>
-        <source> and add </source>
-        <translation> und ergänze </translation>
-    </message>
-    <message>
-        <source> card</source>
-        <translation> Karte</translation>
-    </message>
-    <message>
-        <source> cards</source>
-        <translation> Karten</translation>
-    </message>
-    <message>
         <source>zero</source>
         <translation>null</translation>
     </message>
@@ -1284,6 +1727,38 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Perk rows</source>
         <translation>Vorteilszeilen</translation>
+    </message>
+    <message>
+        <source>Add %1 %2 card</source>
+        <translation>Füge %1 %2 Karte hinzu</translation>
+    </message>
+    <message>
+        <source>Add %1 %2 cards</source>
+        <translation>Füge %1 %2 Karten hinzu</translation>
+    </message>
+    <message>
+        <source>Remove %1 %2 card</source>
+        <translation>Entferne %1 %2 Karte</translation>
+    </message>
+    <message>
+        <source>Remove %1 %2 cards</source>
+        <translation>Entferne %1 %2 Karten</translation>
+    </message>
+    <message>
+        <source>%1 and add %2 %3 card</source>
+        <translation>%1 und füge %2 %3 Karte hinzu</translation>
+    </message>
+    <message>
+        <source>%1 and add %2 %3 cards</source>
+        <translation>%1 und füge %2 %3 Karten hinzu</translation>
+    </message>
+    <message>
+        <source>%1 and remove %2 %3 card</source>
+        <translation>%1 und entferne %2 %3 Karte</translation>
+    </message>
+    <message>
+        <source>%1 and remove %2 %3 cards</source>
+        <translation>%1 und entferne %2 %3 Karten</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,9 @@ const std::vector<PerkEntry>& equip_perk_table();
 const std::array<PerkText, 91>& perk_text_table();
 const std::array<std::string_view, 79>& extra_text_table();
 
+// Every text of both tables, each edition's text of an effect apart, in table order.
+std::vector<std::string_view> every_perk_text();
+
 // Every image file that a perk text names, once each, in first-seen order. The artwork
 // generator draws each of them.
 std::vector<std::string_view> perk_text_images();

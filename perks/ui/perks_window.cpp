@@ -1,5 +1,6 @@
 #include "perks/ui/perks_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QInputDevice>
 #include <QPushButton>
@@ -39,6 +40,21 @@ bool has_touch_screen() {
 int box_count_of(const PerkEntry& entry) {
   return entry.empty() ? 0 : entry.front();
 }
+
+// Each group of equal cards reads as one whole clause, so that a language puts the verb, the
+// number (%1) and the card (%2) where its word order needs them. A clause that follows another
+// carries the sentence so far as %1 and moves the number and the card to %2 and %3.
+// Indexed [follows][removal][plural].
+constexpr const char* CLAUSES[2][2][2] = {
+    {{QT_TRANSLATE_NOOP("PerksWindow", "Add %1 %2 card"),
+      QT_TRANSLATE_NOOP("PerksWindow", "Add %1 %2 cards")},
+     {QT_TRANSLATE_NOOP("PerksWindow", "Remove %1 %2 card"),
+      QT_TRANSLATE_NOOP("PerksWindow", "Remove %1 %2 cards")}},
+    {{QT_TRANSLATE_NOOP("PerksWindow", "%1 and add %2 %3 card"),
+      QT_TRANSLATE_NOOP("PerksWindow", "%1 and add %2 %3 cards")},
+     {QT_TRANSLATE_NOOP("PerksWindow", "%1 and remove %2 %3 card"),
+      QT_TRANSLATE_NOOP("PerksWindow", "%1 and remove %2 %3 cards")}},
+};
 
 }  // namespace
 
@@ -151,8 +167,7 @@ void PerksWindow::fill_in_entries() {
     perks_entries_.append(make_row());
     perks_entries_.back()->setVisible(true);
   }
-  for (int i = 0; i < needed; ++i)
-    perks_entries_[i]->set_perk_text(QString::fromStdString(build_entry_text(entries[i])));
+  for (int i = 0; i < needed; ++i) perks_entries_[i]->set_perk_text(build_entry_text(entries[i]));
 }
 
 void PerksWindow::fill_in_checks() {
@@ -179,8 +194,8 @@ void PerksWindow::set_row_checks(int position, const PerkEntry& entry,
 
 // Sentences ----------------------------------------------------------------------------------
 
-std::string PerksWindow::build_entry_text(const PerkEntry* entry_data) const {
-  std::string entry_text;
+QString PerksWindow::build_entry_text(const PerkEntry* entry_data) const {
+  QString entry_text;
   if (entry_data == nullptr) return entry_text;
   int previous = 0;
   int group_count = 0;
@@ -200,25 +215,34 @@ std::string PerksWindow::build_entry_text(const PerkEntry* entry_data) const {
   return entry_text;
 }
 
-void PerksWindow::process_perk_card(std::string& entry_text, int card_code, int card_count,
+void PerksWindow::process_perk_card(QString& entry_text, int card_code, int card_count,
                                     bool skip_and) const {
-  const std::string card_text = perks_ != nullptr ? perks_->get_perks_text(card_code) : "";
+  const QString card_text = card_text_of(card_code);
   if (card_code >= PerksData::PERKS_EXTRA) {
-    if (!entry_text.empty() && !skip_and) entry_text += "; ";
+    if (!entry_text.isEmpty() && !skip_and) entry_text += QStringLiteral("; ");
     entry_text += card_text;
     return;
   }
   const int count = std::clamp(card_count, 0, MOST_SPELLED);
+  const QString number = tr(NUM_ARRAY[count]);
   const bool removal = card_code < 0;
-  if (entry_text.empty() || skip_and) {
-    entry_text += (removal ? tr("Remove ") : tr("Add ")).toStdString();
+  const bool plural = count != 1;
+  // After a slot label the clause starts afresh behind it, as at the start of the sentence.
+  if (entry_text.isEmpty() || skip_and) {
+    entry_text += tr(CLAUSES[0][removal][plural]).arg(number, card_text);
   } else {
-    entry_text += (removal ? tr(" and remove ") : tr(" and add ")).toStdString();
+    entry_text = tr(CLAUSES[1][removal][plural]).arg(entry_text, number, card_text);
   }
-  entry_text += tr(NUM_ARRAY[count]).toStdString();
-  entry_text += " ";
-  entry_text += card_text;
-  entry_text += (count == 1 ? tr(" card") : tr(" cards")).toStdString();
+}
+
+// The one place where table entries become the player's language: each entry as a whole, so a
+// translation may reorder the words around the images it keeps.
+QString PerksWindow::card_text_of(int card_code) const {
+  if (perks_ == nullptr) return {};
+  const auto translated = [](std::string_view text) {
+    return QCoreApplication::translate("PerkTexts", std::string(text).c_str()).toStdString();
+  };
+  return QString::fromStdString(perks_->get_perks_text(card_code, translated));
 }
 
 // Done and Cancel ----------------------------------------------------------------------------

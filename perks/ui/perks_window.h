@@ -44,10 +44,11 @@ class PerksWindow : public QWidget {
   void fill_in_entries();
   void fill_in_checks();
   // The sentence of one perk entry in perk-text markup; empty for none.
-  std::string build_entry_text(const PerkEntry* entry_data) const;
+  QString build_entry_text(const PerkEntry* entry_data) const;
   // Appends one group of equal neighbouring codes to a sentence.
-  void process_perk_card(std::string& entry_text, int card_code, int card_count,
-                         bool skip_and) const;
+  void process_perk_card(QString& entry_text, int card_code, int card_count, bool skip_and) const;
+  // The markup of one perk code in the player's language, its image tags as in the tables.
+  QString card_text_of(int card_code) const;
 
   // The rows' tick counts written in place into the perk model's lists, which are returned
   // (empty without a perk model).

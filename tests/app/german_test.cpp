@@ -1,12 +1,16 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/translation_loader.h"
-#include "tests/app/app_fixture.h"
+#include "model/tables/perk_tables.h"
+#include "perks/ui/perk_text_part.h"
+#include "tests/app/editor_flow_fixture.h"
 #include "ui/console_log.h"
 #include "ui/spoken_words.h"
 
@@ -14,7 +18,7 @@ namespace {
 
 // Runs only as its own test entry, whose environment asks for German (LANGUAGE=de) before the
 // application starts, as a player's desktop would.
-class GermanLanguageTest : public AppTest {
+class GermanLanguageTest : public EditorFlowFixture {
  protected:
   void SetUp() override {
     const char* language = std::getenv("LANGUAGE");
@@ -39,6 +43,24 @@ class GermanLanguageTest : public AppTest {
   std::unique_ptr<QTranslator> translator;
   QStringList lines;
 };
+
+// The image names in order, one space apart.
+std::string images_of(const QString& markup) {
+  QStringList images;
+  for (const PerkTextPart& part : read_perk_markup(markup)) {
+    if (part.kind == PerkTextPart::Kind::Image) images.append(part.value);
+  }
+  return images.join(QLatin1Char(' ')).toStdString();
+}
+
+bool has_words(const QString& markup) {
+  for (const PerkTextPart& part : read_perk_markup(markup)) {
+    if (part.kind == PerkTextPart::Kind::Text &&
+        std::any_of(part.value.begin(), part.value.end(), [](QChar c) { return c.isLetter(); }))
+      return true;
+  }
+  return false;
+}
 
 TEST_F(GermanLanguageTest, TheMenuSpeaksGermanAndTheConsoleStaysEnglish) {
   launch();
@@ -81,6 +103,45 @@ TEST_F(GermanLanguageTest, ThePlayScreensCountersAndTheCardWordsAreGerman) {
   // The card words are marked in the model, which has no Qt: the screens translate them.
   EXPECT_EQ(spoken_words::card({1, 6, 15, -1}), QStringLiteral("plus 0, Feuer"));
   EXPECT_EQ(spoken_words::image(QStringLiteral("pull.png")), QStringLiteral("Heranziehen"));
+}
+
+// Translators reword whole perk texts, markup and all: a lost, renamed or extra image would
+// show the wrong card, and a worded text left out of the markers would stay English.
+TEST_F(GermanLanguageTest, EveryWordedPerkTextIsGermanWithTheImagesOfItsSource) {
+  for (std::string_view text : every_perk_text()) {
+    const std::string source(text);
+    const QString english = QString::fromStdString(source);
+    const QString german = QCoreApplication::translate("PerkTexts", source.c_str());
+    EXPECT_EQ(images_of(german), images_of(english)) << source;
+    if (has_words(english)) {
+      EXPECT_NE(german.toStdString(), source);
+    }
+  }
+}
+
+TEST_F(GermanLanguageTest, PerkSentencesReadGermanAroundTheirImages) {
+  const auto row_of = [this](int index) { return perks_window()->get_perks_entries().at(index); };
+  launch_with({"lantern"});
+  open_perk_list();
+  // Lantern's third perk swaps two plus 1 cards for two plus 2 cards: the verb of the second
+  // clause moves to its end in German.
+  const PerksSelector* swap = row_of(2);
+  EXPECT_EQ(swap->get_perk_text().toStdString(),
+            "Entferne zwei [img=0x64]plus1.png[/img] Karten und füge zwei "
+            "[img=0x64]plus2.png[/img] Karten hinzu");
+  // The row draws both pictures rather than their names.
+  EXPECT_EQ(swap->findChild<QLabel*>(QStringLiteral("PerksText"))->text().count("<img "), 2);
+  EXPECT_EQ(swap->accessibleName().toStdString(),
+            "Entferne zwei plus 1 Karten und füge zwei plus 2 Karten hinzu");
+
+  launch_with({"tower"});
+  open_perk_list();
+  // A rule with an image of its own, then a class perk name, both from the tables.
+  const PerksSelector* rule = row_of(8);
+  EXPECT_EQ(rule->get_perk_text().toStdString(),
+            "Ignoriere die [img=0x64]minus1.png[/img] Effekte von Gegenständen; Zinnenwache");
+  EXPECT_EQ(rule->accessibleName().toStdString(),
+            "Ignoriere die minus 1 Effekte von Gegenständen; Zinnenwache");
 }
 
 }  // namespace

@@ -139,16 +139,6 @@ std::optional<Markup> parse_markup(std::string_view text) {
   return markup;
 }
 
-std::vector<std::string_view> every_text() {
-  std::vector<std::string_view> texts;
-  for (const PerkText& text : perk_text_table()) {
-    texts.push_back(text.first);
-    if (text.qv) texts.push_back(*text.qv);
-  }
-  for (std::string_view text : extra_text_table()) texts.push_back(text);
-  return texts;
-}
-
 // The images the artwork generator draws besides the base icons of effects 2 to 61.
 const std::set<std::string> NAMED_IMAGES = {
     "pull.png",       "qv_pull.png", "push.png",      "qv_push.png",       "pierce.png",
@@ -443,7 +433,7 @@ TEST(PerkTexts, ThirteenRowsHaveAQvVariant) {
 }
 
 TEST(PerkTexts, MarkupIsOnlyClosedImageTags) {
-  for (std::string_view text : every_text()) EXPECT_TRUE(parse_markup(text)) << text;
+  for (std::string_view text : every_perk_text()) EXPECT_TRUE(parse_markup(text)) << text;
 }
 
 TEST(PerkTexts, ClassEffectRowsAreQuotedSentencesOrImages) {
@@ -475,7 +465,7 @@ TEST(PerkTexts, ClassEffectRowsAreQuotedSentencesOrImages) {
 
 TEST(PerkTexts, EveryNamedImageIsDrawableAndListedOnce) {
   std::vector<std::string> named;
-  for (std::string_view text : every_text()) {
+  for (std::string_view text : every_perk_text()) {
     for (const std::string& file : parse_markup(text).value_or(Markup{}).images) {
       if (std::find(named.begin(), named.end(), file) == named.end()) named.push_back(file);
     }

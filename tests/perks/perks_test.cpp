@@ -433,6 +433,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{1002, false, image("chest.png") + " : "}, TextCase{16, false, ""},
                       TextCase{-1000, false, ""}, TextCase{INT_MIN, false, ""}));
 
+// The perk list hands in its translation: each table entry of a card passes through it whole,
+// the spaces that join a card's effects never do, and no text stays none.
+TEST_F(PerksTest, EachTableEntryOfATextPassesThroughTheGivenWording) {
+  perks.init_perks("lantern");
+  const auto bracket = [](std::string_view text) { return "<" + std::string(text) + ">"; };
+  EXPECT_EQ(perks.get_perks_text(9, bracket),
+            "<" + image("ice.png") + "> <" + image("plus2.png") + ">");
+  EXPECT_EQ(perks.get_perks_text(1000, bracket), "<Ignore scenario effects>");
+  EXPECT_EQ(perks.get_perks_text(16, bracket), "");
+}
+
 TEST_F(PerksTest, TextOfACardDoesNotDependOnItsCount) {
   perks.init_perks("lantern");
   const std::string before = perks.get_perks_text(9);

@@ -182,7 +182,7 @@ class PerksEntryTextTest : public PerksWindowTest,
 // Card ids 9 and 12 of lantern are its +2 ice and rolling muddle cards.
 TEST_P(PerksEntryTextTest, JoinsTheGroupsByTheirLiterals) {
   open("lantern");
-  EXPECT_EQ(window.build_entry_text(&GetParam().entry), markup(GetParam().sentence));
+  EXPECT_EQ(window.build_entry_text(&GetParam().entry).toStdString(), markup(GetParam().sentence));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PerksWindowTest, NoEntryHasAnEmptySentence) {
   open("lantern");
-  EXPECT_EQ(window.build_entry_text(nullptr), "");
+  EXPECT_TRUE(window.build_entry_text(nullptr).isEmpty());
 }
 
 // Rows ---------------------------------------------------------------------------------------
