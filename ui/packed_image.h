@@ -5,10 +5,10 @@
 #include <string>
 
 // An application image packed for fast loading: the premultiplied pixels exactly as a view
-// paints them, behind a small header, zlib-compressed unless the image is small. Unpacking one is three to five times
-// quicker than decoding its PNG (no filtering, no conversion of every pixel), which is what
-// lets the first frame and each step of decoding ahead stay short. The build writes one beside
-// every PNG, from the decoded PNG, so both give the same pixels, and a halved one.
+// paints them, behind a small header, zlib-compressed unless the image is small. Unpacking one is
+// three to five times quicker than decoding its PNG (no filtering, no conversion of every pixel),
+// which is what lets the first frame and each step of decoding ahead stay short. The build writes
+// one beside every PNG, from the decoded PNG, so both give the same pixels, and a halved one.
 class PackedImage {
  public:
   // The file name of the packed twin of the image `name`, at full size or at half its width
