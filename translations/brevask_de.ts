@@ -680,6 +680,10 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <source>Makes this deck active</source>
         <translation>Macht diesen Stapel aktiv</translation>
     </message>
+    <message>
+        <source>%1, active</source>
+        <translation>%1, aktiv</translation>
+    </message>
 </context>
 <context>
     <name>DeckTile</name>
@@ -1961,10 +1965,6 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Active cards in play: %1</source>
         <translation>Aktive Karten im Spiel: %1</translation>
-    </message>
-    <message>
-        <source>%1, active</source>
-        <translation>%1, aktiv</translation>
     </message>
     <message>
         <source>Drew %1. No cards left.</source>

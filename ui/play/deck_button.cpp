@@ -23,7 +23,8 @@ void DeckButton::set_deck(const QString& in_name, const platform::Texture& textu
 }
 
 void DeckButton::name_after_deck() {
-  setAccessibleName(QString::fromStdString(CharData::display_name(deck_name_.toStdString())));
+  const QString shown = QString::fromStdString(CharData::display_name(deck_name_.toStdString()));
+  setAccessibleName(active_ ? tr("%1, active").arg(shown) : shown);
 }
 
 const platform::Texture& DeckButton::get_texture() const {
@@ -38,6 +39,7 @@ void DeckButton::set_active(bool active) {
   if (active == active_) return;
   active_ = active;
   setAccessibleDescription(active ? tr("The active deck") : tr("Makes this deck active"));
+  name_after_deck();
   place_symbol();
   update();
 }

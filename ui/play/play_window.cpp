@@ -338,9 +338,7 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
     if (i < deck_list.size()) {
       const QString& name = deck_list[i];
       button->set_deck(name, char_data.get_texture(name.toStdString()));
-      const QString shown_name = QString::fromStdString(CharData::display_name(name.toStdString()));
-      button->setToolTip(shown_name);
-      button->setAccessibleName(shown_name);
+      button->setToolTip(QString::fromStdString(CharData::display_name(name.toStdString())));
       button->show();
     } else {
       button->hide();
@@ -348,7 +346,6 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
   }
   const int decks = static_cast<int>(deck_list.size());
   icon_grid_->set_column_count(decks < 2 ? 1 : (decks > 4 ? 5 : decks));
-  name_deck_bar();
   show_invitation(deck_list.isEmpty());
   mark_active_button();
 }
@@ -383,7 +380,6 @@ void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
   top_deck_->show();
   deck_->load_config(deck_name->toStdString());
   set_decks(0);
-  name_deck_bar();
 }
 
 void PlayWindow::clear_display() {
@@ -400,7 +396,6 @@ void PlayWindow::clear_display() {
   name_deck_pile();
   name_discard_pile();
   name_counters();
-  name_deck_bar();
 }
 
 void PlayWindow::set_decks(int index) {

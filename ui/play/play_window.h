@@ -155,7 +155,6 @@ class PlayWindow : public QWidget {
   void name_deck_pile();
   void name_discard_pile();
   void name_counters();
-  void name_deck_bar();
   void announce_draw();
 
   // Pointer handling and animation (play_window_gestures.cpp).

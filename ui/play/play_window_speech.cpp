@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "model/char_data.h"
 #include "model/deck.h"
 #include "ui/announcer.h"
 #include "ui/play/card_back.h"
@@ -94,15 +93,6 @@ void PlayWindow::name_counters() {
   deck_blesses_->setAccessibleName(tr("Blesses in the draw pile: %1").arg(deck_blesses_->text()));
   deck_remaining_->setAccessibleName(tr("Cards left to draw: %1").arg(deck_remaining_->text()));
   active_count_->setAccessibleName(tr("Active cards in play: %1").arg(active_count_->text()));
-}
-
-void PlayWindow::name_deck_bar() {
-  for (DeckButton* button : buttons_) {
-    const QString shown =
-        QString::fromStdString(CharData::display_name(button->get_deck().toStdString()));
-    const bool active = !button->isHidden() && active_deck_ == button->get_deck();
-    button->setAccessibleName(active ? tr("%1, active").arg(shown) : shown);
-  }
 }
 
 // Said at the draw itself, not at the end of the flip, so the words come with the gesture.
