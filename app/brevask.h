@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "app/frame_clock.h"
@@ -33,7 +32,6 @@ class ResetWindow;
 class ShuffleMenu;
 class TestWindow;
 class TopMenu;
-struct ViewState;
 namespace platform {
 class Random;
 }
@@ -160,7 +158,6 @@ class Brevask : public QWidget {
   // Odds of the next attack (brevask_odds.cpp)
   void connect_odds_flows();
   void load_odds_view();
-  void change_odds_view(const std::function<void(ViewState&)>& change);
   void odds_switched(bool shown);
   void odds_attack_changed(int attack);
   void show_odds_table();

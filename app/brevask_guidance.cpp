@@ -38,10 +38,8 @@ void Brevask::greet_newcomer() {
   const auto view_file = ViewState::path();
   std::error_code error;
   if (!settings || !view_file || std::filesystem::exists(*settings, error) || error) return;
-  ViewState view = ViewState::load(*view_file);
-  if (view.help_seen) return;
-  view.help_seen = true;
-  view.save(*view_file);
+  if (ViewState::load(*view_file).help_seen) return;
+  ViewState::change([](ViewState& view) { view.help_seen = true; });
   show_help();
 }
 
@@ -67,12 +65,10 @@ void Brevask::closeEvent(QCloseEvent* event) {
 
 // Full screen keeps the size and place the window returns to when it leaves full screen.
 void Brevask::keep_window() {
-  const auto view_file = ViewState::path();
-  if (!view_file) return;
   const bool full_screen = isFullScreen();
   const QRect normal = full_screen && !normalGeometry().isEmpty() ? normalGeometry() : geometry();
-  ViewState view = ViewState::load(*view_file);
-  view.window = ViewState::WindowGeometry{normal.x(), normal.y(), normal.width(), normal.height(),
-                                          full_screen};
-  view.save(*view_file);
+  ViewState::change([&normal, full_screen](ViewState& view) {
+    view.window = ViewState::WindowGeometry{normal.x(), normal.y(), normal.width(), normal.height(),
+                                            full_screen};
+  });
 }

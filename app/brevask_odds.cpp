@@ -23,22 +23,13 @@ void Brevask::load_odds_view() {
   play_window->set_odds_shown(view.odds_shown);
 }
 
-// Read, change, write: the file also keeps what other parts of the view put there.
-void Brevask::change_odds_view(const std::function<void(ViewState&)>& change) {
-  const auto path = ViewState::path();
-  if (!path) return;
-  ViewState view = ViewState::load(*path);
-  change(view);
-  view.save(*path);
-}
-
 void Brevask::odds_switched(bool shown) {
   play_window->set_odds_shown(shown);
-  change_odds_view([shown](ViewState& view) { view.odds_shown = shown; });
+  ViewState::change([shown](ViewState& view) { view.odds_shown = shown; });
 }
 
 void Brevask::odds_attack_changed(int attack) {
-  change_odds_view([attack](ViewState& view) { view.odds_attack = attack; });
+  ViewState::change([attack](ViewState& view) { view.odds_attack = attack; });
 }
 
 void Brevask::show_odds_table() {

@@ -54,6 +54,14 @@ ViewState ViewState::load(const std::filesystem::path& file) {
   return state;
 }
 
+bool ViewState::change(const std::function<void(ViewState&)>& change) {
+  const auto file = path();
+  if (!file) return false;
+  ViewState state = load(*file);
+  change(state);
+  return state.save(*file);
+}
+
 bool ViewState::save(const std::filesystem::path& file) const {
   platform::SettingsFile settings;
   settings.set(SECTION, "window", window ? geometry_value(*window) : Value());

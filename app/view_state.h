@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "model/deck_odds.h"
@@ -32,4 +33,7 @@ struct ViewState {
   // value never costs the others.
   static ViewState load(const std::filesystem::path& file);
   bool save(const std::filesystem::path& file) const;
+  // Reads the file in the data folder, applies `change` and writes it back, so each part of the
+  // view keeps what the others put there. False when there is no data folder or the save fails.
+  static bool change(const std::function<void(ViewState&)>& change);
 };
