@@ -66,7 +66,6 @@ class PlayWindow : public QWidget {
   // The odds strip of the next attack, off until switched on; the controller keeps the choice.
   void set_odds_shown(bool shown);
   void set_odds_attack(int attack);
-  bool is_odds_shown() const { return odds_shown_; }
   int odds_attack() const;
 
   const std::optional<QString>& get_active_deck() const { return active_deck_; }
