@@ -437,9 +437,13 @@ INSTANTIATE_TEST_SUITE_P(
 // the spaces that join a card's effects never do, and no text stays none.
 TEST_F(PerksTest, EachTableEntryOfATextPassesThroughTheGivenWording) {
   perks.init_perks("lantern");
-  const auto bracket = [](std::string_view text) { return "<" + std::string(text) + ">"; };
+  const auto bracket = [](std::string_view text) {
+    std::string bracketed = "<";
+    bracketed.append(text).append(">");
+    return bracketed;
+  };
   EXPECT_EQ(perks.get_perks_text(9, bracket),
-            "<" + image("ice.png") + "> <" + image("plus2.png") + ">");
+            bracket(image("ice.png")).append(" ").append(bracket(image("plus2.png"))));
   EXPECT_EQ(perks.get_perks_text(1000, bracket), "<Ignore scenario effects>");
   EXPECT_EQ(perks.get_perks_text(16, bracket), "");
 }
