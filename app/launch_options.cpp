@@ -72,7 +72,8 @@ constexpr Option OPTIONS[] = {
        return o.screenshot_size.has_value();
      }},
     {"--show", "", "SCREEN",
-     "with --screenshot: play, menu, chooser, shuffle, prefs or help (shuffle needs --draw)",
+     "with --screenshot: play, menu, chooser, shuffle (needs --draw), prefs, help, editor, "
+     "addcard, perks, reset, endround, curse, bless or active",
      [](LaunchOptions& o, std::string_view v) {
        o.screenshot_show = std::string(v);
        return true;

@@ -50,19 +50,25 @@ bool drop_shown_discard(Brevask& window) {
 }  // namespace
 
 bool show_screen_for_picture(Brevask& window, const std::string& screen) {
+  const auto from_menu = [&](const char* button) {
+    return press(window, "PlayWindow", "MenuButton") && press(window, "TopMenu", button);
+  };
+  const auto from_editor = [&](const char* button) {
+    return from_menu("EditDeck") && press(window, "EditWindow", button);
+  };
   const std::map<std::string, std::function<bool()>> routes = {
       {"play", [] { return true; }},
       {"menu", [&] { return press(window, "PlayWindow", "MenuButton"); }},
-      {"chooser",
-       [&] {
-         return press(window, "PlayWindow", "MenuButton") &&
-                press(window, "TopMenu", "ChooseDecks");
-       }},
-      {"prefs",
-       [&] {
-         return press(window, "PlayWindow", "MenuButton") &&
-                press(window, "TopMenu", "Preferences");
-       }},
+      {"editor", [&] { return from_menu("EditDeck"); }},
+      {"addcard", [&] { return from_editor("AddNewCard"); }},
+      {"perks", [&] { return from_editor("PerksList"); }},
+      {"reset", [&] { return from_editor("Reset"); }},
+      {"endround", [&] { return from_menu("EndButton"); }},
+      {"curse", [&] { return press(window, "PlayWindow", "DeckCurses"); }},
+      {"bless", [&] { return press(window, "PlayWindow", "DeckBlesses"); }},
+      {"active", [&] { return press(window, "PlayWindow", "ActiveCount"); }},
+      {"chooser", [&] { return from_menu("ChooseDecks"); }},
+      {"prefs", [&] { return from_menu("Preferences"); }},
       {"help", [&] { return press(window, "PlayWindow", "HelpButton"); }},
       {"shuffle", [&] { return drop_shown_discard(window); }},
   };
