@@ -60,7 +60,6 @@ void drive_by_frames(FrameClock& clock, Screen* screen) {
 Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Brevask"));
   setWindowTitle(QStringLiteral("Brevask"));
-  setStyleSheet(theme::style_sheet());
   theme::paint_as_screen(this);
   setMinimumSize(MINIMUM_SIZE);
   resize(DEFAULT_SIZE);
@@ -83,7 +82,9 @@ Brevask::~Brevask() {
 }
 
 void Brevask::create_screens() {
-  play_window = new PlayWindow(this);
+  // At the window's size before anything polishes its widgets: its fonts follow its size, and
+  // setting them over polished widgets polishes them all again.
+  play_window = new PlayWindow(this, screen_area().size());
   choose_window = new ChooseWindow(this);
   edit_window = new EditWindow(this);
   add_card_window = new AddCardWindow(this);
@@ -103,6 +104,8 @@ void Brevask::create_screens() {
   new ScreenFocus(screens(), this);
   new FocusRing(this);
   test_window = new TestWindow(this);
+  // Shown from the start, unlike the screens, which style themselves when first shown.
+  test_window->setStyleSheet(theme::style_sheet());
   test_window->raise();
   help_window = new HelpWindow(this);
 
@@ -253,12 +256,19 @@ void Brevask::advance_frame(double elapsed_seconds) {
 
 void Brevask::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // The driver's toggle has a strip of its own along the bottom, so that no press meant for a
-  // screen's control or title can ever land on it.
-  const int toggle_strip = test_window->height();
-  for (QWidget* screen : screens()) screen->setGeometry(rect().adjusted(0, 0, 0, -toggle_strip));
-  test_window->move(0, height() - toggle_strip);
-  asset_notice->place_in(rect().adjusted(0, 0, 0, -toggle_strip));
+  place_screens();
+}
+
+// The driver's toggle has a strip of its own along the bottom, so that no press meant for a
+// screen's control or title can ever land on it.
+QRect Brevask::screen_area() const {
+  return rect().adjusted(0, 0, 0, -TestWindow::SIZE.height());
+}
+
+void Brevask::place_screens() {
+  for (QWidget* screen : screens()) screen->setGeometry(screen_area());
+  test_window->move(0, screen_area().bottom() + 1);
+  asset_notice->place_in(screen_area());
   asset_notice->raise();
 }
 

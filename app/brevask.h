@@ -86,6 +86,8 @@ class Brevask : public QWidget {
  private:
   // Start-up and settings (brevask.cpp)
   void create_screens();
+  QRect screen_area() const;
+  void place_screens();
   void start_up();
   void load_config();
   void save_config();

@@ -23,7 +23,8 @@ AssetNotice::AssetNotice(QWidget* parent) : QLabel(parent) {
   setWordWrap(true);
   setAlignment(Qt::AlignCenter);
   setMargin(theme::SPACING);
-  setStyleSheet(QStringLiteral("#AssetNotice { background: #8e2a20; color: #fff6e2;"
+  setStyleSheet(theme::style_sheet() +
+                QStringLiteral("#AssetNotice { background: #8e2a20; color: #fff6e2;"
                                " border: 2px solid %1; border-radius: 10px; }")
                     .arg(theme::accent_colour().name()));
   hide();

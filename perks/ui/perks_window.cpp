@@ -59,7 +59,7 @@ constexpr const char* CLAUSES[2][2][2] = {
 }  // namespace
 
 PerksWindow::PerksWindow(QWidget* parent)
-    : QWidget(parent),
+    : Screen(parent),
       class_icon_(new DeckButton),
       perks_list_(make_perks_list()),
       odds_panel_(new PerksOddsPanel(this)) {

@@ -10,6 +10,7 @@
 #include "model/deck.h"
 #include "model/tables/perk_tables.h"
 #include "platform/assets.h"
+#include "ui/screen.h"
 
 class DeckButton;
 class Perks;
@@ -27,7 +28,7 @@ class Random;
 // The perk list: one row per perk of the active character, then the five equipment perks, each
 // a sentence and as many boxes as the perk can be ticked. Done hands the ticks to the perk model
 // and the composition rebuilt from them to whoever applies it.
-class PerksWindow : public QWidget {
+class PerksWindow : public Screen {
   Q_OBJECT
 
  public:

@@ -1,6 +1,9 @@
+#include <QPushButton>
 #include <filesystem>
 
 #include "tests/app/app_flow_fixture.h"
+#include "ui/screen.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -21,6 +24,20 @@ TEST_F(StartUpTest, AFirstLaunchShowsNoDeckAndWritesNothing) {
   EXPECT_FALSE(play_shows("TopDeck"));
   EXPECT_EQ(play_text("DiscardCount"), "0 of 0");
   EXPECT_TRUE(data_files().empty());
+}
+
+// Start-up leaves the hidden screens unstyled; each looks as the table does once it is shown.
+TEST_F(StartUpTest, AHiddenScreenTakesTheApplicationsStyleWhenFirstShown) {
+  launch();
+  for (const char* name : {"TopMenu", "ChooseWindow", "EditWindow", "PerksWindow"})
+    EXPECT_FALSE(screen_as<Screen>(name)->is_styled()) << name;
+  press("PlayWindow", "MenuButton");
+  ASSERT_EQ(shown(), "TopMenu");
+  EXPECT_TRUE(screen_as<Screen>("TopMenu")->is_styled());
+  const auto* back = screen("TopMenu")->findChild<QPushButton*>(QStringLiteral("CancelTop"));
+  EXPECT_EQ(back->font().pointSize(), theme::BODY_POINT_SIZE);
+  EXPECT_GE(back->height(), theme::TOUCH_TARGET);
+  EXPECT_FALSE(screen_as<Screen>("ChooseWindow")->is_styled());
 }
 
 TEST_F(StartUpTest, TheStoredActiveDeckIsLoadedFromItsFile) {

@@ -21,7 +21,7 @@ constexpr int DECK_NAME_POINT_SIZE = 22;
 
 }  // namespace
 
-ActiveWindow::ActiveWindow(QWidget* parent) : QWidget(parent) {
+ActiveWindow::ActiveWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "ActiveWindow", tr("Active cards in play"),
       tr("How many of the drawn active cards are still in play? They stay on the "

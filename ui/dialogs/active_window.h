@@ -5,6 +5,7 @@
 #include "model/card_record.h"
 #include "model/deck_data.h"
 #include "platform/assets.h"
+#include "ui/screen.h"
 
 class CardFace;
 class DeckHeading;
@@ -14,7 +15,7 @@ class Random;
 }
 
 // Asks how many of the drawn active cards are still in play; those stay out of a shuffle.
-class ActiveWindow : public QWidget {
+class ActiveWindow : public Screen {
   Q_OBJECT
 
  public:

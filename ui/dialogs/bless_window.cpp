@@ -19,7 +19,7 @@ const std::array<TickAction<BlessWindow>, 2> TICK_ACTIONS = {{
 
 }  // namespace
 
-BlessWindow::BlessWindow(QWidget* parent) : QWidget(parent) {
+BlessWindow::BlessWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column =
       dialog_layout::make_question_screen(this, "BlessWindow", tr("Add a bless?"),
                                           tr("The bless goes into the deck at a random place."));

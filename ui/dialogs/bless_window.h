@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include "ui/screen.h"
+
 namespace platform {
 class Random;
 }
 
 // Asks whether to shuffle a bless into the active deck.
-class BlessWindow : public QWidget {
+class BlessWindow : public Screen {
   Q_OBJECT
 
  public:

@@ -101,7 +101,7 @@ QWidget* make_slot_grid(const char* object_name, QWidget* parent, QGridLayout*& 
 
 }  // namespace
 
-ChooseWindow::ChooseWindow(QWidget* parent) : QWidget(parent) {
+ChooseWindow::ChooseWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ChooseWindow");
   // Close rows leave the roster, names and all, its room in the smallest window.
   column->setSpacing(dialog_layout::ICON_SPACING);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/assets.h"
+#include "ui/screen.h"
 
 class CharData;
 class DeckButton;
@@ -19,7 +20,7 @@ class Random;
 }
 
 // The deck chooser: the forty roster decks, of which the player picks up to ten in turn order.
-class ChooseWindow : public QWidget {
+class ChooseWindow : public Screen {
   Q_OBJECT
 
  public:

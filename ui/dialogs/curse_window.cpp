@@ -22,7 +22,7 @@ const std::array<TickAction<CurseWindow>, 3> TICK_ACTIONS = {{
 
 }  // namespace
 
-CurseWindow::CurseWindow(QWidget* parent) : QWidget(parent) {
+CurseWindow::CurseWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "CurseWindow", tr("Add a curse?"),
       tr("Shuffle In: the curse goes into the deck at a random place.\n"

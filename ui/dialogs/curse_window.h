@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include "ui/screen.h"
+
 namespace platform {
 class Random;
 }
 
 // Asks how to add a curse to the active deck: shuffled in, or as the sixth card to come.
-class CurseWindow : public QWidget {
+class CurseWindow : public Screen {
   Q_OBJECT
 
  public:

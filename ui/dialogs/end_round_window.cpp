@@ -19,7 +19,7 @@ constexpr int NAME_POINT_SIZE = 12;
 
 }  // namespace
 
-EndRoundWindow::EndRoundWindow(QWidget* parent) : QWidget(parent) {
+EndRoundWindow::EndRoundWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "EndRoundWindow", tr("End of round"),
       tr("These decks drew a null or a double. Shuffle them all now?"));

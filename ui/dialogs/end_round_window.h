@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/screen.h"
+
 class CharData;
 class DeckButton;
 class QGridLayout;
@@ -13,7 +15,7 @@ class Random;
 }
 
 // Shows the decks the end of round is about to shuffle and asks to go ahead.
-class EndRoundWindow : public QWidget {
+class EndRoundWindow : public Screen {
   Q_OBJECT
 
  public:

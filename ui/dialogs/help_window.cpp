@@ -91,7 +91,7 @@ int columns_for(int width) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
+HelpWindow::HelpWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("HelpWindow"));
   setFocusPolicy(Qt::StrongFocus);
   if (parent) parent->installEventFilter(this);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/screen.h"
+
 class GesturePicture;
 class QGridLayout;
 class QLabel;
@@ -10,7 +12,7 @@ class QScrollArea;
 
 // How to work the table, in pictures: laid over the play screen, which stays in view around
 // it. Escape, the Close button and a press outside the panel all ask to close it.
-class HelpWindow : public QWidget {
+class HelpWindow : public Screen {
   Q_OBJECT
 
  public:

@@ -14,7 +14,7 @@ const std::array<Command<NoneEndWindow>, 1> ANSWERS = {{
 
 }  // namespace
 
-NoneEndWindow::NoneEndWindow(QWidget* parent) : QWidget(parent) {
+NoneEndWindow::NoneEndWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "NoneEndWindow", tr("End of round"),
       tr("No chosen deck drew a null or a double, so none needs a shuffle."));

@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include "ui/screen.h"
+
 namespace platform {
 class Random;
 }
 
 // Tells that the end of round found no chosen deck to shuffle.
-class NoneEndWindow : public QWidget {
+class NoneEndWindow : public Screen {
   Q_OBJECT
 
  public:

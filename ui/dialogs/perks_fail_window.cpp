@@ -15,7 +15,7 @@ const std::array<Command<PerksFailWindow>, 1> ANSWERS = {{
 
 }  // namespace
 
-PerksFailWindow::PerksFailWindow(QWidget* parent) : QWidget(parent) {
+PerksFailWindow::PerksFailWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "PerksFailWindow", tr("These perks don't fit"),
       tr("They remove more copies of this card than the deck has. "

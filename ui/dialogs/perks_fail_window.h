@@ -4,6 +4,7 @@
 
 #include "model/card_record.h"
 #include "platform/assets.h"
+#include "ui/screen.h"
 
 class CardFace;
 class DeckData;
@@ -13,7 +14,7 @@ class Random;
 
 // Tells that the ticked perks would take away more copies of a card than the deck holds, and
 // shows that card.
-class PerksFailWindow : public QWidget {
+class PerksFailWindow : public Screen {
   Q_OBJECT
 
  public:

@@ -38,7 +38,7 @@ void flip_and_log(QPushButton* toggle, const QString& line) {
 
 }  // namespace
 
-PrefsWindow::PrefsWindow(QWidget* parent) : QWidget(parent) {
+PrefsWindow::PrefsWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "PrefsWindow");
   setAccessibleName(tr("Preferences"));
   column->addWidget(dialog_layout::make_title(tr("Preferences"), this));

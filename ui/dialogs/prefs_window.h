@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/screen.h"
+
 class QGridLayout;
 class QPushButton;
 namespace platform {
@@ -10,7 +12,7 @@ class Random;
 
 // The four preferences as toggles. Their states are only read by the controller when Done is
 // pressed, so a toggle raises nothing of its own.
-class PrefsWindow : public QWidget {
+class PrefsWindow : public Screen {
   Q_OBJECT
 
  public:

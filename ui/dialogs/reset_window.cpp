@@ -24,7 +24,7 @@ const std::array<TickAction<ResetWindow>, 2> TICK_ACTIONS = {{
 
 }  // namespace
 
-ResetWindow::ResetWindow(QWidget* parent) : QWidget(parent) {
+ResetWindow::ResetWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "ResetWindow", tr("Reset this deck?"),
       tr("It goes back to its default cards and is shuffled. Your edits, custom "

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/screen.h"
+
 class CharData;
 class DeckButton;
 namespace platform {
@@ -10,7 +12,7 @@ class Random;
 }
 
 // Asks before the active deck goes back to its default cards; shows which deck that is.
-class ResetWindow : public QWidget {
+class ResetWindow : public Screen {
   Q_OBJECT
 
  public:

@@ -48,7 +48,7 @@ constexpr int POSITION_POINT_SIZE = 20;
 
 }  // namespace
 
-ShuffleMenu::ShuffleMenu(QWidget* parent) : QWidget(parent) {
+ShuffleMenu::ShuffleMenu(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ShuffleMenu");
   setAccessibleName(tr("Shuffle menu"));
   // Dropped on the deck or tapped on the pile: either way the commands act on the card shown.

@@ -4,6 +4,7 @@
 
 #include "model/card_record.h"
 #include "platform/assets.h"
+#include "ui/screen.h"
 
 class DeckData;
 class FittedCard;
@@ -14,7 +15,7 @@ class Random;
 
 // What to do with the discard that was dropped on the deck pile (or tapped in tap-to-draw
 // mode); the play screen remembers which card that was, and the menu shows it.
-class ShuffleMenu : public QWidget {
+class ShuffleMenu : public Screen {
   Q_OBJECT
 
  public:

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr QSize TOGGLE_SIZE{56, 20};
 constexpr int CAPTION_POINT_SIZE = 9;
 const char* const GO_COLOUR = "#4cc868";
 const char* const STOP_COLOUR = "#e25a4f";
@@ -19,7 +18,7 @@ const char* const HOLD_FILL = "#2f7d46";
 TestWindow::TestWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TestWindow"));
   setAccessibleName(tr("Exercise driver"));
-  setFixedSize(TOGGLE_SIZE);
+  setFixedSize(SIZE);
   auto* fill = new QVBoxLayout(this);
   fill->setContentsMargins(0, 0, 0, 0);
   toggle = new QPushButton(this);

@@ -17,6 +17,7 @@ class TestWindow : public QWidget {
  public:
   static constexpr double TICK_TIME = 2.0;
   static constexpr double HOLD_SECONDS = 1.0;
+  static constexpr QSize SIZE{56, 20};
 
   explicit TestWindow(QWidget* parent = nullptr);
 

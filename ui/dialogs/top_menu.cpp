@@ -34,7 +34,7 @@ const std::array<TickAction<TopMenu>, 5> TICK_ACTIONS = {{
 
 }  // namespace
 
-TopMenu::TopMenu(QWidget* parent) : QWidget(parent) {
+TopMenu::TopMenu(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_screen(this, "TopMenu");
   setAccessibleName(tr("Menu"));
   column->addWidget(dialog_layout::make_title(tr("Menu"), this));

@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+#include "ui/screen.h"
+
 namespace platform {
 class Random;
 }
 
 // The menu behind the play screen's menu button: the commands that are not gestures.
-class TopMenu : public QWidget {
+class TopMenu : public Screen {
   Q_OBJECT
 
  public:

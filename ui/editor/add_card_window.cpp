@@ -31,7 +31,7 @@ constexpr EffectStepper::Bounds RIGHT_BOUNDS{DeckData::RIGHT_MIN, std::nullopt, 
 }  // namespace
 
 AddCardWindow::AddCardWindow(QWidget* parent)
-    : QWidget(parent),
+    : Screen(parent),
       left_{EffectStepper(LEFT_BOUNDS, EffectStepper::NONE)},
       main_{EffectStepper(MAIN_BOUNDS, START_MAIN)},
       right_{EffectStepper(RIGHT_BOUNDS, EffectStepper::NONE)} {

@@ -5,6 +5,7 @@
 #include "platform/assets.h"
 #include "ui/editor/effect_stepper.h"
 #include "ui/editor/hold_repeat.h"
+#include "ui/screen.h"
 
 class BuildCard;
 class DeckData;
@@ -16,7 +17,7 @@ class Random;
 
 // The custom card builder: steps a main effect and two optional side icons through the bounds
 // of the catalogue and hands the three effect indexes over. It knows nothing of decks.
-class AddCardWindow : public QWidget {
+class AddCardWindow : public Screen {
   Q_OBJECT
 
  public:

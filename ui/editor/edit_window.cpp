@@ -52,11 +52,11 @@ QString editor_style() {
 
 }  // namespace
 
-EditWindow::EditWindow(QWidget* parent) : QWidget(parent) {
+EditWindow::EditWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("EditWindow"));
   setAccessibleName(tr("Deck editor"));
   theme::paint_as_screen(this);
-  setStyleSheet(editor_style());
+  set_own_style(editor_style());
   build_layout();
 }
 

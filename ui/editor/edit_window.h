@@ -6,6 +6,7 @@
 
 #include "model/deck.h"
 #include "platform/assets.h"
+#include "ui/screen.h"
 
 class CardSelector;
 class DeckData;
@@ -22,7 +23,7 @@ class Random;
 // The deck editor: one row per card kind of a working copy of the deck, whose counts the user
 // raises, lowers and marks for deletion. Nothing reaches the shown deck until Done hands the
 // working copy over.
-class EditWindow : public QWidget {
+class EditWindow : public Screen {
   Q_OBJECT
 
  public:

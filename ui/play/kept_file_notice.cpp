@@ -63,7 +63,8 @@ void KeptFileNotice::dismiss() {
 }
 
 bool KeptFileNotice::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parent() && event->type() == QEvent::Resize) place();
+  // Measuring the wrapped text polishes and lays out the note, so a hidden note waits for tell().
+  if (watched == parent() && event->type() == QEvent::Resize && !isHidden()) place();
   return QWidget::eventFilter(watched, event);
 }
 

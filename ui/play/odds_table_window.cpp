@@ -13,7 +13,7 @@
 #include "ui/play/odds_text.h"
 #include "ui/theme.h"
 
-OddsTableWindow::OddsTableWindow(QWidget* parent) : QWidget(parent) {
+OddsTableWindow::OddsTableWindow(QWidget* parent) : Screen(parent) {
   column_ = dialog_layout::make_screen(this, "OddsTableWindow");
   title_ = dialog_layout::make_title(tr("Odds of the next attack"), this);
   column_->addWidget(title_);

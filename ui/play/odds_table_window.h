@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/screen.h"
+
 class DeckOdds;
 class QLabel;
 class QTableWidget;
@@ -12,7 +14,7 @@ class Random;
 
 // The full table of the next attack: every outcome with its exact fraction and percentage, then
 // the expected damage for every base attack. Opened by a tap on the odds strip.
-class OddsTableWindow : public QWidget {
+class OddsTableWindow : public Screen {
   Q_OBJECT
 
  public:

@@ -73,7 +73,7 @@ void set_icon(QPushButton* button, const platform::Texture& texture) {
 
 }  // namespace
 
-PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
+PlayWindow::PlayWindow(QWidget* parent, QSize size) : QWidget(parent) {
   setObjectName(QStringLiteral("PlayWindow"));
   theme::paint_as_screen(this);
   build_menu_bar();
@@ -86,7 +86,7 @@ PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent) {
   decode_ahead_ = new DecodeAhead(ImageStore::shared(), *this, [this] { return is_animating(); });
   describe_elements();
   clear_display();
-  resize(play::DESIGN_SIZE);
+  resize(size);
   apply_layout();
 }
 
@@ -250,15 +250,16 @@ void PlayWindow::apply_layout() {
   apply_guidance_fonts(layout.counter_font());
 }
 
-// Fonts follow the window's size; the style sheet, not setFont, decides fonts once the
-// application's sheet is set, so the sizes go into this screen's own sheet. A sheet re-polishes
-// the whole screen, so only new sizes set one.
+// Fonts follow the window's size; the style sheet, not setFont, decides fonts under a sheet, so
+// the sizes go into this screen's sheet, after the application's rules. A sheet re-polishes the
+// whole screen, so only new sizes set one.
 void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   if (counter_pixels == font_pixels_.width() && label_pixels == font_pixels_.height()) return;
   font_pixels_ = QSize(counter_pixels, label_pixels);
   const QString accent = theme::accent_colour().name();
   const QString table = theme::table_colour().name();
   setStyleSheet(
+      theme::style_sheet() +
       QStringLiteral(
           "QPushButton { min-height: 0px; padding: 0px; font-size: %2px; }"
           "#DeckRemaining, #DiscardCount { font-size: %1px; font-weight: bold; }"

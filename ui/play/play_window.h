@@ -10,6 +10,7 @@
 
 #include "platform/assets.h"
 #include "ui/play/gesture_state.h"
+#include "ui/play/play_constants.h"
 #include "ui/play/play_keys.h"
 
 class CardBack;
@@ -42,7 +43,9 @@ class PlayWindow : public QWidget {
  public:
   static constexpr int DECK_BUTTONS = 10;
 
-  explicit PlayWindow(QWidget* parent = nullptr);
+  // Laid out at `size` from the start: its fonts follow its size, and a style sheet set a second
+  // time before the first polish can leave fonts of the first.
+  explicit PlayWindow(QWidget* parent = nullptr, QSize size = play::DESIGN_SIZE);
 
   // Display -----------------------------------------------------------------------------------
   void set_deck(Deck& deck_in);

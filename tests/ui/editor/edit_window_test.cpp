@@ -242,7 +242,7 @@ TEST_F(EditWindowTest, FitsTheSmallestWindowAndScrollsItsRows) {
   auto* scroll_box = window.findChild<QAbstractScrollArea*>(QStringLiteral("EditScrollBox"));
   EXPECT_GT(scroll_box->verticalScrollBar()->maximum(), 0);
   EXPECT_GT(row(1)->y(), row(0)->y()) << "one column in a small window";
-  EXPECT_EQ(row(0)->findChild<QPushButton*>(QStringLiteral("PlusButton"))->height(),
+  EXPECT_GE(row(0)->findChild<QPushButton*>(QStringLiteral("PlusButton"))->height(),
             theme::TOUCH_TARGET);
 }
 

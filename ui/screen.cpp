@@ -1,0 +1,24 @@
+#include "ui/screen.h"
+
+#include "ui/theme.h"
+
+Screen::Screen(QWidget* parent) : QWidget(parent) {}
+
+// Styled before Qt shows it, so that its layout, its resize handling and its first frame all
+// see the sheet's fonts and margins.
+void Screen::setVisible(bool visible) {
+  if (visible && !styled_) {
+    styled_ = true;
+    apply_style();
+  }
+  QWidget::setVisible(visible);
+}
+
+void Screen::set_own_style(const QString& rules) {
+  own_style_ = rules;
+  if (styled_) apply_style();
+}
+
+void Screen::apply_style() {
+  setStyleSheet(theme::style_sheet() + own_style_);
+}
