@@ -95,6 +95,22 @@ TEST_F(GermanLanguageTest, TheMenuSpeaksGermanAndTheConsoleStaysEnglish) {
   }
 }
 
+// Element names are how tests, tools and the driver find a control; only captions translate.
+TEST_F(GermanLanguageTest, ControlsKeepTheirNamesUnderGermanCaptions) {
+  launch();
+  const struct {
+    const char* screen;
+    const char* button;
+    QString german;
+  } buttons[] = {
+      {"EditWindow", "Reset", QStringLiteral("Zurücksetzen")},
+      {"EditWindow", "Done", QStringLiteral("Fertig")},
+      {"AddCardWindow", "Cancel", QStringLiteral("Abbrechen")},
+  };
+  for (const auto& expected : buttons)
+    EXPECT_EQ(caption(expected.screen, expected.button), expected.german) << expected.button;
+}
+
 TEST_F(GermanLanguageTest, ThePlayScreensCountersAndTheCardWordsAreGerman) {
   launch();
   const auto* discards = screen("PlayWindow")->findChild<QLabel*>(QStringLiteral("DiscardCount"));

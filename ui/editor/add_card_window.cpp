@@ -97,7 +97,7 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
 
 QBoxLayout* AddCardWindow::make_command_column() {
   auto* add_button = theme::make_touch_button(QStringLiteral("AddCard"), tr("Add Card"), this);
-  auto* cancel_button = theme::make_touch_button(tr("Cancel"), tr("Cancel"), this);
+  auto* cancel_button = theme::make_touch_button(QStringLiteral("Cancel"), tr("Cancel"), this);
   connect(add_button, &QPushButton::clicked, this, &AddCardWindow::raise_do_add);
   connect(cancel_button, &QPushButton::clicked, this, &AddCardWindow::cancel_add);
   auto* column = new QVBoxLayout;

@@ -146,9 +146,10 @@ QBoxLayout* EditWindow::make_button_column() {
           &EditWindow::add_card);
   connect(add_button(QStringLiteral("PerksList"), tr("Perks")), &QPushButton::clicked, this,
           &EditWindow::perks_list);
-  connect(add_button(tr("Reset"), tr("Reset")), &QPushButton::clicked, this, &EditWindow::reset);
+  connect(add_button(QStringLiteral("Reset"), tr("Reset")), &QPushButton::clicked, this,
+          &EditWindow::reset);
   column->addStretch(1);
-  connect(add_button(tr("Done"), tr("Done")), &QPushButton::clicked, this,
+  connect(add_button(QStringLiteral("Done"), tr("Done")), &QPushButton::clicked, this,
           &EditWindow::raise_edit_done);
   return column;
 }
