@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 bool CharData::is_roster_name(std::string_view name) {
   return std::find(ICONS.begin(), ICONS.end(), name) != ICONS.end();
@@ -21,10 +22,11 @@ std::string CharData::display_name(std::string_view name) {
 
 void CharData::fill_in_textures() {
   if (!icon_textures_.empty()) return;
+  const std::unordered_set<std::string> images = platform::Assets::listing();
   for (std::string_view name : ICONS) {
     std::string file = "wh_" + std::string(name) + ".png";
     platform::Texture texture;
-    if (platform::Assets::exists(file)) texture = std::move(file);
+    if (images.contains(file)) texture = std::move(file);
     icon_textures_.emplace(std::string(name), std::move(texture));
   }
 }

@@ -1,6 +1,7 @@
 #include "model/deck_data.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "model/tables/effects.h"
 #include "model/tables/extra_card_tables.h"
@@ -13,8 +14,8 @@ std::string qv_name(std::string_view name) {
   return std::string(QV_PREFIX) + std::string(name);
 }
 
-platform::Texture existing_asset(std::string name) {
-  if (!platform::Assets::exists(name)) return std::nullopt;
+platform::Texture existing_asset(const std::unordered_set<std::string>& images, std::string name) {
+  if (!images.contains(name)) return std::nullopt;
   return name;
 }
 
@@ -66,12 +67,13 @@ std::vector<std::string_view> DeckData::deck_names() const {
 
 void DeckData::fill_in_textures() {
   if (!card_textures_.empty()) return;
+  const std::unordered_set<std::string> images = platform::Assets::listing();
   for (std::string_view effect : EFFECTS) {
     const std::string stem(effect);
-    card_textures_.push_back(existing_asset(stem + "_card.png"));
-    side_textures_.push_back(existing_asset(stem + ".png"));
-    qv_card_textures_.push_back(existing_asset(qv_name(stem) + "_card.png"));
-    qv_side_textures_.push_back(existing_asset(qv_name(stem) + ".png"));
+    card_textures_.push_back(existing_asset(images, stem + "_card.png"));
+    side_textures_.push_back(existing_asset(images, stem + ".png"));
+    qv_card_textures_.push_back(existing_asset(images, qv_name(stem) + "_card.png"));
+    qv_side_textures_.push_back(existing_asset(images, qv_name(stem) + ".png"));
   }
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/assets.h"
+
 namespace platform {
 
 namespace {
@@ -47,10 +49,11 @@ FolderCheck check_folder(const fs::path& folder) {
     return check;
   }
   check.has_manifest = true;
+  const std::unordered_set<std::string> present = Assets::files_in(folder);
   for (std::string name; std::getline(manifest, name);) {
     if (name.empty()) continue;
     ++check.expected;
-    if (!fs::is_regular_file(folder / name, error)) check.missing.push_back(name);
+    if (!present.contains(name)) check.missing.push_back(name);
   }
   return check;
 }

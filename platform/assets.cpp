@@ -39,6 +39,21 @@ bool Assets::exists(std::string_view name) {
   return std::filesystem::is_regular_file(path(name), error);
 }
 
+std::unordered_set<std::string> Assets::files_in(const std::filesystem::path& folder) {
+  std::unordered_set<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code type_error;
+    if (entry->is_regular_file(type_error)) names.insert(entry->path().filename().string());
+  }
+  return names;
+}
+
+std::unordered_set<std::string> Assets::listing() {
+  return files_in(configured_root());
+}
+
 std::filesystem::path Assets::path(std::string_view name) {
   return configured_root() / name;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/asset_search.h"
 
@@ -22,6 +23,11 @@ class Assets {
   // How the images were looked for at first use; what start-up tells the player about.
   static const AssetSearch& search();
   static bool exists(std::string_view name);
+  // The names of the regular files in a folder, read in one pass over it: start-up looks up
+  // hundreds of images, and a path lookup for each cost more than a millisecond.
+  static std::unordered_set<std::string> files_in(const std::filesystem::path& folder);
+  // The images in the folder in use, as they are now.
+  static std::unordered_set<std::string> listing();
   static std::filesystem::path path(std::string_view name);
   // The compiled translations lie beside the images.
   static std::filesystem::path translations_dir();
