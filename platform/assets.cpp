@@ -1,5 +1,8 @@
 #include "platform/assets.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -39,14 +42,23 @@ bool Assets::exists(std::string_view name) {
   return std::filesystem::is_regular_file(path(name), error);
 }
 
+// Read with readdir, whose entries carry their type: the standard library's directory iterator
+// builds a path object for every entry, which cost more than the lookups it replaces.
 std::unordered_set<std::string> Assets::files_in(const std::filesystem::path& folder) {
   std::unordered_set<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code type_error;
-    if (entry->is_regular_file(type_error)) names.insert(entry->path().filename().string());
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    bool regular = entry->d_type == DT_REG;
+    // Links, and entries of file systems that do not say their type, are looked at.
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat status {};
+      regular =
+          ::fstatat(::dirfd(listing), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+    }
+    if (regular) names.emplace(entry->d_name);
   }
+  ::closedir(listing);
   return names;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/image_store.h"
 #include "ui/play/card_back.h"
 #include "ui/play/card_face.h"
+#include "ui/play/dashed_outline.h"
 #include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
 #include "ui/play/deck_images.h"
@@ -304,11 +305,9 @@ const QPixmap& PlayWindow::empty_place() {
   empty_place_.setDevicePixelRatio(ratio);
   empty_place_.fill(Qt::transparent);
   QPainter painter(&empty_place_);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(theme::panel_colour().lighter(150), 2.0, Qt::DashLine));
   const double radius = size.width() * play::CARD_RADIUS;
-  painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1), radius,
-                          radius);
+  paint_dashed_outline(painter, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1), radius,
+                       QPen(theme::panel_colour().lighter(150), 2.0, Qt::DashLine));
   return empty_place_;
 }
 
