@@ -3,13 +3,24 @@
 #include <QPainter>
 
 #include "ui/play/card_image.h"
+#include "ui/play/card_plate.h"
 #include "ui/play/play_constants.h"
 #include "ui/theme.h"
 
+namespace {
+
+// The deck pile and the card under way are backs of one size, so one drawing of the plate
+// serves both, and the first flip only paints it.
+CardPlate& back_plate() {
+  static CardPlate plate(theme::accent_colour(), theme::panel_colour().darker(130),
+                         play::BACK_RIM_WIDTH);
+  return plate;
+}
+
+}  // namespace
+
 CardBack::CardBack(QWidget* parent)
-    : QWidget(parent),
-      icon_(new CardImage(QStringLiteral("DeckIcon"), this)),
-      plate_(theme::accent_colour(), theme::panel_colour().darker(130), play::BACK_RIM_WIDTH) {
+    : QWidget(parent), icon_(new CardImage(QStringLiteral("DeckIcon"), this)) {
   setObjectName(QStringLiteral("CardBack"));
   setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -34,6 +45,13 @@ void CardBack::set_scale_y(double scale) {
   update();
 }
 
+void CardBack::set_dimmed(bool dimmed) {
+  if (dimmed == dimmed_) return;
+  dimmed_ = dimmed;
+  icon_->set_opacity(dimmed ? play::EMPTY_PILE_OPACITY : 1.0);
+  update();
+}
+
 QSize CardBack::sizeHint() const {
   return QSize(140, static_cast<int>(140 / play::CARD_ASPECT));
 }
@@ -54,5 +72,6 @@ void CardBack::lay_out_icon() {
 void CardBack::paintEvent(QPaintEvent*) {
   const QRect card = CardImage::folded(rect(), scale_y_, height() / 2);
   QPainter painter(this);
-  plate_.paint(painter, card, size(), devicePixelRatioF());
+  if (dimmed_) painter.setOpacity(play::EMPTY_PILE_OPACITY);
+  back_plate().paint(painter, card, size(), devicePixelRatioF());
 }

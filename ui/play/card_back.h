@@ -4,7 +4,6 @@
 
 #include "platform/assets.h"
 #include "ui/image_store.h"
-#include "ui/play/card_plate.h"
 
 class CardImage;
 
@@ -23,6 +22,10 @@ class CardBack : public QWidget {
   // Vertical scale for the flip: 1 is upright, 0 edge-on.
   void set_scale_y(double scale);
   double scale_y() const { return scale_y_; }
+  // A pile with no card left to draw shows its back faded. Painted faded rather than through a
+  // graphics effect, whose first use rendered the back off screen for several milliseconds.
+  void set_dimmed(bool dimmed);
+  bool is_dimmed() const { return dimmed_; }
 
   QSize sizeHint() const override;
 
@@ -35,6 +38,6 @@ class CardBack : public QWidget {
   void lay_out_icon();
 
   CardImage* icon_;
-  CardPlate plate_;
   double scale_y_ = 1.0;
+  bool dimmed_ = false;
 };

@@ -42,6 +42,12 @@ ImageRequest CardImage::request_for(const platform::Texture& texture) const {
   return {texture, natural_size_, devicePixelRatioF()};
 }
 
+void CardImage::set_opacity(double opacity) {
+  if (opacity == opacity_) return;
+  opacity_ = opacity;
+  update();
+}
+
 void CardImage::paintEvent(QPaintEvent*) {
   if (!texture_ || natural_size_.isEmpty() || height() == 0) return;
   const QPixmap pixmap = ImageStore::shared().image(request_for(texture_));
@@ -50,6 +56,7 @@ void CardImage::paintEvent(QPaintEvent*) {
   const QPointF corner((natural_size_.width() - drawn.width()) / 2.0,
                        (natural_size_.height() - drawn.height()) / 2.0);
   QPainter painter(this);
+  painter.setOpacity(opacity_);
   // Stretch the natural rectangle onto the folded one; the pixmap itself is never rescaled.
   const double fold = static_cast<double>(height()) / natural_size_.height();
   painter.translate(0.0, height() / 2.0);

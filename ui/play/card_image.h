@@ -18,6 +18,7 @@ class CardImage : public QWidget {
 
   void set_texture(const platform::Texture& texture);
   const platform::Texture& texture() const { return texture_; }
+  void set_opacity(double opacity);
 
   // Lays the element out at `natural` (parent coordinates), folded vertically by `scale_y`
   // about the parent row `pivot_y`; a negative scale mirrors it.
@@ -36,4 +37,5 @@ class CardImage : public QWidget {
   platform::Texture texture_;
   QSize natural_size_;
   bool mirrored_ = false;
+  double opacity_ = 1.0;
 };

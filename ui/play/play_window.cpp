@@ -1,7 +1,6 @@
 #include "ui/play/play_window.h"
 
 #include <QCoreApplication>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -118,10 +117,6 @@ void PlayWindow::build_menu_bar() {
 void PlayWindow::build_deck_pile() {
   deck_pile_ = new PileArea(QStringLiteral("DeckPile"), this);
   top_deck_ = make_card<CardBack>(QStringLiteral("TopDeck"), deck_pile_);
-  top_deck_dim_ = new QGraphicsOpacityEffect(top_deck_);
-  top_deck_dim_->setOpacity(play::EMPTY_PILE_OPACITY);
-  top_deck_dim_->setEnabled(false);
-  top_deck_->setGraphicsEffect(top_deck_dim_);
   deck_empty_ = make_label(QStringLiteral("DeckEmpty"), tr("empty"), deck_pile_);
   deck_empty_->hide();
   need_shuffle_ = make_label(QStringLiteral("NeedShuffle"), tr("Shuffle needed"), deck_pile_);
@@ -439,7 +434,7 @@ void PlayWindow::check_deck() {
 
 // The back stays, as the deck is still there to shuffle, but dimmed and marked.
 void PlayWindow::show_draw_pile_empty(bool empty) {
-  top_deck_dim_->setEnabled(empty);
+  top_deck_->set_dimmed(empty);
   deck_empty_->setVisible(empty);
 }
 

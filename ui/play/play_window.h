@@ -25,7 +25,6 @@ class OddsStrip;
 class FaintIcon;
 class FirstRunInvitation;
 class PlayLayout;
-class QGraphicsOpacityEffect;
 class PileArea;
 class QLabel;
 class QPushButton;
@@ -213,7 +212,6 @@ class PlayWindow : public QWidget {
 
   PileArea* deck_pile_ = nullptr;
   CardBack* top_deck_ = nullptr;
-  QGraphicsOpacityEffect* top_deck_dim_ = nullptr;
   QLabel* deck_empty_ = nullptr;
   QLabel* need_shuffle_ = nullptr;
   QWidget* deck_stats_bar_ = nullptr;

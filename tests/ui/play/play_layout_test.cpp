@@ -1,8 +1,8 @@
-#include <QGraphicsEffect>
 #include <QSignalSpy>
 #include <vector>
 
 #include "tests/ui/play/play_fixture.h"
+#include "ui/play/card_back.h"
 #include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
 
@@ -105,11 +105,11 @@ TEST_F(PlayLayoutTest, AnEmptyDrawPileIsDimmedAndSaysSo) {
   draw_cards(deck.get_draw_count());
   EXPECT_TRUE(shown("TopDeck"));
   EXPECT_TRUE(shown("DeckEmpty"));
-  EXPECT_TRUE(element("TopDeck")->graphicsEffect()->isEnabled());
+  EXPECT_TRUE(element<CardBack>("TopDeck")->is_dimmed());
 
   show_deck("web");
   EXPECT_FALSE(shown("DeckEmpty"));
-  EXPECT_FALSE(element("TopDeck")->graphicsEffect()->isEnabled());
+  EXPECT_FALSE(element<CardBack>("TopDeck")->is_dimmed());
 }
 
 TEST_F(PlayLayoutTest, TheInvitationStandsWhileNoDeckIsChosen) {
