@@ -10,6 +10,7 @@ void Screen::setVisible(bool visible) {
   if (visible && !styled_) {
     styled_ = true;
     apply_style();
+    prepare_first_show();
   }
   QWidget::setVisible(visible);
 }

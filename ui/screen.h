@@ -19,6 +19,9 @@ class Screen : public QWidget {
  protected:
   // Rules of this screen's own, read after the application's, so that they win a tie.
   void set_own_style(const QString& rules);
+  // Work a screen leaves until the player first opens it, run just before that first show
+  // with the screen's style in place.
+  virtual void prepare_first_show() {}
 
  private:
   void apply_style();

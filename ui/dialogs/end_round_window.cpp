@@ -27,13 +27,7 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : Screen(parent) {
   holder->setObjectName(QStringLiteral("DeckGrid"));
   holder->setAccessibleName(tr("Decks to shuffle"));
   deck_grid = new QGridLayout(holder);
-  // The names lie under the slots, in the room the grid leaves below each row.
-  QFont name_font = font();
-  name_font.setPointSize(NAME_POINT_SIZE);
-  const int name_room = QFontMetrics(name_font).height() + dialog_layout::ICON_SPACING;
-  deck_grid->setContentsMargins(0, 0, 0, name_room);
   deck_grid->setHorizontalSpacing(theme::SPACING);
-  deck_grid->setVerticalSpacing(name_room);
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
     buttons[slot] = new DeckButton(holder);
     buttons[slot]->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
@@ -56,6 +50,16 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : Screen(parent) {
   const auto answers = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
   bind_dialog_keys(this, answers.back(), answers.front());
+}
+
+// The names lie under the slots, in the room the grid leaves below each row. Measured when the
+// screen is first opened: the measure loads a font that nothing shown at start-up uses.
+void EndRoundWindow::prepare_first_show() {
+  QFont name_font = font();
+  name_font.setPointSize(NAME_POINT_SIZE);
+  const int name_room = QFontMetrics(name_font).height() + dialog_layout::ICON_SPACING;
+  deck_grid->setContentsMargins(0, 0, 0, name_room);
+  deck_grid->setVerticalSpacing(name_room);
 }
 
 void EndRoundWindow::init_decks(const QStringList& to_do, const CharData& char_data) {

@@ -33,6 +33,7 @@ class EndRoundWindow : public Screen {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void prepare_first_show() override;
 
  private:
   void confirm();
