@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 
 #include "ui/packed_image.h"
 
@@ -27,6 +28,26 @@ QImage whole_image(const ImageRequest& request) {
   if (image.isNull() && platform::Assets::exists(twin)) image = PackedImage::read(path_of(twin));
   if (image.isNull() && platform::Assets::exists(name)) image = QImageReader(path_of(name)).read();
   image.convertTo(QImage::Format_ARGB32_Premultiplied);
+  return image;
+}
+
+// The store scales from the smallest twin still as large as the target, so nearly always by a
+// factor between one and about two. There every target pixel lies on about two source pixels
+// each way, and the painter's bilinear filter gives what area averaging would at a fraction of
+// its cost (a third of start-up's decoding); larger steps down need the area average.
+constexpr double MOST_BILINEAR_STEP = 2.2;
+
+QImage scaled(const QImage& whole, QSize target) {
+  const bool small_step = whole.width() <= MOST_BILINEAR_STEP * target.width() &&
+                          whole.height() <= MOST_BILINEAR_STEP * target.height();
+  if (!small_step || target.width() > whole.width() || target.height() > whole.height())
+    return whole.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage image(target, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QRect(QPoint(0, 0), target), whole);
   return image;
 }
 
@@ -104,10 +125,7 @@ const ImageStore::Entry& ImageStore::decode(const QString& key, const ImageReque
   const QSize target = fitted_size(whole.size(), request.box, request.ratio);
   Entry entry{key, QPixmap(), 0};
   if (!target.isEmpty()) {
-    entry.pixmap =
-        QPixmap::fromImage(target == whole.size() ? whole
-                                                  : whole.scaled(target, Qt::IgnoreAspectRatio,
-                                                                 Qt::SmoothTransformation));
+    entry.pixmap = QPixmap::fromImage(target == whole.size() ? whole : scaled(whole, target));
     entry.pixmap.setDevicePixelRatio(request.ratio);
     entry.bytes = static_cast<qsizetype>(entry.pixmap.width()) * entry.pixmap.height() *
                   entry.pixmap.depth() / 8;

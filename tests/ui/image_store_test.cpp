@@ -81,8 +81,9 @@ TEST(ImageStoreTest, NothingToShowGivesANullImageAndAMissingFileIsLookedForOnce)
 }
 
 // Views showed each image scaled smoothly from the whole picture before the store. The store
-// scales from a packed twin, halved where that is still large enough, so edges may differ by a
-// few levels of anti-aliasing, but the picture must be the same.
+// scales from a packed twin, halved where that is still large enough, and a small step with a
+// bilinear filter, so edges may differ by a few levels of anti-aliasing, but the picture must be
+// the same.
 TEST(ImageStoreTest, ImagesLookAsWhenScaledFromTheWholePicture) {
   struct Case {
     const char* name;
@@ -92,7 +93,9 @@ TEST(ImageStoreTest, ImagesLookAsWhenScaledFromTheWholePicture) {
   const Case cases[] = {
       {"plus1_card.png", QSize(200, 286), 1.0}, {"qv_minus1_card.png", QSize(120, 172), 2.0},
       {"plus1_card.png", QSize(420, 600), 1.0}, {"fire.png", QSize(40, 40), 1.0},
-      {"wh_lantern.png", QSize(52, 52), 1.5},   {"wh_lantern.png", QSize(200, 200), 1.0}};
+      {"wh_lantern.png", QSize(52, 52), 1.5},   {"wh_lantern.png", QSize(200, 200), 1.0},
+      {"wh_lantern.png", QSize(63, 63), 1.0},   {"wh_lantern.png", QSize(120, 120), 1.0},
+      {"plus1_card.png", QSize(130, 186), 1.0}, {"null_curse.png", QSize(37, 37), 1.0}};
   ImageStore store;
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
