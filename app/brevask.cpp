@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "app/app_settings.h"
 #include "app/press_guard.h"
@@ -142,9 +144,10 @@ void Brevask::start_up() {
   // A save cut short by a crash or power cut leaves its temporary file beside the real one.
   if (const auto folder = platform::data_dir())
     platform::SettingsFile::remove_stale_temporary_files(*folder);
-  char_data.fill_in_textures();
+  const std::unordered_set<std::string> images = platform::Assets::listing();
+  char_data.fill_in_textures(images);
   deck_data.fill_in_decks();
-  deck_data.fill_in_textures();
+  deck_data.fill_in_textures(images);
   deck.set_data(&deck_data);
   // Until a deck is active the shared deck holds the nameless common deck, never an empty one.
   deck.load_empty_deck();

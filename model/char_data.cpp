@@ -21,8 +21,11 @@ std::string CharData::display_name(std::string_view name) {
 }
 
 void CharData::fill_in_textures() {
+  fill_in_textures(platform::Assets::listing());
+}
+
+void CharData::fill_in_textures(const std::unordered_set<std::string>& images) {
   if (!icon_textures_.empty()) return;
-  const std::unordered_set<std::string> images = platform::Assets::listing();
   for (std::string_view name : ICONS) {
     std::string file = "wh_" + std::string(name) + ".png";
     platform::Texture texture;

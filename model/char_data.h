@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/assets.h"
 
@@ -22,6 +23,8 @@ class CharData {
   // The name a player reads: "lantern" is "Lantern", "qv_owl" is "Owl (QV)".
   static std::string display_name(std::string_view name);
 
+  // From a listing of the image folder (platform::Assets::listing), or from a fresh one.
+  void fill_in_textures(const std::unordered_set<std::string>& images);
   void fill_in_textures();
   // The icon of a roster name; none for any other name.
   platform::Texture get_texture(std::string_view name) const;

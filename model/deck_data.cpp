@@ -66,8 +66,11 @@ std::vector<std::string_view> DeckData::deck_names() const {
 }
 
 void DeckData::fill_in_textures() {
+  fill_in_textures(platform::Assets::listing());
+}
+
+void DeckData::fill_in_textures(const std::unordered_set<std::string>& images) {
   if (!card_textures_.empty()) return;
-  const std::unordered_set<std::string> images = platform::Assets::listing();
   for (std::string_view effect : EFFECTS) {
     const std::string stem(effect);
     card_textures_.push_back(existing_asset(images, stem + "_card.png"));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "model/card_record.h"
@@ -42,6 +43,8 @@ class DeckData {
   // is on); the common deck alone for no name or any name without a default deck.
   CardList make_default_deck(std::optional<std::string_view> name) const;
 
+  // From a listing of the image folder (platform::Assets::listing), or from a fresh one.
+  void fill_in_textures(const std::unordered_set<std::string>& images);
   void fill_in_textures();
   platform::Texture get_card_texture(int index) const;
   platform::Texture get_side_texture(int index) const;
