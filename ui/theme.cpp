@@ -37,6 +37,8 @@ QString style_sheet() {
              "QPushButton:checked { background: %4; color: %6; }"
              "QPushButton:disabled { color: #7d8a80; border-color: #55675b; }"
              "QLabel#Title { font-size: %7pt; font-weight: bold; }"
+             // One rule rather than a sheet of each line's own, which costs a style apiece.
+             "QLabel#Explanation { font-size: %8pt; }"
              "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")
       .arg(text_colour().name())
       .arg(BODY_POINT_SIZE)
@@ -44,7 +46,8 @@ QString style_sheet() {
       .arg(accent_colour().name())
       .arg(TOUCH_TARGET)
       .arg(table_colour().name())
-      .arg(TITLE_POINT_SIZE);
+      .arg(TITLE_POINT_SIZE)
+      .arg(EXPLANATION_POINT_SIZE);
 }
 
 QString scroll_bar_style() {

@@ -14,6 +14,8 @@ inline constexpr int TOUCH_TARGET = 56;  // smallest height of anything a finger
 inline constexpr int SPACING = 12;
 inline constexpr int TITLE_POINT_SIZE = 20;
 inline constexpr int BODY_POINT_SIZE = 14;
+// The line under a command that says what it does.
+inline constexpr int EXPLANATION_POINT_SIZE = 11;
 // The keyboard focus ring: a light line around the focused control, clear of its edge.
 inline constexpr int FOCUS_RING_WIDTH = 3;
 inline constexpr int FOCUS_RING_GAP = 2;

@@ -56,7 +56,6 @@ QLabel* make_explanation(const QString& text, QWidget* parent) {
   explanation->setObjectName(QStringLiteral("Explanation"));
   explanation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   explanation->setWordWrap(true);
-  explanation->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(EXPLANATION_POINT_SIZE));
   return explanation;
 }
 

@@ -27,7 +27,6 @@ inline constexpr int ROSTER_NAME_MAX = 17;
 // The names already part the roster's rows.
 inline constexpr int ROSTER_ROW_SPACING = 2;
 inline constexpr int ICON_SPACING = 6;
-inline constexpr int EXPLANATION_POINT_SIZE = 11;
 inline constexpr int ANSWER_WIDTH = 160;
 
 // Names the screen, gives it the table background and returns its column layout.

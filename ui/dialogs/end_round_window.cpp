@@ -23,6 +23,7 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : Screen(parent) {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "EndRoundWindow", tr("End of round"),
       tr("These decks drew a null or a double. Shuffle them all now?"));
+  set_own_style(QStringLiteral("QLabel#DeckName { font-size: %1pt; }").arg(NAME_POINT_SIZE));
   auto* holder = new QWidget(this);
   holder->setObjectName(QStringLiteral("DeckGrid"));
   holder->setAccessibleName(tr("Decks to shuffle"));
@@ -37,7 +38,6 @@ EndRoundWindow::EndRoundWindow(QWidget* parent) : Screen(parent) {
     names[slot]->setObjectName(QStringLiteral("DeckName"));
     names[slot]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     names[slot]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    names[slot]->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(NAME_POINT_SIZE));
     names[slot]->hide();
   }
   arrange_slots(MAX_COLUMNS);
