@@ -1,5 +1,7 @@
 #include "ui/play/pile_area.h"
 
+#include <QFocusEvent>
+
 #include "ui/accessible_factory.h"
 
 PileArea::PileArea(const QString& object_name, QWidget* parent) : QWidget(parent) {
@@ -12,4 +14,12 @@ const PileArea::Action* PileArea::find_action(const QString& name) const {
     if (action.name == name) return &action;
   }
   return nullptr;
+}
+
+void PileArea::focusInEvent(QFocusEvent* event) {
+  event->accept();
+}
+
+void PileArea::focusOutEvent(QFocusEvent* event) {
+  event->accept();
 }

@@ -25,6 +25,13 @@ class PileArea : public QWidget {
   // None for a name the pile does not offer.
   const Action* find_action(const QString& name) const;
 
+ protected:
+  // The focus ring is a widget of its own laid over the pile, so focus changes nothing painted
+  // here; the default handlers would repaint the pile and everything on it (the first tap on a
+  // pile took focus and cost its flip's first frame double).
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
  private:
   QList<Action> actions_;
 };
