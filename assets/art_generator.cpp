@@ -96,12 +96,9 @@ void ArtGenerator::plan_effects() {
 void ArtGenerator::plan_roster() {
   if (!roster_.has_emoji_font())
     QTextStream(stderr) << "brevask_artgen: no emoji font, roster badges show initials\n";
-  // Raw at full size too: the first frame shows the active deck's icon large on its back, and
-  // unpacking it took a millisecond of start-up.
   for (std::string_view name : CharData::ICONS)
-    plan(
-        QStringLiteral("wh_") + to_qstring(name) + QStringLiteral(".png"),
-        [this, name] { return roster_.badge(name); }, PackedImage::Packing::raw);
+    plan(QStringLiteral("wh_") + to_qstring(name) + QStringLiteral(".png"),
+         [this, name] { return roster_.badge(name); });
 }
 
 // Most perk-text images are side icons planned already; the rest are icons of the same family
@@ -128,10 +125,9 @@ bool ArtGenerator::plan_perk_text_images() {
   return complete;
 }
 
-void ArtGenerator::plan(const QString& file, std::function<QImage()> draw,
-                        PackedImage::Packing packing) {
+void ArtGenerator::plan(const QString& file, std::function<QImage()> draw) {
   if (!files_.insert(file).second) return;
-  jobs_.push_back({file, std::move(draw), packing});
+  jobs_.push_back({file, std::move(draw)});
 }
 
 // Painting into a QImage and writing a PNG are safe on any thread; the images are independent,
@@ -162,10 +158,7 @@ bool ArtGenerator::draw_and_save(const Job& job) const {
   const QImage saved(png);
   const QImage halved =
       saved.scaled(saved.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  if (PackedImage::write(saved, twin(false), job.packing) &&
-      PackedImage::write(halved, twin(true), job.packing)) {
-    return true;
-  }
+  if (PackedImage::write(saved, twin(false)) && PackedImage::write(halved, twin(true))) return true;
   QTextStream(stderr) << "brevask_artgen: cannot write " << png << " and its packed twin\n";
   return false;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "assets/roster_painter.h"
-#include "ui/packed_image.h"
 
 // Draws every image the application names into one folder: the card images and side icons of
 // both editions, the roster icons, the icons inside the perk texts and the window icon, with a
@@ -26,15 +25,13 @@ class ArtGenerator {
   struct Job {
     QString file;
     std::function<QImage()> draw;
-    PackedImage::Packing packing = PackedImage::Packing::by_size;
   };
 
   bool prepare_folder();
   void plan_effects();
   void plan_roster();
   bool plan_perk_text_images();
-  void plan(const QString& file, std::function<QImage()> draw,
-            PackedImage::Packing packing = PackedImage::Packing::by_size);
+  void plan(const QString& file, std::function<QImage()> draw);
   bool draw_all() const;
   bool draw_and_save(const Job& job) const;
   bool write_manifest() const;

@@ -27,11 +27,11 @@ std::string PackedImage::twin_of(const std::string& name, bool halved) {
   return name + (halved ? ".half.brvp" : ".brvp");
 }
 
-bool PackedImage::write(const QImage& image, const QString& path, Packing packing) {
+bool PackedImage::write(const QImage& image, const QString& path) {
   const QImage pixels = image.convertToFormat(FORMAT);
   QByteArray header(HEADER_BYTES, '\0');
   std::memcpy(header.data(), MAGIC, sizeof MAGIC);
-  const bool raw = packing == Packing::raw || pixels.sizeInBytes() <= MOST_RAW_BYTES;
+  const bool raw = pixels.sizeInBytes() <= MOST_RAW_BYTES;
   header[3] = raw ? RAW : PACKED;
   qToBigEndian<quint32>(static_cast<quint32>(pixels.width()), header.data() + 4);
   qToBigEndian<quint32>(static_cast<quint32>(pixels.height()), header.data() + 8);

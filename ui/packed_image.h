@@ -15,11 +15,8 @@ class PackedImage {
   // and height (`halved`), which is all most views need and unpacks four times quicker.
   static std::string twin_of(const std::string& name, bool halved = false);
 
-  enum class Packing { by_size, raw };
-
-  // False when the file cannot be written. By size, images up to 64 KiB are kept raw and larger
-  // ones compressed; raw keeps any image raw.
-  static bool write(const QImage& image, const QString& path, Packing packing = Packing::by_size);
+  // False when the file cannot be written.
+  static bool write(const QImage& image, const QString& path);
   // A null image for a file that is missing or not a packed image.
   static QImage read(const QString& path);
   // The size of the packed image, from its header alone; empty when it cannot be read.
