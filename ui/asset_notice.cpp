@@ -23,10 +23,6 @@ AssetNotice::AssetNotice(QWidget* parent) : QLabel(parent) {
   setWordWrap(true);
   setAlignment(Qt::AlignCenter);
   setMargin(theme::SPACING);
-  setStyleSheet(theme::style_sheet() +
-                QStringLiteral("#AssetNotice { background: #8e2a20; color: #fff6e2;"
-                               " border: 2px solid %1; border-radius: 10px; }")
-                    .arg(theme::accent_colour().name()));
   hide();
 }
 
@@ -49,6 +45,13 @@ void AssetNotice::set_search(const platform::AssetSearch& search) {
             QStringLiteral("\n") + advice);
   }
   setAccessibleDescription(text());
+  // Styled only once it has something to say: with every image in place it is never shown.
+  if (styleSheet().isEmpty()) {
+    setStyleSheet(theme::style_sheet() +
+                  QStringLiteral("#AssetNotice { background: #8e2a20; color: #fff6e2;"
+                                 " border: 2px solid %1; border-radius: 10px; }")
+                      .arg(theme::accent_colour().name()));
+  }
   show();
   raise();
 }
