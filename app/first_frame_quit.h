@@ -2,8 +2,10 @@
 
 #include <QObject>
 
-// Ends the application once `screen` has been painted for the first time, so start-up can be
-// timed as a whole process, from launch to the first frame a user would see.
+// Ends the application once `screen` has been painted for the first time, and says on standard
+// output when that frame was done, as "first frame: MICROSECONDS" since the epoch: start-up is
+// timed from the launch to that moment, the first frame a user would see, since the time the
+// process takes to end is no part of it.
 class FirstFrameQuit : public QObject {
  public:
   explicit FirstFrameQuit(QWidget& screen);

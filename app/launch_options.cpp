@@ -99,7 +99,8 @@ constexpr Option OPTIONS[] = {
        if (attack) o.odds_attack = *attack;
        return attack.has_value();
      }},
-    {"--quit-after-first-frame", "", "", "quit once the play screen has first been painted",
+    {"--quit-after-first-frame", "", "",
+     "quit once the play screen is first painted, printing the moment in microseconds",
      [](LaunchOptions& o, std::string_view) { return o.quit_after_first_frame = true; }},
     {"--help", "-h", "", "print this help and exit",
      [](LaunchOptions& o, std::string_view) { return o.show_help = true; }},

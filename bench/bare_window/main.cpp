@@ -1,11 +1,22 @@
 // The yardstick for the application's start-up: a bare window of the application's size that
-// quits after its first paint, as `brevask --quit-after-first-frame` does after the play
-// screen's. Both are timed as whole processes, so the difference is what the application adds.
+// says when its first paint was done and quits, as `brevask --quit-after-first-frame` does after
+// the play screen's. Both are timed from their launch to that moment.
 
 #include <QApplication>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
 
 namespace {
+
+void say_when_and_quit() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::printf(
+      "first frame: %lld\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+  std::fflush(stdout);
+  QCoreApplication::quit();
+}
 
 class BareWindow : public QWidget {
  protected:
@@ -13,7 +24,7 @@ class BareWindow : public QWidget {
     QWidget::paintEvent(event);
     if (quitting_) return;
     quitting_ = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &say_when_and_quit,
                               Qt::QueuedConnection);
   }
 
