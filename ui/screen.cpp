@@ -4,15 +4,22 @@
 
 Screen::Screen(QWidget* parent) : QWidget(parent) {}
 
-// Styled before Qt shows it, so that its layout, its resize handling and its first frame all
-// see the sheet's fonts and margins.
+// Built and styled before Qt shows it, so that its layout, its resize handling and its first
+// frame all see its widgets with the sheet's fonts and margins.
 void Screen::setVisible(bool visible) {
+  if (visible) ensure_built();
   if (visible && !styled_) {
     styled_ = true;
     apply_style();
     prepare_first_show();
   }
   QWidget::setVisible(visible);
+}
+
+void Screen::ensure_built() {
+  if (built_) return;
+  built_ = true;
+  build();
 }
 
 void Screen::set_own_style(const QString& rules) {

@@ -3,10 +3,13 @@
 #include <QString>
 #include <QWidget>
 
-// A screen of the window that is built at start-up and may stay hidden for a whole game. Its
-// widgets take the application's style sheet only when it is first shown: polishing every
-// hidden screen's widgets under the sheet was the largest part of start-up, and a screen
-// styles its few dozen widgets in about a millisecond when the player opens it.
+// A screen of the window that is created at start-up and may stay hidden for a whole game. What
+// it needs only once it is seen waits until then:
+// - its widgets, when a screen builds them in build() rather than in its constructor: built the
+//   first time the screen is shown or asked for them (ensure_built()), since building and
+//   polishing every hidden screen's widgets was a large part of start-up;
+// - the application's style sheet: polishing hidden widgets under it cost more still, and a
+//   screen styles its few dozen widgets in about a millisecond when the player opens it.
 class Screen : public QWidget {
   Q_OBJECT
 
@@ -15,8 +18,14 @@ class Screen : public QWidget {
 
   void setVisible(bool visible) override;
   bool is_styled() const { return styled_; }
+  bool is_built() const { return built_; }
+  // Builds the screen's widgets if they are not built yet. Whatever reads or changes them calls
+  // this first, so a caller never meets a screen without its widgets.
+  void ensure_built();
 
  protected:
+  // Creates the screen's widgets; runs once, from ensure_built().
+  virtual void build() {}
   // Rules of this screen's own, read after the application's, so that they win a tie.
   void set_own_style(const QString& rules);
   // Work a screen leaves until the player first opens it, run just before that first show
@@ -28,4 +37,5 @@ class Screen : public QWidget {
 
   QString own_style_;
   bool styled_ = false;
+  bool built_ = false;
 };

@@ -58,19 +58,24 @@ constexpr const char* CLAUSES[2][2][2] = {
 
 }  // namespace
 
-PerksWindow::PerksWindow(QWidget* parent)
-    : Screen(parent),
-      class_icon_(new DeckButton),
-      perks_list_(make_perks_list()),
-      odds_panel_(new PerksOddsPanel(this)) {
-  QVBoxLayout* column = dialog_layout::make_screen(this, "PerksWindow");
+PerksWindow::PerksWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("PerksWindow"));
   setAccessibleName(tr("Perks"));
+}
+
+void PerksWindow::build() {
+  class_icon_ = new DeckButton;
+  perks_list_ = make_perks_list();
+  odds_panel_ = new PerksOddsPanel(this);
+  QVBoxLayout* column = dialog_layout::make_screen(this, "PerksWindow");
   body_ = new QBoxLayout(QBoxLayout::LeftToRight);
   body_->setSpacing(theme::SPACING);
   body_->addWidget(perks_list_, 3);
   body_->addWidget(odds_panel_, 2);
   column->addLayout(body_, 1);
   column->addLayout(make_buttons());
+  lay_out_for_width();
+  odds_panel_->set_current(compared_.deck, compared_.curses, compared_.blesses, compared_.attack);
 }
 
 QScrollArea* PerksWindow::make_perks_list() {
@@ -121,6 +126,10 @@ QLayout* PerksWindow::make_buttons() {
 
 void PerksWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (is_built()) lay_out_for_width();
+}
+
+void PerksWindow::lay_out_for_width() {
   const bool side_by_side = width() >= SIDE_BY_SIDE_WIDTH;
   body_->setDirection(side_by_side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   odds_panel_->set_side_by_side(!side_by_side);
@@ -132,6 +141,7 @@ void PerksWindow::set_perks(Perks* perks_in) {
 }
 
 void PerksWindow::init_perks(const QString& in_name, const platform::Texture& icon_texture) {
+  ensure_built();
   class_icon_->set_deck(in_name, icon_texture);
   fill_in_entries();
   fill_in_checks();
@@ -160,6 +170,7 @@ std::vector<const PerkEntry*> PerksWindow::list_entries() const {
 }
 
 void PerksWindow::fill_in_entries() {
+  ensure_built();
   const std::vector<const PerkEntry*> entries = list_entries();
   const int needed = static_cast<int>(entries.size());
   for (int i = 0; i < perks_entries_.size(); ++i) perks_entries_[i]->setVisible(i < needed);
@@ -171,6 +182,7 @@ void PerksWindow::fill_in_entries() {
 }
 
 void PerksWindow::fill_in_checks() {
+  ensure_built();
   total_checks_ = 0;
   if (perks_ == nullptr || perks_data_ == nullptr) return;
   const auto& entries = perks_->get_char_perks_data();
@@ -275,11 +287,12 @@ std::vector<int>& PerksWindow::get_equip_checks() {
 }
 
 void PerksWindow::compare_with(const Deck* deck, int curses, int blesses, int attack) {
-  odds_panel_->set_current(deck, curses, blesses, attack);
+  compared_ = {deck, curses, blesses, attack};
+  if (is_built()) odds_panel_->set_current(deck, curses, blesses, attack);
 }
 
 void PerksWindow::refresh_odds() {
-  if (perks_ == nullptr) return;
+  if (perks_ == nullptr || !is_built()) return;
   std::vector<int> perks_ticks(perks_->get_perks_checks().size());
   std::vector<int> equip_ticks(perks_->get_equip_checks().size());
   read_row_ticks(perks_ticks, 0);

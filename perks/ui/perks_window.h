@@ -63,6 +63,7 @@ class PerksWindow : public Screen {
   void test_tick(platform::Random& rando_in);
 
  protected:
+  void build() override;
   void resizeEvent(QResizeEvent* event) override;
 
  signals:
@@ -77,6 +78,8 @@ class PerksWindow : public Screen {
       QT_TRANSLATE_NOOP("PerksWindow", "six")};
 
   QScrollArea* make_perks_list();
+  // The odds beside the list on a wide screen, under it on a narrow one.
+  void lay_out_for_width();
   QLayout* make_buttons();
   // The character's entries, then the equipment entries: the entries of the rows in order.
   std::vector<const PerkEntry*> list_entries() const;
@@ -92,10 +95,19 @@ class PerksWindow : public Screen {
 
   Perks* perks_ = nullptr;
   const PerksData* perks_data_ = nullptr;
-  DeckButton* class_icon_;
-  QVBoxLayout* rows_layout_ = nullptr;  // made by make_perks_list(), which runs next
-  QScrollArea* perks_list_;
-  PerksOddsPanel* odds_panel_;
+  // The deck the odds compare with, kept for the panel until the screen is built.
+  struct Compared {
+    const Deck* deck = nullptr;
+    int curses = 0;
+    int blesses = 0;
+    int attack = 0;
+  };
+
+  Compared compared_;
+  DeckButton* class_icon_ = nullptr;
+  QVBoxLayout* rows_layout_ = nullptr;
+  QScrollArea* perks_list_ = nullptr;
+  PerksOddsPanel* odds_panel_ = nullptr;
   QBoxLayout* body_ = nullptr;  // the list and the odds, side by side or one above the other
   QList<PerksSelector*> perks_entries_;
   int total_checks_ = 0;
