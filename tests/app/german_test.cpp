@@ -12,6 +12,7 @@
 #include "perks/ui/perk_text_part.h"
 #include "tests/app/editor_flow_fixture.h"
 #include "ui/console_log.h"
+#include "ui/screen.h"
 #include "ui/spoken_words.h"
 
 namespace {
@@ -34,7 +35,9 @@ class GermanLanguageTest : public EditorFlowFixture {
     translator.reset();
   }
 
+  // A hidden screen builds its controls when first wanted, as its first showing would.
   QString caption(const char* screen_name, const char* button_name) const {
+    if (auto* hidden = screen_as<Screen>(screen_name)) hidden->ensure_built();
     const auto* button =
         screen(screen_name)->findChild<QAbstractButton*>(QString::fromLatin1(button_name));
     return button == nullptr ? QString() : button->text();

@@ -102,10 +102,14 @@ QWidget* make_slot_grid(const char* object_name, QWidget* parent, QGridLayout*& 
 }  // namespace
 
 ChooseWindow::ChooseWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("ChooseWindow"));
+  setAccessibleName(tr("Choose decks"));
+}
+
+void ChooseWindow::build() {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ChooseWindow");
   // Close rows leave the roster, names and all, its room in the smallest window.
   column->setSpacing(dialog_layout::ICON_SPACING);
-  setAccessibleName(tr("Choose decks"));
 
   auto* top_bar = new QHBoxLayout;
   auto* heading = new QVBoxLayout;
@@ -171,6 +175,7 @@ ChooseWindow::ChooseWindow(QWidget* parent) : Screen(parent) {
 
 void ChooseWindow::set_char_list(const CharData& data_in) {
   if (char_data != nullptr) return;
+  ensure_built();
   char_data = &data_in;
   for (const std::string_view name : CharData::ICONS) {
     auto* tile = new DeckTile(deck_grid->parentWidget());
@@ -185,6 +190,7 @@ void ChooseWindow::set_char_list(const CharData& data_in) {
 }
 
 void ChooseWindow::set_deck_list(const QStringList& list_in, const DeckData&) {
+  ensure_built();
   deck_list = list_in;
   redraw_slots();
   clear_notice();

@@ -44,6 +44,7 @@ class ChooseWindow : public Screen {
   void animation_started();
 
  protected:
+  void build() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -67,9 +68,9 @@ class ChooseWindow : public Screen {
   QList<DeckTile*> roster;
   const CharData* char_data = nullptr;
   int roster_columns = 0;
-  QScrollArea* deck_panel;
-  QGridLayout* deck_grid;
-  QLabel* chosen_count;
-  QLabel* prompt;
-  QLabel* notice;
+  QScrollArea* deck_panel = nullptr;
+  QGridLayout* deck_grid = nullptr;
+  QLabel* chosen_count = nullptr;
+  QLabel* prompt = nullptr;
+  QLabel* notice = nullptr;
 };

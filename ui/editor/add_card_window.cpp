@@ -38,11 +38,14 @@ AddCardWindow::AddCardWindow(QWidget* parent)
   setObjectName(QStringLiteral("AddCardWindow"));
   setAccessibleName(tr("Custom card"));
   theme::paint_as_screen(this);
-  build_layout();
+}
+
+void AddCardWindow::build() {
+  lay_out();
   refresh();
 }
 
-void AddCardWindow::build_layout() {
+void AddCardWindow::lay_out() {
   auto* card_column = new QVBoxLayout;
   card_column->setSpacing(theme::SPACING);
   card_column->addWidget(make_step_bar("UpBar", true));
@@ -113,6 +116,7 @@ QBoxLayout* AddCardWindow::make_command_column() {
 }
 
 void AddCardWindow::set_deck(const DeckData& data_in, const platform::Texture& icon_texture) {
+  ensure_built();
   deck_data_ = &data_in;
   repeat_.release();
   left_.stepper.set_value(EffectStepper::NONE);

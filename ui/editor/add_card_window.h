@@ -43,6 +43,7 @@ class AddCardWindow : public Screen {
   void animation_started();
 
  protected:
+  void build() override;
   void hideEvent(QHideEvent* event) override;
 
  private:
@@ -53,7 +54,7 @@ class AddCardWindow : public Screen {
     QPushButton* down = nullptr;
   };
 
-  void build_layout();
+  void lay_out();
   void name_step_buttons();
   QWidget* make_step_bar(const char* bar_name, bool upward);
   QBoxLayout* make_command_column();

@@ -57,12 +57,11 @@ EditWindow::EditWindow(QWidget* parent) : Screen(parent) {
   setAccessibleName(tr("Deck editor"));
   theme::paint_as_screen(this);
   set_own_style(editor_style());
-  build_layout();
 }
 
 EditWindow::~EditWindow() = default;
 
-void EditWindow::build_layout() {
+void EditWindow::build() {
   auto* root = new QHBoxLayout(this);
   root->setContentsMargins(theme::SPACING, theme::SPACING, theme::SPACING, theme::SPACING);
   root->setSpacing(theme::SPACING);
@@ -161,6 +160,7 @@ bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void EditWindow::init_edit_deck(const Deck& deck_in, const DeckData& data_in,
                                 const platform::Texture& icon_in) {
+  ensure_built();
   class_icon_ = icon_in;
   if (!deck_) {
     deck_data_ = &data_in;
@@ -257,11 +257,11 @@ void EditWindow::scroll_to_pointed_row() {
 }
 
 void EditWindow::update_frame(double elapsed_seconds) {
-  highlight_->update_frame(elapsed_seconds);
+  if (highlight_ != nullptr) highlight_->update_frame(elapsed_seconds);
 }
 
 bool EditWindow::is_animating() const {
-  return highlight_->is_lit();
+  return highlight_ != nullptr && highlight_->is_lit();
 }
 
 void EditWindow::show_rows() {

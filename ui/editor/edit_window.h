@@ -56,11 +56,11 @@ class EditWindow : public Screen {
   void animation_started();
 
  protected:
+  void build() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void build_layout();
   QWidget* make_edit_panel();
   QWidget* make_header();
   QBoxLayout* make_button_column();
