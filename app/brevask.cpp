@@ -34,6 +34,7 @@
 #include "ui/play/kept_file_notice.h"
 #include "ui/play/odds_table_window.h"
 #include "ui/play/play_window.h"
+#include "ui/screen.h"
 #include "ui/screen_focus.h"
 #include "ui/theme.h"
 
@@ -84,6 +85,8 @@ Brevask::~Brevask() {
 }
 
 void Brevask::create_screens() {
+  // A hidden screen builds its widgets when it is first shown or filled in.
+  const Screen::DeferredBuilds deferred;
   // At the window's size before anything polishes its widgets: its fonts follow its size, and
   // setting them over polished widgets polishes them all again.
   play_window = new PlayWindow(this, screen_area().size());

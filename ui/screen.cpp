@@ -22,6 +22,10 @@ void Screen::ensure_built() {
   build();
 }
 
+void Screen::build_unless_deferred() {
+  if (deferring_ == 0) ensure_built();
+}
+
 void Screen::set_own_style(const QString& rules) {
   own_style_ = rules;
   if (styled_) apply_style();

@@ -5,15 +5,24 @@
 
 // A screen of the window that is created at start-up and may stay hidden for a whole game. What
 // it needs only once it is seen waits until then:
-// - its widgets, when a screen builds them in build() rather than in its constructor: built the
-//   first time the screen is shown or asked for them (ensure_built()), since building and
-//   polishing every hidden screen's widgets was a large part of start-up;
+// - its widgets, when a screen builds them in build() and is created while a DeferredBuilds
+//   lives: built the first time the screen is shown or asked for them (ensure_built()), since
+//   building and polishing every hidden screen's widgets was a large part of start-up;
 // - the application's style sheet: polishing hidden widgets under it cost more still, and a
 //   screen styles its few dozen widgets in about a millisecond when the player opens it.
 class Screen : public QWidget {
   Q_OBJECT
 
  public:
+  // While one lives, the screens created leave their widgets until they are first wanted.
+  class DeferredBuilds {
+   public:
+    DeferredBuilds() { ++deferring_; }
+    ~DeferredBuilds() { --deferring_; }
+    DeferredBuilds(const DeferredBuilds&) = delete;
+    DeferredBuilds& operator=(const DeferredBuilds&) = delete;
+  };
+
   explicit Screen(QWidget* parent = nullptr);
 
   void setVisible(bool visible) override;
@@ -26,6 +35,8 @@ class Screen : public QWidget {
  protected:
   // Creates the screen's widgets; runs once, from ensure_built().
   virtual void build() {}
+  // The last step of a building screen's constructor: builds now, unless deferred.
+  void build_unless_deferred();
   // Rules of this screen's own, read after the application's, so that they win a tie.
   void set_own_style(const QString& rules);
   // Work a screen leaves until the player first opens it, run just before that first show
@@ -35,6 +46,7 @@ class Screen : public QWidget {
  private:
   void apply_style();
 
+  static inline int deferring_ = 0;
   QString own_style_;
   bool styled_ = false;
   bool built_ = false;

@@ -61,6 +61,7 @@ constexpr const char* CLAUSES[2][2][2] = {
 PerksWindow::PerksWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("PerksWindow"));
   setAccessibleName(tr("Perks"));
+  build_unless_deferred();
 }
 
 void PerksWindow::build() {

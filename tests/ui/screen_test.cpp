@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,47 @@ TEST(ScreenTest, TakesTheApplicationsStyleAndThenItsOwnOnlyWhenFirstShown) {
   screen.hide();
   screen.show();
   EXPECT_EQ(screen.title->font().pointSize(), theme::TITLE_POINT_SIZE);
+}
+
+// Builds its one button in build(), as the application's screens do.
+class BuildingScreen : public Screen {
+ public:
+  BuildingScreen() { build_unless_deferred(); }
+
+  QPushButton* button() const { return findChild<QPushButton*>(QStringLiteral("Go")); }
+  int builds = 0;
+
+ protected:
+  void build() override {
+    ++builds;
+    auto* go = new QPushButton(QStringLiteral("Go"), this);
+    go->setObjectName(QStringLiteral("Go"));
+  }
+};
+
+TEST(ScreenTest, BuildsAtOnceUnlessCreatedWhileBuildsAreDeferred) {
+  const BuildingScreen direct;
+  EXPECT_TRUE(direct.is_built());
+  EXPECT_NE(direct.button(), nullptr);
+
+  std::unique_ptr<BuildingScreen> deferred;
+  {
+    const Screen::DeferredBuilds deferring;
+    deferred = std::make_unique<BuildingScreen>();
+  }
+  EXPECT_FALSE(deferred->is_built());
+  EXPECT_EQ(deferred->button(), nullptr);
+  // The deferral ends with its scope: a screen made afterwards builds at once again.
+  EXPECT_TRUE(BuildingScreen().is_built());
+
+  deferred->show();
+  ASSERT_NE(deferred->button(), nullptr);
+  EXPECT_TRUE(deferred->button()->isVisible());
+  EXPECT_EQ(deferred->button()->font().pointSize(), theme::BODY_POINT_SIZE);
+  deferred->hide();
+  deferred->show();
+  deferred->ensure_built();
+  EXPECT_EQ(deferred->builds, 1);
 }
 
 }  // namespace

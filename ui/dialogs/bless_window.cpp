@@ -20,6 +20,11 @@ const std::array<TickAction<BlessWindow>, 2> TICK_ACTIONS = {{
 }  // namespace
 
 BlessWindow::BlessWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("BlessWindow"));
+  build_unless_deferred();
+}
+
+void BlessWindow::build() {
   QVBoxLayout* column =
       dialog_layout::make_question_screen(this, "BlessWindow", tr("Add a bless?"),
                                           tr("The bless goes into the deck at a random place."));

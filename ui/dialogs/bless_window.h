@@ -20,4 +20,7 @@ class BlessWindow : public Screen {
  signals:
   void bless_yes();
   void bless_no();
+
+ protected:
+  void build() override;
 };

@@ -104,6 +104,7 @@ QWidget* make_slot_grid(const char* object_name, QWidget* parent, QGridLayout*& 
 ChooseWindow::ChooseWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("ChooseWindow"));
   setAccessibleName(tr("Choose decks"));
+  build_unless_deferred();
 }
 
 void ChooseWindow::build() {

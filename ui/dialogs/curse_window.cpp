@@ -23,6 +23,11 @@ const std::array<TickAction<CurseWindow>, 3> TICK_ACTIONS = {{
 }  // namespace
 
 CurseWindow::CurseWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("CurseWindow"));
+  build_unless_deferred();
+}
+
+void CurseWindow::build() {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "CurseWindow", tr("Add a curse?"),
       tr("Shuffle In: the curse goes into the deck at a random place.\n"

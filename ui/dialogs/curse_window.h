@@ -21,4 +21,7 @@ class CurseWindow : public Screen {
   void curse_yes();
   void curse_sixth();
   void curse_no();
+
+ protected:
+  void build() override;
 };

@@ -20,10 +20,15 @@ constexpr int NAME_POINT_SIZE = 12;
 }  // namespace
 
 EndRoundWindow::EndRoundWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("EndRoundWindow"));
+  set_own_style(QStringLiteral("QLabel#DeckName { font-size: %1pt; }").arg(NAME_POINT_SIZE));
+  build_unless_deferred();
+}
+
+void EndRoundWindow::build() {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "EndRoundWindow", tr("End of round"),
       tr("These decks drew a null or a double. Shuffle them all now?"));
-  set_own_style(QStringLiteral("QLabel#DeckName { font-size: %1pt; }").arg(NAME_POINT_SIZE));
   auto* holder = new QWidget(this);
   holder->setObjectName(QStringLiteral("DeckGrid"));
   holder->setAccessibleName(tr("Decks to shuffle"));
@@ -63,6 +68,7 @@ void EndRoundWindow::prepare_first_show() {
 }
 
 void EndRoundWindow::init_decks(const QStringList& to_do, const CharData& char_data) {
+  ensure_built();
   deck_names = to_do;
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
     const bool shown = slot < to_do.size();

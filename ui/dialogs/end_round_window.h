@@ -32,6 +32,7 @@ class EndRoundWindow : public Screen {
   void cancel_round();
 
  protected:
+  void build() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void prepare_first_show() override;
 
@@ -44,5 +45,5 @@ class EndRoundWindow : public Screen {
   // The name under each slot.
   std::array<QLabel*, MAX_DECKS> names{};
   QStringList deck_names;
-  QGridLayout* deck_grid;
+  QGridLayout* deck_grid = nullptr;
 };

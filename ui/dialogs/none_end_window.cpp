@@ -15,6 +15,11 @@ const std::array<Command<NoneEndWindow>, 1> ANSWERS = {{
 }  // namespace
 
 NoneEndWindow::NoneEndWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("NoneEndWindow"));
+  build_unless_deferred();
+}
+
+void NoneEndWindow::build() {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "NoneEndWindow", tr("End of round"),
       tr("No chosen deck drew a null or a double, so none needs a shuffle."));

@@ -19,4 +19,7 @@ class NoneEndWindow : public Screen {
 
  signals:
   void none_end();
+
+ protected:
+  void build() override;
 };

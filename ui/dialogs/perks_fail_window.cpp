@@ -16,6 +16,11 @@ const std::array<Command<PerksFailWindow>, 1> ANSWERS = {{
 }  // namespace
 
 PerksFailWindow::PerksFailWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("PerksFailWindow"));
+  build_unless_deferred();
+}
+
+void PerksFailWindow::build() {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "PerksFailWindow", tr("These perks don't fit"),
       tr("They remove more copies of this card than the deck has. "
@@ -30,6 +35,7 @@ PerksFailWindow::PerksFailWindow(QWidget* parent) : Screen(parent) {
 
 void PerksFailWindow::set_card(const CardRecord& card_data, const DeckData& deck_data,
                                const platform::Texture& icon_texture) {
+  ensure_built();
   card_face->set_card(card_data, deck_data);
   card_face->set_class_icon(icon_texture);
 }

@@ -27,6 +27,9 @@ class PerksFailWindow : public Screen {
  signals:
   void fail_done();
 
+ protected:
+  void build() override;
+
  private:
-  CardFace* card_face;
+  CardFace* card_face = nullptr;
 };

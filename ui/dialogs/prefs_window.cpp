@@ -39,6 +39,11 @@ void flip_and_log(QPushButton* toggle, const QString& line) {
 }  // namespace
 
 PrefsWindow::PrefsWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("PrefsWindow"));
+  build_unless_deferred();
+}
+
+void PrefsWindow::build() {
   QVBoxLayout* column = dialog_layout::make_screen(this, "PrefsWindow");
   setAccessibleName(tr("Preferences"));
   column->addWidget(dialog_layout::make_title(tr("Preferences"), this));
@@ -84,28 +89,32 @@ QPushButton* PrefsWindow::add_toggle(QGridLayout* grid, int index, const Toggle&
 }
 
 void PrefsWindow::set_swap(bool do_swap) {
+  ensure_built();
   set_state(swap_toggle, do_swap);
 }
 void PrefsWindow::set_tap_to_draw(bool do_tap) {
+  ensure_built();
   set_state(tap_toggle, do_tap);
 }
 void PrefsWindow::set_qv_icons(bool do_qv) {
+  ensure_built();
   set_state(qv_icons_toggle, do_qv);
 }
 void PrefsWindow::set_qv_perks(bool do_qv) {
+  ensure_built();
   set_state(qv_perks_toggle, do_qv);
 }
 bool PrefsWindow::get_swap() const {
-  return swap_toggle->isChecked();
+  return swap_toggle != nullptr && swap_toggle->isChecked();
 }
 bool PrefsWindow::get_tap_to_draw() const {
-  return tap_toggle->isChecked();
+  return tap_toggle != nullptr && tap_toggle->isChecked();
 }
 bool PrefsWindow::get_qv_icons() const {
-  return qv_icons_toggle->isChecked();
+  return qv_icons_toggle != nullptr && qv_icons_toggle->isChecked();
 }
 bool PrefsWindow::get_qv_perks() const {
-  return qv_perks_toggle->isChecked();
+  return qv_perks_toggle != nullptr && qv_perks_toggle->isChecked();
 }
 
 void PrefsWindow::test_tick(platform::Random& rando_in) {

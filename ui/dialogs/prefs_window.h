@@ -32,6 +32,9 @@ class PrefsWindow : public Screen {
  signals:
   void prefs_done();
 
+ protected:
+  void build() override;
+
  private:
   struct Toggle {
     const char* object_name;
@@ -41,8 +44,8 @@ class PrefsWindow : public Screen {
 
   QPushButton* add_toggle(QGridLayout* grid, int index, const Toggle& toggle_in);
 
-  QPushButton* swap_toggle;
-  QPushButton* tap_toggle;
-  QPushButton* qv_icons_toggle;
-  QPushButton* qv_perks_toggle;
+  QPushButton* swap_toggle = nullptr;
+  QPushButton* tap_toggle = nullptr;
+  QPushButton* qv_icons_toggle = nullptr;
+  QPushButton* qv_perks_toggle = nullptr;
 };

@@ -25,6 +25,11 @@ const std::array<TickAction<ResetWindow>, 2> TICK_ACTIONS = {{
 }  // namespace
 
 ResetWindow::ResetWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("ResetWindow"));
+  build_unless_deferred();
+}
+
+void ResetWindow::build() {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "ResetWindow", tr("Reset this deck?"),
       tr("It goes back to its default cards and is shuffled. Your edits, custom "
@@ -47,6 +52,7 @@ ResetWindow::ResetWindow(QWidget* parent) : Screen(parent) {
 }
 
 void ResetWindow::set_reset_deck(const QString& in_name, const CharData& in_data) {
+  ensure_built();
   deck_button->set_deck(in_name, in_data.get_texture(in_name.toStdString()));
 }
 

@@ -25,7 +25,10 @@ class ResetWindow : public Screen {
   void reset_yes();
   void reset_no();
 
+ protected:
+  void build() override;
+
  private:
   // Display only: nothing listens to its press.
-  DeckButton* deck_button;
+  DeckButton* deck_button = nullptr;
 };

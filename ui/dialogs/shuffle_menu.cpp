@@ -49,6 +49,11 @@ constexpr int POSITION_POINT_SIZE = 20;
 }  // namespace
 
 ShuffleMenu::ShuffleMenu(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("ShuffleMenu"));
+  build_unless_deferred();
+}
+
+void ShuffleMenu::build() {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ShuffleMenu");
   setAccessibleName(tr("Shuffle menu"));
   // Dropped on the deck or tapped on the pile: either way the commands act on the card shown.
@@ -81,6 +86,7 @@ ShuffleMenu::ShuffleMenu(QWidget* parent) : Screen(parent) {
 
 void ShuffleMenu::set_card(const CardRecord& card_data, const DeckData& deck_data,
                            const platform::Texture& class_icon, int position, int pile_size) {
+  ensure_built();
   card_->face()->set_card(card_data, deck_data);
   card_->face()->set_class_icon(class_icon);
   position_->setText(tr("%1 of %2").arg(position).arg(pile_size));

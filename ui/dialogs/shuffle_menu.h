@@ -35,7 +35,10 @@ class ShuffleMenu : public Screen {
   void put_on_bottom();
   void cancel_shuffle();
 
+ protected:
+  void build() override;
+
  private:
-  FittedCard* card_;
-  QLabel* position_;
+  FittedCard* card_ = nullptr;
+  QLabel* position_ = nullptr;
 };

@@ -35,6 +35,11 @@ const std::array<TickAction<TopMenu>, 5> TICK_ACTIONS = {{
 }  // namespace
 
 TopMenu::TopMenu(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("TopMenu"));
+  build_unless_deferred();
+}
+
+void TopMenu::build() {
   QVBoxLayout* column = dialog_layout::make_screen(this, "TopMenu");
   setAccessibleName(tr("Menu"));
   column->addWidget(dialog_layout::make_title(tr("Menu"), this));

@@ -23,4 +23,7 @@ class TopMenu : public Screen {
   void cancel_top();
   void preferences();
   void end_of_round();
+
+ protected:
+  void build() override;
 };

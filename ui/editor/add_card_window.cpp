@@ -38,6 +38,7 @@ AddCardWindow::AddCardWindow(QWidget* parent)
   setObjectName(QStringLiteral("AddCardWindow"));
   setAccessibleName(tr("Custom card"));
   theme::paint_as_screen(this);
+  build_unless_deferred();
 }
 
 void AddCardWindow::build() {

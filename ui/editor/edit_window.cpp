@@ -57,6 +57,7 @@ EditWindow::EditWindow(QWidget* parent) : Screen(parent) {
   setAccessibleName(tr("Deck editor"));
   theme::paint_as_screen(this);
   set_own_style(editor_style());
+  build_unless_deferred();
 }
 
 EditWindow::~EditWindow() = default;
