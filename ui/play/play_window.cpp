@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -280,30 +281,21 @@ void PlayWindow::apply_guidance_fonts(int counter_pixels) {
   deck_empty_->setStyleSheet(large);
 }
 
-// An empty card place shows an outline, so an empty pile still shows where its cards go. The
-// outline is drawn once per card size: stroking a dashed outline costs more than a frame.
-void PlayWindow::paintEvent(QPaintEvent*) {
+// An empty card place shows an outline, so an empty pile still shows where its cards go. It is
+// stroked straight onto the screen, and only where a frame repaints it: a card-sized picture of
+// it cost the first frame more than the outline itself.
+void PlayWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (const QWidget* card : std::initializer_list<const QWidget*>{top_deck_, top_discard_}) {
-    if (card->isHidden()) painter.drawPixmap(element_rect(card).topLeft(), empty_place());
+    const QRect place = element_rect(card);
+    if (card->isHidden() && event->rect().intersects(place)) paint_empty_place(painter, place);
   }
 }
 
-const QPixmap& PlayWindow::empty_place() {
-  const QSize size = top_deck_->size();
-  const qreal ratio = devicePixelRatioF();
-  if (empty_place_.deviceIndependentSize() == QSizeF(size) &&
-      empty_place_.devicePixelRatio() == ratio) {
-    return empty_place_;
-  }
-  empty_place_ = QPixmap(size * ratio);
-  empty_place_.setDevicePixelRatio(ratio);
-  empty_place_.fill(Qt::transparent);
-  QPainter painter(&empty_place_);
-  const double radius = size.width() * play::CARD_RADIUS;
-  paint_dashed_outline(painter, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1), radius,
+void PlayWindow::paint_empty_place(QPainter& painter, const QRect& place) {
+  const double radius = place.width() * play::CARD_RADIUS;
+  paint_dashed_outline(painter, QRectF(place).adjusted(1, 1, -1, -1), radius,
                        QPen(theme::panel_colour().lighter(150), 2.0, Qt::DashLine));
-  return empty_place_;
 }
 
 QRect PlayWindow::element_rect(const QWidget* element) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QEvent>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -27,6 +26,7 @@ class FirstRunInvitation;
 class PlayLayout;
 class PileArea;
 class QLabel;
+class QPainter;
 class QPushButton;
 namespace platform {
 class Random;
@@ -149,7 +149,7 @@ class PlayWindow : public QWidget {
   void show_discard(CardFace* face, int discard_position);
   int draw_count_of(int card_id) const;
   QRect element_rect(const QWidget* element) const;
-  const QPixmap& empty_place();
+  void paint_empty_place(QPainter& painter, const QRect& place);
 
   // Accessible names, descriptions and announcements (play_window_speech.cpp).
   void describe_elements();
@@ -198,7 +198,6 @@ class PlayWindow : public QWidget {
   bool swapped_ = false;
   GestureState gesture_;
   DecodeAhead* decode_ahead_ = nullptr;
-  QPixmap empty_place_;
 
   QWidget* menu_bar_ = nullptr;
   DeckIconGrid* icon_grid_ = nullptr;
