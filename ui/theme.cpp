@@ -1,5 +1,6 @@
 #include "ui/theme.h"
 
+#include <QFont>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -27,27 +28,45 @@ QColor focus_colour() {
 }
 
 QString style_sheet() {
+  return QStringLiteral("QWidget { color: %1; font-size: %2pt; }")
+             .arg(text_colour().name())
+             .arg(BODY_POINT_SIZE) +
+         control_rules();
+}
+
+// Every rule names its colour, so that it also holds under a screen without the sheet's rule
+// for every widget: a widget a rule matches takes the application's colours, not its parent's.
+QString control_rules() {
   return QStringLiteral(
-             "QWidget { color: %1; font-size: %2pt; }"
-             "QPushButton { background: %3; border: 2px solid %4; border-radius: 10px;"
-             "  min-height: %5px; padding: 4px 16px; }"
+             "QPushButton { color: %1; background: %2; border: 2px solid %3; border-radius: 10px;"
+             "  min-height: %4px; padding: 4px 16px; }"
              // The focus ring stands around the focused control instead.
              "QPushButton, QCheckBox { outline: none; }"
-             "QPushButton:pressed { background: %4; color: %6; }"
-             "QPushButton:checked { background: %4; color: %6; }"
+             "QPushButton:pressed { background: %3; color: %5; }"
+             "QPushButton:checked { background: %3; color: %5; }"
              "QPushButton:disabled { color: #7d8a80; border-color: #55675b; }"
-             "QLabel#Title { font-size: %7pt; font-weight: bold; }"
+             "QLabel#Title { color: %1; font-size: %6pt; font-weight: bold; }"
              // One rule rather than a sheet of each line's own, which costs a style apiece.
-             "QLabel#Explanation { font-size: %8pt; }"
+             "QLabel#Explanation { color: %1; font-size: %7pt; }"
              "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")
       .arg(text_colour().name())
-      .arg(BODY_POINT_SIZE)
       .arg(panel_colour().name())
       .arg(accent_colour().name())
       .arg(TOUCH_TARGET)
       .arg(table_colour().name())
       .arg(TITLE_POINT_SIZE)
       .arg(EXPLANATION_POINT_SIZE);
+}
+
+void give_text_look(QWidget* screen) {
+  QPalette palette = screen->palette();
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, text_colour());
+  screen->setPalette(palette);
+  QFont font = screen->font();
+  font.setPointSize(BODY_POINT_SIZE);
+  screen->setFont(font);
 }
 
 QString scroll_bar_style() {

@@ -27,8 +27,13 @@ QColor accent_colour();
 QColor text_colour();
 QColor focus_colour();
 
-// The application's style sheet, set once on the root window.
+// The application's style sheet, which each screen takes when it is first shown.
 QString style_sheet();
+// The sheet without its rule for every widget, for a screen that takes its text colour and size
+// from give_text_look() instead: a rule that matches every widget costs each of them a palette
+// and a font of its own when it is polished, which is a large part of the play screen's start.
+QString control_rules();
+void give_text_look(QWidget* screen);
 // A slim vertical scroll bar in the accent colour, for the lists that scroll.
 QString scroll_bar_style();
 

@@ -46,14 +46,16 @@ void FirstRunInvitation::set_font_pixels(int title_pixels, int body_pixels) {
   if (title_pixels == title_pixels_ && body_pixels == body_pixels_) return;
   title_pixels_ = title_pixels;
   body_pixels_ = body_pixels;
-  setStyleSheet(QStringLiteral("#InvitationTitle { font-size: %1px; font-weight: bold; }"
-                               "#InvitationHowToDraw { font-size: %2px; }"
+  // A label a rule names takes the rule's colour, not the screen's.
+  setStyleSheet(QStringLiteral("#InvitationTitle { color: %5; font-size: %1px; font-weight: bold; }"
+                               "#InvitationHowToDraw { color: %5; font-size: %2px; }"
                                "#InvitationChooseDecks { font-size: %1px; font-weight: bold;"
                                "  padding: %3px %4px; border-width: 3px; }")
                     .arg(title_pixels)
                     .arg(body_pixels)
                     .arg(title_pixels / 2)
-                    .arg(title_pixels * 2));
+                    .arg(title_pixels * 2)
+                    .arg(theme::text_colour().name()));
   const int margin = body_pixels;
   layout()->setContentsMargins(margin, margin, margin, margin);
 }

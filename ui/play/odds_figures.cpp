@@ -6,6 +6,7 @@
 
 #include "ui/play/odds_chart.h"
 #include "ui/play/odds_text.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -88,5 +89,8 @@ void OddsFigures::set_message(const QString& message) {
 void OddsFigures::set_text_pixels(int pixels) {
   if (pixels == text_pixels_) return;
   text_pixels_ = pixels;
-  setStyleSheet(QStringLiteral("QLabel { font-size: %1px; padding: 0px 6px; }").arg(pixels));
+  // A label a rule names takes the rule's colour, not the screen's.
+  setStyleSheet(QStringLiteral("QLabel { color: %2; font-size: %1px; padding: 0px 6px; }")
+                    .arg(pixels)
+                    .arg(theme::text_colour().name()));
 }

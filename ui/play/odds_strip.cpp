@@ -11,6 +11,7 @@
 #include "model/deck_odds.h"
 #include "ui/control_keys.h"
 #include "ui/play/odds_figures.h"
+#include "ui/theme.h"
 
 OddsStrip::OddsStrip(QWidget* parent)
     : QWidget(parent),
@@ -97,8 +98,9 @@ void OddsStrip::apply_text_pixels() {
   applied_pixels_ = wanted_pixels_;
   figures_->set_text_pixels(applied_pixels_);
   setStyleSheet(QStringLiteral("#OddsStrip { background: rgba(0, 0, 0, 70); border-radius: 8px; }"
-                               "QLabel, QPushButton { font-size: %1px; }")
-                    .arg(applied_pixels_));
+                               "QLabel, QPushButton { color: %2; font-size: %1px; }")
+                    .arg(applied_pixels_)
+                    .arg(theme::text_colour().name()));
 }
 
 void OddsStrip::setVisible(bool visible) {

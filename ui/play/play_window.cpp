@@ -77,6 +77,7 @@ void set_icon(QPushButton* button, const platform::Texture& texture) {
 PlayWindow::PlayWindow(QWidget* parent, QSize size) : QWidget(parent) {
   setObjectName(QStringLiteral("PlayWindow"));
   theme::paint_as_screen(this);
+  theme::give_text_look(this);
   build_menu_bar();
   build_deck_pile();
   build_discard_pile();
@@ -244,41 +245,33 @@ void PlayWindow::apply_layout() {
   apply_fonts(layout.counter_font(), layout.label_font());
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
-  apply_guidance_fonts(layout.counter_font());
 }
 
 // Fonts follow the window's size; the style sheet, not setFont, decides fonts under a sheet, so
 // the sizes go into this screen's sheet, after the application's rules. A sheet re-polishes the
-// whole screen, so only new sizes set one.
+// whole screen, so only new sizes set one. The help button and the empty-pile mark read as large
+// as the counters. Labels a rule names take its colour: under a sheet they would not keep the
+// screen's.
 void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   if (counter_pixels == font_pixels_.width() && label_pixels == font_pixels_.height()) return;
   font_pixels_ = QSize(counter_pixels, label_pixels);
   const QString accent = theme::accent_colour().name();
   const QString table = theme::table_colour().name();
   setStyleSheet(
-      theme::style_sheet() +
-      QStringLiteral(
-          "QPushButton { min-height: 0px; padding: 0px; font-size: %2px; }"
-          "#DeckRemaining, #DiscardCount { font-size: %1px; font-weight: bold; }"
-          "#DeckCurses, #DeckBlesses, #ActiveCount { font-size: %1px; font-weight: bold; }"
-          "#DiscardHint { font-size: %2px; color: #b8c4b0; border: 2px dashed #55675b;"
-          "  border-radius: 12px; padding: 8px; }"
-          "#NeedShuffle { font-size: %2px; font-weight: bold; background: %3; color: %4;"
-          "  border-radius: 8px; }"
-          "#SaveNotice { font-size: %2px; color: %3; }")
+      theme::control_rules() +
+      QStringLiteral("QPushButton { min-height: 0px; padding: 0px; font-size: %2px; }"
+                     "#DeckRemaining, #DiscardCount, #DeckEmpty { color: %5; font-size: %1px;"
+                     "  font-weight: bold; }"
+                     "#DeckCurses, #DeckBlesses, #ActiveCount, #HelpButton { font-size: %1px;"
+                     "  font-weight: bold; }"
+                     "#DiscardHint { font-size: %2px; color: #b8c4b0; border: 2px dashed #55675b;"
+                     "  border-radius: 12px; padding: 8px; }"
+                     "#NeedShuffle { font-size: %2px; font-weight: bold; background: %3; color: %4;"
+                     "  border-radius: 8px; }"
+                     "#SaveNotice { font-size: %2px; color: %3; }")
           .arg(counter_pixels)
           .arg(label_pixels)
-          .arg(accent, table));
-}
-
-// The help button and the empty-pile mark read as large as the counters. A style sheet costs
-// a polish, so only a new size sets one.
-void PlayWindow::apply_guidance_fonts(int counter_pixels) {
-  if (counter_pixels == guidance_font_pixels_) return;
-  guidance_font_pixels_ = counter_pixels;
-  const QString large = QStringLiteral("font-size: %1px; font-weight: bold;").arg(counter_pixels);
-  help_button_->setStyleSheet(large);
-  deck_empty_->setStyleSheet(large);
+          .arg(accent, table, theme::text_colour().name()));
 }
 
 // An empty card place shows an outline, so an empty pile still shows where its cards go. It is

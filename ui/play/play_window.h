@@ -138,7 +138,6 @@ class PlayWindow : public QWidget {
   void show_counter_icons();
   void decode_ahead_of_deck();
   void apply_fonts(int counter_pixels, int label_pixels);
-  void apply_guidance_fonts(int counter_pixels);
   void show_invitation(bool shown);
   void lay_out_invitation(const PlayLayout& layout);
   void show_draw_pile_empty(bool empty);
@@ -204,7 +203,6 @@ class PlayWindow : public QWidget {
   std::array<DeckButton*, DECK_BUTTONS> buttons_{};
   QPushButton* menu_button_ = nullptr;
   QPushButton* help_button_ = nullptr;
-  int guidance_font_pixels_ = 0;
   QSize font_pixels_;  // the counters' and the labels' of the screen's sheet
   FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
