@@ -70,19 +70,26 @@ QSize PackedImage::size(const QString& path) {
   return size_in_header(file.read(HEADER_BYTES));
 }
 
-// The image is made over the unpacked rows themselves, so no second copy of the pixels exists
-// while an image is loaded.
+// The image is made over the unpacked rows themselves, and raw rows are read straight into
+// their place, so no second copy of the pixels exists while an image is loaded.
 QImage PackedImage::read(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray content = file.readAll();
-  const QSize pixels = size_in_header(content);
+  const QByteArray header = file.read(HEADER_BYTES);
+  const QSize pixels = size_in_header(header);
   if (pixels.isEmpty()) return {};
-  const bool raw = content[3] == RAW;
-  auto* rows = new QByteArray(raw ? std::move(content).sliced(HEADER_BYTES)
-                                  : qUncompress(content.sliced(HEADER_BYTES)));
   const qsizetype row_bytes = static_cast<qsizetype>(pixels.width()) * 4;
-  if (rows->size() != row_bytes * pixels.height()) {
+  const qsizetype pixel_bytes = row_bytes * pixels.height();
+  auto* rows = new QByteArray;
+  if (header[3] == RAW) {
+    if (file.size() == HEADER_BYTES + pixel_bytes) {
+      rows->resize(pixel_bytes);
+      if (file.read(rows->data(), pixel_bytes) != pixel_bytes) rows->clear();
+    }
+  } else {
+    *rows = qUncompress(file.readAll());
+  }
+  if (rows->size() != pixel_bytes) {
     delete rows;
     return {};
   }

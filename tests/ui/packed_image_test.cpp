@@ -1,0 +1,68 @@
+#include "ui/packed_image.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+// A small image is kept raw, a large one compressed; both come back pixel for pixel.
+QImage sample(int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) image.setPixel(x, y, qRgba(x * 7 % 256, y * 5 % 256, 90, 255));
+  }
+  return image;
+}
+
+class PackedImageTest : public ::testing::TestWithParam<int> {
+ protected:
+  QString written(const QImage& image) const {
+    const QString path = folder.filePath(QStringLiteral("image.brvp"));
+    EXPECT_TRUE(PackedImage::write(image, path));
+    return path;
+  }
+
+  QByteArray bytes_of(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  void overwrite(const QString& path, const QByteArray& content) const {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_P(PackedImageTest, ReadsBackWhatWasWritten) {
+  const QImage image = sample(GetParam());
+  const QString path = written(image);
+  EXPECT_EQ(PackedImage::size(path), image.size());
+  EXPECT_EQ(PackedImage::read(path), image);
+}
+
+// A damaged file gives no image rather than pixels from beyond its end or a torn picture.
+TEST_P(PackedImageTest, ADamagedFileGivesNoImage) {
+  const QString path = written(sample(GetParam()));
+  const QByteArray whole = bytes_of(path);
+  const QByteArray damaged[] = {
+      whole.left(whole.size() - 1),
+      whole.left(12),
+      QByteArrayLiteral("XYZ") + whole.mid(3),
+  };
+  for (const QByteArray& content : damaged) {
+    overwrite(path, content);
+    EXPECT_TRUE(PackedImage::read(path).isNull()) << content.size() << " bytes";
+  }
+  EXPECT_TRUE(PackedImage::read(folder.filePath(QStringLiteral("missing.brvp"))).isNull());
+}
+
+// 64 px fits the raw limit; 200 px is compressed.
+INSTANTIATE_TEST_SUITE_P(Sizes, PackedImageTest, ::testing::Values(64, 200));
+
+}  // namespace
