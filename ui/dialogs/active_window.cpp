@@ -21,20 +21,30 @@ constexpr int DECK_NAME_POINT_SIZE = 22;
 
 }  // namespace
 
+// The deck's heading is made at once, since whoever fills it in holds it; the rest waits for
+// the screen's first showing.
 ActiveWindow::ActiveWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("ActiveWindow"));
+  set_own_style(QStringLiteral("QLabel#CardCount { font-size: %1pt; font-weight: bold; }")
+                    .arg(COUNT_POINT_SIZE));
+  heading = new DeckHeading(DECK_ICON_SIDE, DECK_NAME_POINT_SIZE, this);
+  heading->hide();
+  build_unless_deferred();
+}
+
+void ActiveWindow::build() {
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "ActiveWindow", tr("Active cards in play"),
       tr("How many of the drawn active cards are still in play? They stay on the "
          "discard pile when the deck is shuffled."));
   // Above the question: at the end of round several decks may ask in turn.
-  heading = new DeckHeading(DECK_ICON_SIDE, DECK_NAME_POINT_SIZE, this);
-  heading->hide();
   column->insertWidget(1, heading, 0, Qt::AlignHCenter);
   auto* body = new QHBoxLayout;
   body->setSpacing(theme::SPACING);
   body->addStretch();
   card_face = new CardFace(this);
   card_face->setFixedSize(dialog_layout::CARD_SIZE);
+  card_face->set_class_icon(class_icon);
   body->addWidget(card_face);
 
   auto* counter = new QVBoxLayout;
@@ -53,8 +63,6 @@ ActiveWindow::ActiveWindow(QWidget* parent) : Screen(parent) {
   card_count->setObjectName(QStringLiteral("CardCount"));
   card_count->setAlignment(Qt::AlignCenter);
   card_count->setMinimumWidth(theme::TOUCH_TARGET);
-  card_count->setStyleSheet(
-      QStringLiteral("font-size: %1pt; font-weight: bold;").arg(COUNT_POINT_SIZE));
   stepper->addWidget(card_count);
   QPushButton* plus_button = make_command_button(this, STEPS[1]);
   plus_button->setAccessibleName(tr("One more in play"));
@@ -77,6 +85,7 @@ ActiveWindow::ActiveWindow(QWidget* parent) : Screen(parent) {
 }
 
 void ActiveWindow::init_active_window(int count, int max_count, const DeckData& deck_data) {
+  ensure_built();
   card_face->set_card(CARD_DATA, deck_data);
   max_active = std::max(max_count, 0);
   active_count = std::clamp(count, 0, max_active);
@@ -84,7 +93,8 @@ void ActiveWindow::init_active_window(int count, int max_count, const DeckData& 
 }
 
 void ActiveWindow::set_class_icon(const platform::Texture& icon_texture) {
-  card_face->set_class_icon(icon_texture);
+  class_icon = icon_texture;
+  if (card_face != nullptr) card_face->set_class_icon(icon_texture);
 }
 
 void ActiveWindow::set_deck(const QString& deck_name, const platform::Texture& icon_texture) {

@@ -32,6 +32,9 @@ class ActiveWindow : public Screen {
  signals:
   void active_done(int count);
 
+ protected:
+  void build() override;
+
  private:
   void minus();
   void plus();
@@ -40,8 +43,10 @@ class ActiveWindow : public Screen {
 
   int max_active = 0;
   int active_count = 0;
+  // The deck's icon on the card, kept until the screen is built.
+  platform::Texture class_icon;
   DeckHeading* heading;
-  CardFace* card_face;
-  QLabel* card_count;
-  QLabel* max_label;
+  CardFace* card_face = nullptr;
+  QLabel* card_count = nullptr;
+  QLabel* max_label = nullptr;
 };
