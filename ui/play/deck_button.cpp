@@ -1,12 +1,53 @@
 #include "ui/play/deck_button.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
+#include <deque>
 
 #include "model/char_data.h"
 #include "ui/play/card_image.h"
 #include "ui/play/play_constants.h"
 #include "ui/theme.h"
+
+namespace {
+
+double radius_for(QSizeF size) {
+  return std::min(size.width(), size.height()) * 0.18;
+}
+
+// The plate of a deck button at rest. Every one in a row looks the same, and stroking a rounded
+// outline costs ten copies of it: the bar of ten decks drew ten at start-up. So each look is drawn
+// once per size and then copied; the few sizes and looks in use are kept.
+const QPixmap& resting_plate(QSize size, qreal ratio, bool lit) {
+  struct Drawn {
+    QSize size;
+    qreal ratio;
+    bool lit;
+    QPixmap picture;
+  };
+  constexpr std::size_t KEPT = 8;
+  static std::deque<Drawn> drawn;
+  for (const Drawn& plate : drawn) {
+    if (plate.size == size && plate.ratio == ratio && plate.lit == lit) return plate.picture;
+  }
+  QPixmap picture(size * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF plate = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
+  const double radius = radius_for(size);
+  painter.setPen(QPen(lit ? theme::accent_colour() : theme::panel_colour().lighter(140), 2.0));
+  painter.setBrush(lit ? theme::accent_colour().darker(160) : theme::panel_colour());
+  painter.drawRoundedRect(plate, radius, radius);
+  painter.end();
+  if (drawn.size() == KEPT) drawn.pop_back();
+  drawn.push_front({size, ratio, lit, std::move(picture)});
+  return drawn.front().picture;
+}
+
+}  // namespace
 
 DeckButton::DeckButton(QWidget* parent)
     : QAbstractButton(parent), symbol_(new CardImage(QStringLiteral("DeckSymbol"), this)) {
@@ -58,17 +99,16 @@ void DeckButton::place_symbol() {
 
 void DeckButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const double side = std::min(width(), height());
-  const double radius = side * 0.18;
-  const QRectF plate = QRectF(rect()).adjusted(1, 1, -1, -1);
   if (!active_) {
-    const bool lit = isDown() || isChecked();
-    painter.setPen(QPen(lit ? theme::accent_colour() : theme::panel_colour().lighter(140), 2.0));
-    painter.setBrush(lit ? theme::accent_colour().darker(160) : theme::panel_colour());
-    painter.drawRoundedRect(plate, radius, radius);
+    painter.drawPixmap(
+        0, 0,
+        resting_plate(size(), painter.device()->devicePixelRatioF(), isDown() || isChecked()));
     return;
   }
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double side = std::min(width(), height());
+  const double radius = radius_for(size());
+  const QRectF plate = QRectF(rect()).adjusted(1, 1, -1, -1);
   const double lift = side * play::BUTTON_RAISE;
   const double frame = std::max(3.0, side * play::BUTTON_ACTIVE_FRAME);
   const QRectF raised = plate.adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2 - lift);
