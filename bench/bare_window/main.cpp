@@ -7,18 +7,14 @@
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
+
+#include "platform/first_frame_moment.h"
 
 namespace {
 
 void say_when_and_quit() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  std::printf(
-      "first frame: %lld\n",
-      static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-  std::fflush(stdout);
+  platform::say_first_frame_moment();
   QCoreApplication::quit();
 }
 
