@@ -39,9 +39,9 @@ void report_missing_folders() {
     std::fprintf(stderr, "brevask: %s\n", problem->c_str());
 }
 
-// The desktop entry's name ties the window to its menu entry and icon on Wayland and in docks.
 constexpr int WINDOW_ICON_SIDE = 64;
 
+// The desktop entry's name ties the window to its menu entry and icon on Wayland and in docks.
 void introduce(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("brevask"));
   QApplication::setApplicationDisplayName(QStringLiteral("Brevask"));

@@ -76,7 +76,6 @@ void PerksWindow::build() {
   column->addLayout(body_, 1);
   column->addLayout(make_buttons());
   lay_out_for_width();
-  odds_panel_->set_current(compared_.deck, compared_.curses, compared_.blesses, compared_.attack);
 }
 
 QScrollArea* PerksWindow::make_perks_list() {
@@ -288,12 +287,12 @@ std::vector<int>& PerksWindow::get_equip_checks() {
 }
 
 void PerksWindow::compare_with(const Deck* deck, int curses, int blesses, int attack) {
-  compared_ = {deck, curses, blesses, attack};
-  if (is_built()) odds_panel_->set_current(deck, curses, blesses, attack);
+  ensure_built();
+  odds_panel_->set_current(deck, curses, blesses, attack);
 }
 
 void PerksWindow::refresh_odds() {
-  if (perks_ == nullptr || !is_built()) return;
+  if (perks_ == nullptr) return;
   std::vector<int> perks_ticks(perks_->get_perks_checks().size());
   std::vector<int> equip_ticks(perks_->get_equip_checks().size());
   read_row_ticks(perks_ticks, 0);

@@ -95,15 +95,6 @@ class PerksWindow : public Screen {
 
   Perks* perks_ = nullptr;
   const PerksData* perks_data_ = nullptr;
-  // The deck the odds compare with, kept for the panel until the screen is built.
-  struct Compared {
-    const Deck* deck = nullptr;
-    int curses = 0;
-    int blesses = 0;
-    int attack = 0;
-  };
-
-  Compared compared_;
   DeckButton* class_icon_ = nullptr;
   QVBoxLayout* rows_layout_ = nullptr;
   QScrollArea* perks_list_ = nullptr;
