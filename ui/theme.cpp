@@ -27,15 +27,20 @@ QColor focus_colour() {
   return QColor(0x8c, 0xdc, 0xff);
 }
 
-QString style_sheet() {
-  return QStringLiteral("QWidget { color: %1; font-size: %2pt; }")
-             .arg(text_colour().name())
-             .arg(BODY_POINT_SIZE) +
-         control_rules();
+QColor muted_line_colour() {
+  return QColor(0x55, 0x67, 0x5b);
+}
+QColor muted_text_colour() {
+  return QColor(0x7d, 0x8a, 0x80);
+}
+QColor hint_text_colour() {
+  return QColor(0xb8, 0xc4, 0xb0);
 }
 
-// Every rule names its colour, so that it also holds under a screen without the sheet's rule
-// for every widget: a widget a rule matches takes the application's colours, not its parent's.
+namespace {
+
+// Every rule names its colour, so that it also holds without the sheet's rule for every widget:
+// a widget a rule matches takes the application's colours, not its parent's.
 QString control_rules() {
   return QStringLiteral(
              "QPushButton { color: %1; background: %2; border: 2px solid %3; border-radius: 10px;"
@@ -44,7 +49,7 @@ QString control_rules() {
              "QPushButton, QCheckBox { outline: none; }"
              "QPushButton:pressed { background: %3; color: %5; }"
              "QPushButton:checked { background: %3; color: %5; }"
-             "QPushButton:disabled { color: #7d8a80; border-color: #55675b; }"
+             "QPushButton:disabled { color: %8; border-color: %9; }"
              "QLabel#Title { color: %1; font-size: %6pt; font-weight: bold; }"
              // One rule rather than a sheet of each line's own, which costs a style apiece.
              "QLabel#Explanation { color: %1; font-size: %7pt; }"
@@ -55,7 +60,21 @@ QString control_rules() {
       .arg(TOUCH_TARGET)
       .arg(table_colour().name())
       .arg(TITLE_POINT_SIZE)
-      .arg(EXPLANATION_POINT_SIZE);
+      .arg(EXPLANATION_POINT_SIZE)
+      .arg(muted_text_colour().name(), muted_line_colour().name());
+}
+
+}  // namespace
+
+QString style_sheet() {
+  return QStringLiteral("QWidget { color: %1; font-size: %2pt; }")
+             .arg(text_colour().name())
+             .arg(BODY_POINT_SIZE) +
+         control_rules();
+}
+
+QString compact_control_rules() {
+  return control_rules() + QStringLiteral("QPushButton { min-height: 0px; padding: 0px; }");
 }
 
 void give_text_look(QWidget* screen) {

@@ -26,13 +26,20 @@ QColor panel_colour();
 QColor accent_colour();
 QColor text_colour();
 QColor focus_colour();
+// The rim of a control that cannot be used, and the line round an empty place.
+QColor muted_line_colour();
+// The caption of a control that cannot be used.
+QColor muted_text_colour();
+// A hint that stands where nothing is yet.
+QColor hint_text_colour();
 
 // The application's style sheet, which each screen takes when it is first shown.
 QString style_sheet();
-// The sheet without its rule for every widget, for a screen that takes its text colour and size
-// from give_text_look() instead: a rule that matches every widget costs each of them a palette
-// and a font of its own when it is polished, which is a large part of the play screen's start.
-QString control_rules();
+// The sheet's rules for controls alone, with buttons as tight as their captions, for the few
+// parts of the play screen that carry a sheet of their own. The play screen itself draws its
+// controls without one: polishing its many widgets under a sheet cost much of the start-up.
+QString compact_control_rules();
+// The text colour and size a screen without the application's sheet gives its widgets.
 void give_text_look(QWidget* screen);
 // A slim vertical scroll bar in the accent colour, for the lists that scroll.
 QString scroll_bar_style();

@@ -47,7 +47,8 @@ void FirstRunInvitation::set_font_pixels(int title_pixels, int body_pixels) {
   title_pixels_ = title_pixels;
   body_pixels_ = body_pixels;
   // A label a rule names takes the rule's colour, not the screen's.
-  setStyleSheet(QStringLiteral("#InvitationTitle { color: %5; font-size: %1px; font-weight: bold; }"
+  setStyleSheet(theme::compact_control_rules() +
+                QStringLiteral("#InvitationTitle { color: %5; font-size: %1px; font-weight: bold; }"
                                "#InvitationHowToDraw { color: %5; font-size: %2px; }"
                                "#InvitationChooseDecks { font-size: %1px; font-weight: bold;"
                                "  padding: %3px %4px; border-width: 3px; }")

@@ -26,7 +26,8 @@ KeptFileNotice::KeptFileNotice(QWidget* play_screen) : QWidget(play_screen) {
   row->addWidget(text_, 1);
   row->addWidget(dismiss_, 0, Qt::AlignTop);
   connect(dismiss_, &QPushButton::clicked, this, &KeptFileNotice::dismiss);
-  setStyleSheet(QStringLiteral("#KeptFileNotice { background: %1; border: 1px solid #55675b;"
+  setStyleSheet(theme::compact_control_rules() +
+                QStringLiteral("#KeptFileNotice { background: %1; border: 1px solid #55675b;"
                                "  border-radius: 8px; }"
                                "#KeptFileText { font-size: 12px; color: %2; }"
                                "#DismissKeptFile { min-height: 0px; padding: 0px 6px;"

@@ -97,7 +97,8 @@ void OddsStrip::apply_text_pixels() {
   if (wanted_pixels_ == applied_pixels_) return;
   applied_pixels_ = wanted_pixels_;
   figures_->set_text_pixels(applied_pixels_);
-  setStyleSheet(QStringLiteral("#OddsStrip { background: rgba(0, 0, 0, 70); border-radius: 8px; }"
+  setStyleSheet(theme::compact_control_rules() +
+                QStringLiteral("#OddsStrip { background: rgba(0, 0, 0, 70); border-radius: 8px; }"
                                "QLabel, QPushButton { color: %2; font-size: %1px; }")
                     .arg(applied_pixels_)
                     .arg(theme::text_colour().name()));

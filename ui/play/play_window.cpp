@@ -10,7 +10,6 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
-#include "ui/control_keys.h"
 #include "ui/decode_ahead.h"
 #include "ui/image_store.h"
 #include "ui/play/card_back.h"
@@ -21,12 +20,17 @@
 #include "ui/play/deck_images.h"
 #include "ui/play/faint_icon.h"
 #include "ui/play/first_run_invitation.h"
+#include "ui/play/framed_label.h"
 #include "ui/play/pile_area.h"
+#include "ui/play/play_button.h"
 #include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
 #include "ui/theme.h"
 
 namespace {
+
+constexpr int NEED_SHUFFLE_RADIUS = 8;
+constexpr int DISCARD_HINT_RADIUS = 12;
 
 QWidget* make_area(const QString& name, QWidget* parent) {
   auto* area = new QWidget(parent);
@@ -34,19 +38,34 @@ QWidget* make_area(const QString& name, QWidget* parent) {
   return area;
 }
 
-QLabel* make_label(const QString& name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+template <typename Label>
+Label* name_label(Label* label, const QString& name, const QString& text) {
   label->setObjectName(name);
+  label->setText(text);
   label->setAlignment(Qt::AlignCenter);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }
 
+QLabel* make_label(const QString& name, const QString& text, QWidget* parent) {
+  return name_label(new QLabel(parent), name, text);
+}
+
 QPushButton* make_button(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  ControlKeys::attach(button);
-  return button;
+  return new PlayButton(name, text, parent);
+}
+
+void set_text_colour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+QFont font_of(const QWidget* screen, int pixels, bool bold) {
+  QFont font = screen->font();
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
 }
 
 template <typename View>
@@ -113,6 +132,7 @@ void PlayWindow::build_menu_bar() {
   connect(help_button_, &QPushButton::clicked, this, &PlayWindow::show_help);
   save_notice_ = make_label(QStringLiteral("SaveNotice"), tr("Changes are not being saved"), this);
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  set_text_colour(save_notice_, theme::accent_colour());
   save_notice_->hide();
 }
 
@@ -121,7 +141,10 @@ void PlayWindow::build_deck_pile() {
   top_deck_ = make_card<CardBack>(QStringLiteral("TopDeck"), deck_pile_);
   deck_empty_ = make_label(QStringLiteral("DeckEmpty"), tr("empty"), deck_pile_);
   deck_empty_->hide();
-  need_shuffle_ = make_label(QStringLiteral("NeedShuffle"), tr("Shuffle needed"), deck_pile_);
+  need_shuffle_ = name_label(new FramedLabel(FramedLabel::Frame::FILLED, theme::accent_colour(),
+                                             NEED_SHUFFLE_RADIUS, deck_pile_),
+                             QStringLiteral("NeedShuffle"), tr("Shuffle needed"));
+  set_text_colour(need_shuffle_, theme::table_colour());
   deck_stats_bar_ = make_area(QStringLiteral("DeckStatsBar"), deck_pile_);
   deck_curses_ = make_button(QStringLiteral("DeckCurses"), QStringLiteral("0"), deck_stats_bar_);
   deck_curses_->setToolTip(tr("Curses in the deck"));
@@ -137,10 +160,12 @@ void PlayWindow::build_deck_pile() {
 void PlayWindow::build_discard_pile() {
   discard_pile_ = new PileArea(QStringLiteral("DiscardPile"), this);
   // The hint marks the side card's place, so it lies beneath the side card.
-  discard_hint_ = make_label(QStringLiteral("DiscardHint"),
+  discard_hint_ = name_label(new FramedLabel(FramedLabel::Frame::DASHED, theme::muted_line_colour(),
+                                             DISCARD_HINT_RADIUS, discard_pile_),
+                             QStringLiteral("DiscardHint"),
                              tr("Slide a card here to look back\n\n"
-                                "Drop a card on the deck for more"),
-                             discard_pile_);
+                                "Drop a card on the deck for more"));
+  set_text_colour(discard_hint_, theme::hint_text_colour());
   discard_hint_->setWordWrap(true);
   top_discard_ = make_card<CardFace>(QStringLiteral("TopDiscard"), discard_pile_);
   side_discard_ = make_card<CardFace>(QStringLiteral("SideDiscard"), discard_pile_);
@@ -247,31 +272,21 @@ void PlayWindow::apply_layout() {
              layout.label_font());
 }
 
-// Fonts follow the window's size; the style sheet, not setFont, decides fonts under a sheet, so
-// the sizes go into this screen's sheet, after the application's rules. A sheet re-polishes the
-// whole screen, so only new sizes set one. The help button and the empty-pile mark read as large
-// as the counters. Labels a rule names take its colour: under a sheet they would not keep the
-// screen's.
+// Fonts follow the window's size. The help button and the empty-pile mark read as large as the
+// counters.
 void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   if (counter_pixels == font_pixels_.width() && label_pixels == font_pixels_.height()) return;
   font_pixels_ = QSize(counter_pixels, label_pixels);
-  const QString accent = theme::accent_colour().name();
-  const QString table = theme::table_colour().name();
-  setStyleSheet(
-      theme::control_rules() +
-      QStringLiteral("QPushButton { min-height: 0px; padding: 0px; font-size: %2px; }"
-                     "#DeckRemaining, #DiscardCount, #DeckEmpty { color: %5; font-size: %1px;"
-                     "  font-weight: bold; }"
-                     "#DeckCurses, #DeckBlesses, #ActiveCount, #HelpButton { font-size: %1px;"
-                     "  font-weight: bold; }"
-                     "#DiscardHint { font-size: %2px; color: #b8c4b0; border: 2px dashed #55675b;"
-                     "  border-radius: 12px; padding: 8px; }"
-                     "#NeedShuffle { font-size: %2px; font-weight: bold; background: %3; color: %4;"
-                     "  border-radius: 8px; }"
-                     "#SaveNotice { font-size: %2px; color: %3; }")
-          .arg(counter_pixels)
-          .arg(label_pixels)
-          .arg(accent, table, theme::text_colour().name()));
+  const QFont counter_font = font_of(this, counter_pixels, true);
+  for (QWidget* counter :
+       std::initializer_list<QWidget*>{deck_remaining_, discard_count_, deck_empty_, deck_curses_,
+                                       deck_blesses_, active_count_, help_button_})
+    counter->setFont(counter_font);
+  const QFont label_font = font_of(this, label_pixels, false);
+  for (QWidget* label : std::initializer_list<QWidget*>{menu_button_, discard_push_, discard_pull_,
+                                                        odds_button_, discard_hint_, save_notice_})
+    label->setFont(label_font);
+  need_shuffle_->setFont(font_of(this, label_pixels, true));
 }
 
 // An empty card place shows an outline, so an empty pile still shows where its cards go. It is

@@ -4,15 +4,13 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/control_keys.h"
 #include "ui/play/odds_strip.h"
+#include "ui/play/play_button.h"
 #include "ui/play/play_window.h"
 
 void PlayWindow::build_odds() {
-  odds_button_ = new QPushButton(tr("Odds"), this);
-  odds_button_->setObjectName(QStringLiteral("OddsButton"));
+  odds_button_ = new PlayButton(QStringLiteral("OddsButton"), tr("Odds"), this);
   odds_button_->setCheckable(true);
-  ControlKeys::attach(odds_button_);
   odds_button_->setAccessibleName(tr("Odds of the next attack"));
   odds_button_->setAccessibleDescription(tr("Shows or hides the odds strip"));
   odds_button_->setToolTip(tr("Odds of the next attack"));

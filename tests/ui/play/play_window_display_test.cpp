@@ -7,6 +7,7 @@
 #include "ui/play/card_face.h"
 #include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
+#include "ui/play/play_layout.h"
 
 namespace {
 
@@ -296,6 +297,26 @@ TEST_F(PlayDisplayTest, SwapExchangesThePilesPlacesOnly) {
   window.swap_decks(false);
   EXPECT_EQ(rect_of("DeckPile"), deck_before);
   EXPECT_EQ(rect_of("DiscardPile"), discard_before);
+}
+
+// The screen sets its text sizes itself, so each named text follows the window's size, and the
+// counters stand out in bold.
+TEST_F(PlayDisplayTest, TextsTakeTheSizeOfTheLayoutAndCountersAreBold) {
+  for (const QSize size : {QSize(1280, 800), QSize(640, 400), QSize(1920, 1080)}) {
+    window.resize(size);
+    const PlayLayout layout(size, false);
+    for (const char* name : {"DeckRemaining", "DiscardCount", "DeckEmpty", "DeckCurses",
+                             "DeckBlesses", "ActiveCount", "HelpButton"}) {
+      EXPECT_EQ(element(name)->font().pixelSize(), layout.counter_font()) << name;
+      EXPECT_TRUE(element(name)->font().bold()) << name;
+    }
+    for (const char* name : {"MenuButton", "DiscardPush", "DiscardPull", "OddsButton",
+                             "DiscardHint", "SaveNotice", "NeedShuffle"}) {
+      EXPECT_EQ(element(name)->font().pixelSize(), layout.label_font()) << name;
+    }
+    const QWidget* menu = element("MenuButton");
+    EXPECT_LE(menu->fontMetrics().horizontalAdvance(QStringLiteral("Menu")), menu->width());
+  }
 }
 
 // The layout scales from the design size down to the smallest usable window: everything stays
