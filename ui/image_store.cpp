@@ -16,14 +16,11 @@ QString path_of(const std::string& name) {
 // what `request` shows, else the image file itself.
 QImage whole_image(const ImageRequest& request) {
   const std::string& name = *request.texture;
-  QImage image;
-  const QString halved = path_of(PackedImage::twin_of(name, true));
-  const QSize halved_size = PackedImage::size(halved);
-  const QSize shown = ImageStore::fitted_size(halved_size * 2, request.box, request.ratio);
-  if (!halved_size.isEmpty() && halved_size.width() >= shown.width() &&
-      halved_size.height() >= shown.height()) {
-    image = PackedImage::read(halved);
-  }
+  QImage image =
+      PackedImage::read(path_of(PackedImage::twin_of(name, true)), [&request](QSize halved) {
+        const QSize shown = ImageStore::fitted_size(halved * 2, request.box, request.ratio);
+        return halved.width() >= shown.width() && halved.height() >= shown.height();
+      });
   const std::string twin = PackedImage::twin_of(name);
   if (image.isNull() && platform::Assets::exists(twin)) image = PackedImage::read(path_of(twin));
   if (image.isNull() && platform::Assets::exists(name)) image = QImageReader(path_of(name)).read();

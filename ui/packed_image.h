@@ -2,11 +2,12 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <string>
 
 // An application image packed for fast loading: the premultiplied pixels exactly as a view
-// paints them, behind a small header, zlib-compressed unless the image is small. Unpacking one is
-// three to five times quicker than decoding its PNG (no filtering, no conversion of every pixel),
+// paints them, behind a small header, LZ4-compressed unless the image is small. Unpacking one is
+// many times quicker than decoding its PNG (no filtering, no conversion of every pixel),
 // which is what lets the first frame and each step of decoding ahead stay short. The build writes
 // one beside every PNG, from the decoded PNG, so both give the same pixels, and a halved one.
 class PackedImage {
@@ -17,8 +18,7 @@ class PackedImage {
 
   // False when the file cannot be written.
   static bool write(const QImage& image, const QString& path);
-  // A null image for a file that is missing or not a packed image.
-  static QImage read(const QString& path);
-  // The size of the packed image, from its header alone; empty when it cannot be read.
-  static QSize size(const QString& path);
+  // A null image for a file that is missing or not a packed image, and, without reading its
+  // pixels, for an image whose size `wanted` turns down.
+  static QImage read(const QString& path, const std::function<bool(QSize)>& wanted = {});
 };

@@ -42,8 +42,21 @@ class PackedImageTest : public ::testing::TestWithParam<int> {
 TEST_P(PackedImageTest, ReadsBackWhatWasWritten) {
   const QImage image = sample(GetParam());
   const QString path = written(image);
-  EXPECT_EQ(PackedImage::size(path), image.size());
   EXPECT_EQ(PackedImage::read(path), image);
+}
+
+// The reader is asked about the size before the pixels are read, so a twin too small for a view
+// costs no unpacking.
+TEST_P(PackedImageTest, AnImageOfAnUnwantedSizeIsNotRead) {
+  const QImage image = sample(GetParam());
+  const QString path = written(image);
+  QSize asked;
+  EXPECT_TRUE(PackedImage::read(path, [&asked](QSize size) {
+                asked = size;
+                return false;
+              }).isNull());
+  EXPECT_EQ(asked, image.size());
+  EXPECT_EQ(PackedImage::read(path, [](QSize) { return true; }), image);
 }
 
 // A damaged file gives no image rather than pixels from beyond its end or a torn picture.
