@@ -35,6 +35,7 @@ struct FolderCheck {
   bool has_manifest = false;
   std::vector<std::string> missing;
   std::size_t expected = 0;
+  std::unordered_set<std::string> present;
 };
 
 // A folder without a manifest counts as incomplete: nothing says which images it should hold.
@@ -49,11 +50,11 @@ FolderCheck check_folder(const fs::path& folder) {
     return check;
   }
   check.has_manifest = true;
-  const std::unordered_set<std::string> present = Assets::files_in(folder);
+  check.present = Assets::files_in(folder);
   for (std::string name; std::getline(manifest, name);) {
     if (name.empty()) continue;
     ++check.expected;
-    if (!present.contains(name)) check.missing.push_back(name);
+    if (!check.present.contains(name)) check.missing.push_back(name);
   }
   return check;
 }
@@ -65,6 +66,7 @@ AssetSearch found(AssetSearch search, const fs::path& folder, FolderCheck check)
   search.missing = std::move(check.missing);
   search.expected = check.expected;
   search.has_manifest = check.has_manifest;
+  search.listing = std::move(check.present);
   return search;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,7 @@ struct AssetSearch {
   std::vector<std::string> missing;          // images the manifest names that are not there
   std::size_t expected = 0;                  // how many images the manifest names
   bool has_manifest = false;                 // a folder without one cannot say what it lacks
+  std::unordered_set<std::string> listing;   // the files of the folder in use, when searched
 
   // $BREVASK_ASSET_DIR, when set, is the only folder, used even when incomplete: it was
   // chosen on purpose. Otherwise the first complete folder wins, else the first incomplete one.

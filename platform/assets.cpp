@@ -7,8 +7,8 @@ namespace platform {
 
 namespace {
 
-const AssetSearch& process_search() {
-  static const AssetSearch search = AssetSearch::run(AssetPlaces::of_this_process());
+AssetSearch& process_search() {
+  static AssetSearch search = AssetSearch::run(AssetPlaces::of_this_process());
   return search;
 }
 
@@ -62,7 +62,15 @@ std::unordered_set<std::string> Assets::files_in(const std::filesystem::path& fo
   return names;
 }
 
+// The search has just listed the folder it chose, so the first listing of that folder is the
+// search's own and start-up reads the folder once; every later listing reads it afresh.
 std::unordered_set<std::string> Assets::listing() {
+  static bool search_listing_taken = false;
+  AssetSearch& search = process_search();
+  if (!search_listing_taken && configured_root() == search.folder) {
+    search_listing_taken = true;
+    return std::move(search.listing);
+  }
   return files_in(configured_root());
 }
 

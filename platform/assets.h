@@ -26,7 +26,8 @@ class Assets {
   // The names of the regular files in a folder, read in one pass over it: start-up looks up
   // hundreds of images, and a path lookup for each cost more than a millisecond.
   static std::unordered_set<std::string> files_in(const std::filesystem::path& folder);
-  // The images in the folder in use, as they are now.
+  // The images in the folder in use, as they are now; the first listing of the folder the
+  // search chose is the one the search took moments before.
   static std::unordered_set<std::string> listing();
   static std::filesystem::path path(std::string_view name);
   // The compiled translations lie beside the images.

@@ -79,6 +79,9 @@ TEST_F(AssetSearchTest, TheFirstCompleteFolderWinsOverEarlierIncompleteOnes) {
   EXPECT_EQ(search.folder, xdg(2));
   EXPECT_EQ(search.tried, (std::vector<fs::path>{installed(), xdg(1), xdg(2)}));
   EXPECT_EQ(search.problem(), std::nullopt);
+  // The listing handed on to start-up is the chosen folder's, not an earlier one's.
+  EXPECT_EQ(search.listing, (std::unordered_set<std::string>{AssetSearch::MANIFEST,
+                                                             "plus1_card.png", "wh_lantern.png"}));
 }
 
 TEST_F(AssetSearchTest, AnInstalledCopyComesBeforeTheBuild) {
@@ -94,6 +97,8 @@ TEST_F(AssetSearchTest, WithNoCompleteFolderTheFirstIncompleteOneIsUsedAndNamed)
   EXPECT_EQ(search.outcome, AssetSearch::Outcome::incomplete);
   EXPECT_EQ(search.folder, xdg(1));
   EXPECT_EQ(search.missing, std::vector<std::string>{"plus1_card.png"});
+  EXPECT_EQ(search.listing,
+            (std::unordered_set<std::string>{AssetSearch::MANIFEST, "wh_lantern.png"}));
   EXPECT_EQ(search.expected, 2u);
   EXPECT_TRUE(search.has_manifest);
   const std::string problem = search.problem().value_or("");
