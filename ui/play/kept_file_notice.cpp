@@ -26,13 +26,6 @@ KeptFileNotice::KeptFileNotice(QWidget* play_screen) : QWidget(play_screen) {
   row->addWidget(text_, 1);
   row->addWidget(dismiss_, 0, Qt::AlignTop);
   connect(dismiss_, &QPushButton::clicked, this, &KeptFileNotice::dismiss);
-  setStyleSheet(theme::compact_control_rules() +
-                QStringLiteral("#KeptFileNotice { background: %1; border: 1px solid #55675b;"
-                               "  border-radius: 8px; }"
-                               "#KeptFileText { font-size: 12px; color: %2; }"
-                               "#DismissKeptFile { min-height: 0px; padding: 0px 6px;"
-                               "  font-size: 11px; }")
-                    .arg(theme::panel_colour().name(), theme::text_colour().name()));
   play_screen->installEventFilter(this);
   hide();
 }
@@ -48,9 +41,24 @@ void KeptFileNotice::tell(const QString& deck_name, const QString& kept_file,
                           .arg(deck_name, kept_file));
   text_->setText(text());
   setAccessibleName(text());
+  style_once();
   place();
   show();
   raise();
+}
+
+// Styled when first told, not when made: a sheet polishes the note and its children, which a
+// start-up that shows no note need not pay for.
+void KeptFileNotice::style_once() {
+  if (!styleSheet().isEmpty()) return;
+  setStyleSheet(theme::compact_control_rules() +
+                QStringLiteral("#KeptFileNotice { background: %1; border: 1px solid %3;"
+                               "  border-radius: 8px; }"
+                               "#KeptFileText { font-size: 12px; color: %2; }"
+                               "#DismissKeptFile { min-height: 0px; padding: 0px 6px;"
+                               "  font-size: 11px; }")
+                    .arg(theme::panel_colour().name(), theme::text_colour().name(),
+                         theme::muted_line_colour().name()));
 }
 
 QString KeptFileNotice::text() const {

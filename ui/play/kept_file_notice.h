@@ -25,6 +25,7 @@ class KeptFileNotice : public QWidget {
 
  private:
   void dismiss();
+  void style_once();
   void place();
 
   QStringList notes_;
