@@ -109,8 +109,6 @@ void Brevask::create_screens() {
   new ScreenFocus(screens(), this);
   new FocusRing(this);
   test_window = new TestWindow(this);
-  // Shown from the start, unlike the screens, which style themselves when first shown.
-  test_window->setStyleSheet(theme::style_sheet());
   test_window->raise();
   help_window = new HelpWindow(this);
 

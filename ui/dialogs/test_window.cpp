@@ -1,17 +1,15 @@
 #include "ui/dialogs/test_window.h"
 
-#include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "ui/dialogs/hold_toggle.h"
 #include "ui/theme.h"
 
 namespace {
 
 constexpr int CAPTION_POINT_SIZE = 9;
-const char* const GO_COLOUR = "#4cc868";
-const char* const STOP_COLOUR = "#e25a4f";
-const char* const HOLD_FILL = "#2f7d46";
+const QColor GO_COLOUR(0x4c, 0xc8, 0x68);
+const QColor STOP_COLOUR(0xe2, 0x5a, 0x4f);
 
 }  // namespace
 
@@ -21,8 +19,11 @@ TestWindow::TestWindow(QWidget* parent) : QWidget(parent) {
   setFixedSize(SIZE);
   auto* fill = new QVBoxLayout(this);
   fill->setContentsMargins(0, 0, 0, 0);
-  toggle = new QPushButton(this);
+  toggle = new HoldToggle(this);
   toggle->setObjectName(QStringLiteral("TestToggle"));
+  QFont caption_font = toggle->font();
+  caption_font.setPointSize(CAPTION_POINT_SIZE);
+  toggle->setFont(caption_font);
   toggle->setFocusPolicy(Qt::NoFocus);
   toggle->setAccessibleName(tr("Exercise driver"));
   toggle->setAccessibleDescription(tr("Hold for a second to start random actions; tap to stop"));
@@ -87,25 +88,12 @@ void TestWindow::set_running(bool now_running) {
 // the left.
 void TestWindow::show_caption() {
   QString caption = tr("Test");
-  QString colour = theme::text_colour().name();
+  QColor colour = theme::text_colour();
   if (started_once) {
     caption = running ? tr("Go") : tr("Stop");
-    colour = QString::fromLatin1(running ? GO_COLOUR : STOP_COLOUR);
+    colour = running ? GO_COLOUR : STOP_COLOUR;
   }
   toggle->setText(caption);
-  const double filled = std::clamp(hold_progress(), 0.0, 1.0);
-  const QString background = filled > 0.0
-                                 ? QStringLiteral(
-                                       "background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, "
-                                       "stop: 0 %1, stop: %2 %1, stop: %3 transparent);")
-                                       .arg(QString::fromLatin1(HOLD_FILL))
-                                       .arg(filled)
-                                       .arg(std::min(filled + 0.001, 1.0))
-                                 : QString();
-  toggle->setStyleSheet(
-      QStringLiteral("QPushButton { color: %1; font-size: %2pt; min-height: 0px; padding: 0px; "
-                     "border-radius: 6px; %3 }")
-          .arg(colour)
-          .arg(CAPTION_POINT_SIZE)
-          .arg(background));
+  toggle->set_caption_colour(colour);
+  toggle->set_filled(hold_progress());
 }

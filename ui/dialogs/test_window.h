@@ -4,7 +4,7 @@
 
 #include "platform/random.h"
 
-class QPushButton;
+class HoldToggle;
 
 // The exercise driver's toggle: while it runs, every two seconds or a little more it hands its
 // generator to whoever lets the visible screen perform one random action. A small overlay that
@@ -52,5 +52,5 @@ class TestWindow : public QWidget {
   bool holding = false;
   double held = 0.0;
   double tick = 0.0;
-  QPushButton* toggle;
+  HoldToggle* toggle;
 };

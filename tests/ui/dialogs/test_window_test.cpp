@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +29,13 @@ class TestWindowTest : public ::testing::Test {
   // Starts the driver with a deliberate press: held a little over the hold time.
   void start() { hold({0.5, 0.51}); }
   void tap() { QTest::mouseClick(toggle(), Qt::LeftButton); }
+  // Whether the toggle's plate shows a held press's fill at its left end.
+  bool shows_fill() {
+    QImage image(toggle()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    toggle()->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return QColor(image.pixel(3, image.height() / 2)) == QColor(0x2f, 0x7d, 0x46);
+  }
   QColor caption_colour() {
     toggle()->ensurePolished();
     return toggle()->palette().color(QPalette::ButtonText);
@@ -61,8 +69,7 @@ TEST_F(TestWindowTest, StartingTakesAPressHeldForASecondWhileATapStops) {
   EXPECT_TRUE(window.wants_frames()) << "a held press needs frames to count it";
   frames({0.25});
   EXPECT_DOUBLE_EQ(window.hold_progress(), 0.25);
-  EXPECT_TRUE(toggle()->styleSheet().contains(QStringLiteral("qlineargradient")))
-      << "the progress shows";
+  EXPECT_TRUE(shows_fill()) << "the progress shows";
   frames({0.5});
   EXPECT_FALSE(window.is_running());
   QTest::mouseRelease(toggle(), Qt::LeftButton);
@@ -76,7 +83,7 @@ TEST_F(TestWindowTest, StartingTakesAPressHeldForASecondWhileATapStops) {
   hold({0.6, 0.41});
   EXPECT_TRUE(window.is_running());
   EXPECT_EQ(toggle()->text(), QStringLiteral("Go"));
-  EXPECT_FALSE(toggle()->styleSheet().contains(QStringLiteral("qlineargradient")));
+  EXPECT_FALSE(shows_fill());
 
   QTest::mousePress(toggle(), Qt::LeftButton);
   EXPECT_FALSE(window.is_running()) << "stopped on the press itself";
