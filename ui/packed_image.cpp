@@ -22,6 +22,7 @@ constexpr qsizetype MOST_RAW_BYTES = 64 * 1024;
 constexpr QImage::Format FORMAT = QImage::Format_ARGB32_Premultiplied;
 // Larger than any application image; guards the allocation against a damaged header.
 constexpr quint32 MOST_PIXELS_A_SIDE = 8192;
+constexpr qsizetype MOST_LZ4_RATIO = 256;
 
 QByteArray packed(const QByteArray& rows) {
   QByteArray out(LZ4_compressBound(static_cast<int>(rows.size())), '\0');
@@ -72,6 +73,15 @@ QSize size_in_header(const QByteArray& content) {
   return QSize(static_cast<int>(width), static_cast<int>(height));
 }
 
+// Whether a file's content after the header can hold the pixels its header claims, checked
+// before the pixels' memory is taken, so a damaged header cannot ask for a huge allocation. LZ4
+// never unpacks one byte into more than about 255.
+bool content_fits(bool raw, qsizetype content_bytes, qsizetype pixel_bytes) {
+  if (raw) return content_bytes == pixel_bytes;
+  return content_bytes > 0 && content_bytes <= LZ4_compressBound(static_cast<int>(pixel_bytes)) &&
+         pixel_bytes <= content_bytes * MOST_LZ4_RATIO;
+}
+
 }  // namespace
 
 // The image is made over the unpacked rows themselves, and raw rows are read straight into
@@ -85,13 +95,13 @@ QImage PackedImage::read(const QString& path, const std::function<bool(QSize)>& 
   if (pixels.isEmpty() || (wanted && !wanted(pixels))) return {};
   const qsizetype row_bytes = static_cast<qsizetype>(pixels.width()) * 4;
   const qsizetype pixel_bytes = row_bytes * pixels.height();
-  auto* rows = new QByteArray(pixel_bytes, Qt::Uninitialized);
   const qsizetype content_bytes = file.size() - HEADER_BYTES;
+  if (!content_fits(header[3] == RAW, content_bytes, pixel_bytes)) return {};
+  auto* rows = new QByteArray(pixel_bytes, Qt::Uninitialized);
   bool whole = false;
   if (header[3] == RAW) {
-    whole = content_bytes == pixel_bytes && file.read(rows->data(), pixel_bytes) == pixel_bytes;
-  } else if (content_bytes > 0 &&
-             content_bytes <= LZ4_compressBound(static_cast<int>(pixel_bytes))) {
+    whole = file.read(rows->data(), pixel_bytes) == pixel_bytes;
+  } else {
     const QByteArray content = file.read(content_bytes);
     whole = LZ4_decompress_safe(content.constData(), rows->data(), static_cast<int>(content.size()),
                                 static_cast<int>(pixel_bytes)) == pixel_bytes;

@@ -63,10 +63,14 @@ TEST_P(PackedImageTest, AnImageOfAnUnwantedSizeIsNotRead) {
 TEST_P(PackedImageTest, ADamagedFileGivesNoImage) {
   const QString path = written(sample(GetParam()));
   const QByteArray whole = bytes_of(path);
+  // A header that claims the largest image over the same few pixels.
+  QByteArray huge = whole;
+  huge.replace(4, 8, QByteArray::fromHex("0000200000002000"));
   const QByteArray damaged[] = {
       whole.left(whole.size() - 1),
       whole.left(12),
       QByteArrayLiteral("XYZ") + whole.mid(3),
+      huge,
   };
   for (const QByteArray& content : damaged) {
     overwrite(path, content);
