@@ -17,6 +17,7 @@ const QColor HOLD_FILL(0x2f, 0x7d, 0x46);
 HoldToggle::HoldToggle(QWidget* parent) : QPushButton(parent) {}
 
 void HoldToggle::set_caption_colour(const QColor& colour) {
+  if (palette().color(QPalette::ButtonText) == colour) return;
   QPalette caption = palette();
   caption.setColor(QPalette::ButtonText, colour);
   setPalette(caption);
