@@ -51,10 +51,6 @@ QLabel* make_label(const QString& name, const QString& text, QWidget* parent) {
   return name_label(new QLabel(parent), name, text);
 }
 
-QPushButton* make_button(const QString& name, const QString& text, QWidget* parent) {
-  return new PlayButton(name, text, parent);
-}
-
 void set_text_colour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, colour);
@@ -124,9 +120,9 @@ void PlayWindow::build_menu_bar() {
     button->hide();
     connect(button, &DeckButton::icon_pressed, this, &PlayWindow::deck_bar_pressed);
   }
-  menu_button_ = make_button(QStringLiteral("MenuButton"), tr("Menu"), menu_bar_);
+  menu_button_ = new PlayButton(QStringLiteral("MenuButton"), tr("Menu"), menu_bar_);
   connect(menu_button_, &QPushButton::clicked, this, &PlayWindow::show_menu);
-  help_button_ = make_button(QStringLiteral("HelpButton"), tr("?"), menu_bar_);
+  help_button_ = new PlayButton(QStringLiteral("HelpButton"), tr("?"), menu_bar_);
   help_button_->setToolTip(tr("How to play"));
   help_button_->setAccessibleName(tr("How to play"));
   connect(help_button_, &QPushButton::clicked, this, &PlayWindow::show_help);
@@ -146,12 +142,13 @@ void PlayWindow::build_deck_pile() {
                              QStringLiteral("NeedShuffle"), tr("Shuffle needed"));
   set_text_colour(need_shuffle_, theme::table_colour());
   deck_stats_bar_ = make_area(QStringLiteral("DeckStatsBar"), deck_pile_);
-  deck_curses_ = make_button(QStringLiteral("DeckCurses"), QStringLiteral("0"), deck_stats_bar_);
+  deck_curses_ = new PlayButton(QStringLiteral("DeckCurses"), QStringLiteral("0"), deck_stats_bar_);
   deck_curses_->setToolTip(tr("Curses in the deck"));
   deck_remaining_ =
       make_label(QStringLiteral("DeckRemaining"), QStringLiteral("0"), deck_stats_bar_);
   deck_remaining_->setToolTip(tr("Cards left to draw"));
-  deck_blesses_ = make_button(QStringLiteral("DeckBlesses"), QStringLiteral("0"), deck_stats_bar_);
+  deck_blesses_ =
+      new PlayButton(QStringLiteral("DeckBlesses"), QStringLiteral("0"), deck_stats_bar_);
   deck_blesses_->setToolTip(tr("Blesses in the deck"));
   connect(deck_curses_, &QPushButton::clicked, this, &PlayWindow::show_curse);
   connect(deck_blesses_, &QPushButton::clicked, this, &PlayWindow::show_bless);
@@ -170,12 +167,12 @@ void PlayWindow::build_discard_pile() {
   top_discard_ = make_card<CardFace>(QStringLiteral("TopDiscard"), discard_pile_);
   side_discard_ = make_card<CardFace>(QStringLiteral("SideDiscard"), discard_pile_);
   discard_stats_bar_ = make_area(QStringLiteral("DiscardStatsBar"), discard_pile_);
-  discard_push_ = make_button(QStringLiteral("DiscardPush"), tr("Older"), discard_stats_bar_);
+  discard_push_ = new PlayButton(QStringLiteral("DiscardPush"), tr("Older"), discard_stats_bar_);
   discard_count_ =
       make_label(QStringLiteral("DiscardCount"), position_text(0, 0), discard_stats_bar_);
-  discard_pull_ = make_button(QStringLiteral("DiscardPull"), tr("Newer"), discard_stats_bar_);
+  discard_pull_ = new PlayButton(QStringLiteral("DiscardPull"), tr("Newer"), discard_stats_bar_);
   active_count_ =
-      make_button(QStringLiteral("ActiveCount"), QStringLiteral("0"), discard_stats_bar_);
+      new PlayButton(QStringLiteral("ActiveCount"), QStringLiteral("0"), discard_stats_bar_);
   active_count_->setToolTip(tr("Active cards in play"));
   unused_active_ = new FaintIcon(QStringLiteral("UnusedActive"), discard_stats_bar_);
   unused_active_->setAccessibleName(tr("No active cards in play"));

@@ -203,7 +203,7 @@ class PlayWindow : public QWidget {
   std::array<DeckButton*, DECK_BUTTONS> buttons_{};
   QPushButton* menu_button_ = nullptr;
   QPushButton* help_button_ = nullptr;
-  QSize font_pixels_;  // the counters' and the labels' of the screen's sheet
+  QSize font_pixels_;  // the counters' and the labels' pixel sizes last given
   FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
 
