@@ -13,11 +13,17 @@ QAccessibleInterface* make_interface(const QString& class_name, QObject* object)
   if (class_name == QLatin1String("PileArea")) {
     return new PileAccessible(static_cast<PileArea*>(object));
   }
-  if (class_name == QLatin1String("CardImage")) {
+  if (class_name == QLatin1String("CardImage") ||
+      class_name == QLatin1String("CommandExplanation")) {
     return new DecorationAccessible(static_cast<QWidget*>(object));
   }
   if (class_name == QLatin1String("Announcer")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+  }
+  // Qt calls a plain frame a border, which the desktop bus reports as a frame: a window, to
+  // Orca, which then drops every focus event inside it as coming from a window not active.
+  if (class_name == QLatin1String("QFrame")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
   }
   return nullptr;
 }

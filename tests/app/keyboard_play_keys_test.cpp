@@ -1,6 +1,7 @@
 // The play screen's keys on the real application: each key leaves the files and the screens
 // exactly as the press it stands for does.
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <map>
 #include <string>
@@ -177,6 +178,33 @@ TEST_F(PlayKeyFlowTest, HelpKeysAskForHelp) {
   type(Qt::ShiftModifier | Qt::Key_Question);
   EXPECT_TRUE(help_screen->isVisible());
   EXPECT_EQ(help.count(), 2);
+  EXPECT_EQ(shown(), "PlayWindow");
+}
+
+// The help is modal: Tab goes round its own controls however far it is pressed, so Space never
+// reaches the table behind it; closing it gives the focus back where it was.
+TEST_F(PlayKeyFlowTest, HelpKeepsTheFocusUntilItCloses) {
+  launch_at_table();
+  type_times(Qt::Key_Tab, 2);
+  QWidget* before_help = focused();
+  ASSERT_NE(before_help, nullptr);
+  const std::string deck_before = file_text("lantern.cfg");
+  auto* help_screen = window->findChild<HelpWindow*>();
+  type(Qt::Key_F1);
+  ASSERT_TRUE(help_screen->isVisible());
+  ASSERT_TRUE(help_screen->isAncestorOf(focused()));
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(focused())->text(QAccessible::Name).isEmpty());
+  for (int tab = 0; tab < 12; ++tab) {
+    type(tab % 3 == 2 ? Qt::ShiftModifier | Qt::Key_Backtab : QKeyCombination(Qt::Key_Tab));
+    ASSERT_TRUE(help_screen->isAncestorOf(focused())) << "after Tab " << tab;
+  }
+  // Space presses the help's control with the ring, never the table's.
+  type(Qt::Key_Space);
+  run_frames(1.0);
+  EXPECT_EQ(file_text("lantern.cfg"), deck_before);
+  if (help_screen->isVisible()) type(Qt::Key_Escape);
+  EXPECT_FALSE(help_screen->isVisible());
+  EXPECT_EQ(focused(), before_help);
   EXPECT_EQ(shown(), "PlayWindow");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/help_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/announcer.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/gesture_picture.h"
 #include "ui/play/play_keys.h"
@@ -48,6 +50,15 @@ QString translated(const char* text) {
 
 QString key_words(const char* text) {
   return QCoreApplication::translate("KeyHelp", text);
+}
+
+// The same keys as plain sentences, for a screen reader: a rich-text table reads as nothing.
+QString key_sentences() {
+  QStringList lines;
+  for (const KeyHelpLine& line : KEY_HELP) {
+    lines.append(QStringLiteral("%1: %2.").arg(key_words(line.keys), key_words(line.does)));
+  }
+  return lines.join(QLatin1Char(' '));
 }
 
 QString key_table() {
@@ -93,6 +104,8 @@ int columns_for(int width) {
 
 HelpWindow::HelpWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("HelpWindow"));
+  setAccessibleName(tr("How to play"));
+  Announcer::say_when_shown(this);
   setFocusPolicy(Qt::StrongFocus);
   if (parent) parent->installEventFilter(this);
   hide();
@@ -125,7 +138,7 @@ void HelpWindow::build_panel() {
   keys_->setObjectName(QStringLiteral("HelpKeys"));
   keys_->setTextFormat(Qt::RichText);
   keys_->setWordWrap(true);
-  keys_->setAccessibleName(tr("Keys"));
+  keys_->setAccessibleName(tr("Keys") + QStringLiteral(": ") + key_sentences());
   cells_.append(keys_);
   scroll_->setWidget(content);
   scroll_->viewport()->installEventFilter(this);
@@ -191,7 +204,31 @@ void HelpWindow::showEvent(QShowEvent* event) {
   }
   lay_out();
   raise();
-  setFocus(Qt::OtherFocusReason);
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && !isAncestorOf(focused) && focused != this) focus_before_ = focused;
+  close_button_->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (focus_before_ && focus_before_->isVisible()) focus_before_->setFocus(Qt::OtherFocusReason);
+  focus_before_.clear();
+}
+
+// Tab and Shift+Tab go round the help's own controls; the table beneath never gets the focus
+// while the player cannot see it.
+bool HelpWindow::focusNextPrevChild(bool next) {
+  QList<QWidget*> controls;
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+      controls.append(widget);
+  }
+  if (controls.isEmpty()) return true;
+  const qsizetype at = controls.indexOf(QApplication::focusWidget());
+  const qsizetype count = controls.size();
+  const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+  controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 // While the help is up it answers every key itself, so no shortcut of the screen beneath acts

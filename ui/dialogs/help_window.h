@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/screen.h"
@@ -11,7 +12,9 @@ class QPushButton;
 class QScrollArea;
 
 // How to work the table, in pictures: laid over the play screen, which stays in view around
-// it. Escape, the Close button and a press outside the panel all ask to close it.
+// it. Escape, the Close button and a press outside the panel all ask to close it. While it is
+// up it keeps the keyboard focus among its own controls, as a modal dialog does, and gives it
+// back on closing to the control that had it.
 class HelpWindow : public Screen {
   Q_OBJECT
 
@@ -26,6 +29,8 @@ class HelpWindow : public Screen {
 
  protected:
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -46,4 +51,5 @@ class HelpWindow : public Screen {
   bool keys_in_a_cell_ = false;
   QLabel* keys_ = nullptr;
   QPushButton* close_button_ = nullptr;
+  QPointer<QWidget> focus_before_;
 };

@@ -352,6 +352,7 @@ void PlayWindow::deck_bar_pressed(const QString& in_name) {
   const platform::Texture image =
       char_data_ ? char_data_->get_texture(in_name.toStdString()) : platform::Texture();
   set_active_deck(in_name, image);
+  announce_active_deck();
   emit change_active_deck(in_name);
 }
 

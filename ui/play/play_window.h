@@ -156,6 +156,8 @@ class PlayWindow : public QWidget {
   void name_discard_pile();
   void name_counters();
   void announce_draw();
+  void announce_shown_discard();
+  void announce_active_deck();
 
   // Pointer handling and animation (play_window_gestures.cpp).
   bool dispatch_pointer(QEvent::Type type, Qt::MouseButton button, QPoint point);

@@ -273,9 +273,11 @@ void PlayWindow::clean_up() {
       break;
     case AnimationKind::ANIMATE_SLIDE_OFF:
       adjust_discards(-1);
+      announce_shown_discard();
       break;
     case AnimationKind::ANIMATE_SLIDE_ON:
       adjust_discards(1);
+      announce_shown_discard();
       break;
     case AnimationKind::ANIMATE_RETURN_DECK:
       break;

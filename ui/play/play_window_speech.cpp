@@ -71,6 +71,7 @@ void PlayWindow::name_deck_pile() {
   } else {
     name = tr("Draw pile, %n cards, tap or drag to draw", nullptr, left);
   }
+  // Its count changes by a draw, which says the count itself.
   deck_pile_->setAccessibleName(name);
 }
 
@@ -78,21 +79,21 @@ void PlayWindow::name_discard_pile() {
   const int size = active_deck_ && deck_ ? deck_->get_discard_count() : 0;
   const CardRecord* shown = size > 0 ? deck_->get_discard_card(discard_index_) : nullptr;
   if (shown == nullptr) {
-    discard_pile_->setAccessibleName(tr("Discard pile, empty"));
+    Announcer::rename(discard_pile_, tr("Discard pile, empty"));
     discard_pile_->setToolTip(QString());
     return;
   }
   const QString words = spoken_words::card(*shown);
-  discard_pile_->setAccessibleName(
-      tr("Discard %1 of %2: %3").arg(discard_index_).arg(size).arg(words));
+  Announcer::rename(discard_pile_,
+                    tr("Discard %1 of %2: %3").arg(discard_index_).arg(size).arg(words));
   discard_pile_->setToolTip(words);
 }
 
 void PlayWindow::name_counters() {
-  deck_curses_->setAccessibleName(tr("Curses in the draw pile: %1").arg(deck_curses_->text()));
-  deck_blesses_->setAccessibleName(tr("Blesses in the draw pile: %1").arg(deck_blesses_->text()));
-  deck_remaining_->setAccessibleName(tr("Cards left to draw: %1").arg(deck_remaining_->text()));
-  active_count_->setAccessibleName(tr("Active cards in play: %1").arg(active_count_->text()));
+  Announcer::rename(deck_curses_, tr("Curses in the draw pile: %1").arg(deck_curses_->text()));
+  Announcer::rename(deck_blesses_, tr("Blesses in the draw pile: %1").arg(deck_blesses_->text()));
+  Announcer::rename(deck_remaining_, tr("Cards left to draw: %1").arg(deck_remaining_->text()));
+  Announcer::rename(active_count_, tr("Active cards in play: %1").arg(active_count_->text()));
 }
 
 // Said at the draw itself, not at the end of the flip, so the words come with the gesture.
@@ -111,6 +112,19 @@ void PlayWindow::announce_draw() {
     line = tr("Drew %1. %n cards left.", nullptr, left).arg(words);
   }
   Announcer::say(this, line);
+}
+
+// Browsing moves no focus, so the card that came into view is said, wherever the focus is.
+void PlayWindow::announce_shown_discard() {
+  Announcer::say(this, discard_pile_->accessibleName());
+}
+
+// The deck bar's button says "active" once its deck is taken; a key or an action may have
+// taken it with the focus elsewhere.
+void PlayWindow::announce_active_deck() {
+  for (DeckButton* button : buttons_) {
+    if (button->is_active()) Announcer::say(this, button->accessibleName());
+  }
 }
 
 void PlayWindow::draw_from_pile() {

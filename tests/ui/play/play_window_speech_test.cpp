@@ -63,7 +63,7 @@ TEST_F(PlaySpeechTest, DrawActionDrawsAsATapDoesAndIsAnnounced) {
   reloaded.load_config("lantern");
   EXPECT_EQ(reloaded.get_discards(), std::vector<int>{DeckData::NULL_CARD});
   EXPECT_EQ(Announcer::of(&window)->last_line(), "Drew null. 19 cards left.");
-  EXPECT_EQ(tool_view(Announcer::of(&window))->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(tool_view(Announcer::of(&window))->role(), QAccessible::Notification);
   finish_animation();
   EXPECT_EQ(name_of(element("DiscardPile")), "Discard 1 of 1: null");
 }
