@@ -145,7 +145,7 @@ TEST_F(FocusFlowTest, AfterAMenuFlowTheFocusIsWhereThePlayerLeftThePlayScreen) {
   ASSERT_EQ(focused_name(), "Preferences");
   type(Qt::Key_Space);
   ASSERT_EQ(shown(), "PrefsWindow");
-  type(Qt::Key_Return);  // Swap Piles, the focused toggle
+  type(Qt::Key_Space);  // Swap Piles, the toggle with the ring
   EXPECT_EQ(shown(), "PrefsWindow");
   EXPECT_TRUE(control("PrefsWindow", "SwapDecks")->isChecked());
   press("PrefsWindow", "DoneButton");
@@ -153,15 +153,50 @@ TEST_F(FocusFlowTest, AfterAMenuFlowTheFocusIsWhereThePlayerLeftThePlayScreen) {
   EXPECT_EQ(focused_name(), "DeckPile");
 }
 
-TEST_F(FocusFlowTest, EnterPressesTheFocusedAnswerNotTheScreensConfirm) {
+// Enter is the screen's default answer wherever the ring is; Space presses the answer with the
+// ring.
+TEST_F(FocusFlowTest, EnterPressesTheScreensDefaultAndSpaceTheAnswerWithTheRing) {
   launch_at_table();
   const std::string stored = file_text("lantern.cfg");
   type(Qt::Key_C);
   type(Qt::ShiftModifier | Qt::Key_Tab);
   ASSERT_EQ(focused_name(), "NoButton");
-  type(Qt::Key_Return);
+  type(Qt::Key_Space);
   EXPECT_EQ(shown(), "PlayWindow");
   EXPECT_EQ(file_text("lantern.cfg"), stored);
+  type(Qt::Key_C);
+  type(Qt::ShiftModifier | Qt::Key_Tab);
+  ASSERT_EQ(focused_name(), "NoButton");
+  type(Qt::Key_Return);
+  EXPECT_EQ(shown(), "PlayWindow");
+  EXPECT_EQ(deck_file("lantern")["deck"][0][0], 1) << "Enter shuffled one curse in";
+}
+
+// A control the mouse pressed keeps the focus, but with no ring around it Space does not press
+// it: the first key only shows the ring.
+TEST_F(FocusFlowTest, SpaceAfterAClickOnlyShowsTheRing) {
+  launch_at_table();
+  open_editor();
+  QAbstractButton* more = nullptr;
+  for (auto* button : screen("EditWindow")->findChildren<QAbstractButton*>()) {
+    if (button->accessibleName() == "One copy more of plus 1") more = button;
+  }
+  ASSERT_NE(more, nullptr);
+  const auto copies = [this] {
+    for (auto* row : screen("EditWindow")->findChildren<QWidget*>()) {
+      if (row->accessibleName().startsWith("plus 1, ")) return row->accessibleName().toStdString();
+    }
+    return std::string();
+  };
+  const std::string before = copies();
+  QTest::mouseClick(more, Qt::LeftButton);
+  const std::string clicked = copies();
+  ASSERT_NE(clicked, before);
+  ASSERT_EQ(focused(), more);
+  type(Qt::Key_Space);
+  EXPECT_EQ(copies(), clicked);
+  type(Qt::Key_Space);
+  EXPECT_NE(copies(), clicked) << "with the ring in sight, Space presses";
 }
 
 TEST_F(FocusFlowTest, EnterNeverResetsADeckButSpaceOnResetDoes) {
@@ -222,7 +257,7 @@ TEST_F(FocusFlowTest, ArrowsWalkTheEditorRows) {
             window->shared_deck().get_card(below)->count + 1);
 }
 
-TEST_F(FocusFlowTest, ArrowsWalkThePerkBoxesAndEnterTicks) {
+TEST_F(FocusFlowTest, ArrowsWalkThePerkBoxesAndSpaceTicks) {
   launch_at_table();
   open_screen("PerksWindow");
   const auto box_place = [this]() -> std::pair<int, int> {
@@ -236,8 +271,10 @@ TEST_F(FocusFlowTest, ArrowsWalkThePerkBoxesAndEnterTicks) {
   type(Qt::Key_Down);
   EXPECT_EQ(box_place().second, 0);
   EXPECT_GT(box_place().first, 0);
-  type(Qt::Key_Return);
-  EXPECT_TRUE(qobject_cast<QCheckBox*>(focused())->isChecked());
+  type(Qt::Key_Space);
+  auto* box = qobject_cast<QCheckBox*>(focused());
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isChecked());
 }
 
 }  // namespace

@@ -181,6 +181,21 @@ TEST_F(PlayKeyFlowTest, HelpKeysAskForHelp) {
   EXPECT_EQ(shown(), "PlayWindow");
 }
 
+// D draws wherever the ring is; Space presses the control with the ring.
+TEST_F(PlayKeyFlowTest, DDrawsWhereverTheRingIsAndSpacePressesTheRingedControl) {
+  launch_at_table();
+  type(Qt::Key_Tab);
+  ASSERT_EQ(focused_name(), "DeckCurses");
+  const std::size_t before = discards_on_disk("lantern").size();
+  type(Qt::Key_D);
+  run_frames(1.0);
+  EXPECT_EQ(discards_on_disk("lantern").size(), before + 1);
+  EXPECT_EQ(focused_name(), "DeckCurses");
+  type(Qt::Key_Space);
+  EXPECT_EQ(shown(), "CurseWindow");
+  EXPECT_EQ(discards_on_disk("lantern").size(), before + 1);
+}
+
 // The help is modal: Tab goes round its own controls however far it is pressed, so Space never
 // reaches the table behind it; closing it gives the focus back where it was.
 TEST_F(PlayKeyFlowTest, HelpKeepsTheFocusUntilItCloses) {

@@ -20,7 +20,7 @@ TEST_F(KeyboardRoundTest, AWholeRoundByKeyboardAlone) {
   ASSERT_EQ(shown(), "TopMenu");
   type(Qt::Key_Return);  // Choose Decks
   ASSERT_EQ(shown(), "ChooseWindow");
-  type(Qt::Key_Return);  // the first roster deck
+  type(Qt::Key_Space);  // the first roster deck
   type(Qt::Key_Right);
   type(Qt::Key_Space);  // the second
   type_times(Qt::ShiftModifier | Qt::Key_Tab, 2);

@@ -10,6 +10,7 @@ class QKeyEvent;
 // event. Kept as data so the keys and their help are read in one place.
 enum class PlayAction {
   DRAW,          // a tap on the deck pile in tap-to-draw mode: draw, with the flip
+  DRAW_ALWAYS,   // the same, whatever control has the focus
   OLDER,         // the shown discard slides aside: one older card comes into view
   NEWER,         // the side card slides back: one newer card
   UNDO_DRAW,     // the shuffle menu's Undo Draw
@@ -30,10 +31,11 @@ struct PlayKey {
   bool repeats = false;
 };
 
-inline constexpr std::array<PlayKey, 23> PLAY_KEYS = {{
+inline constexpr std::array<PlayKey, 24> PLAY_KEYS = {{
     {Qt::Key_Space, PlayAction::DRAW},
     {Qt::Key_Return, PlayAction::DRAW},
     {Qt::Key_Enter, PlayAction::DRAW},
+    {Qt::Key_D, PlayAction::DRAW_ALWAYS},
     {Qt::Key_Left, PlayAction::OLDER, 0, true},
     {Qt::Key_Right, PlayAction::NEWER, 0, true},
     {Qt::ControlModifier | Qt::Key_Z, PlayAction::UNDO_DRAW},
@@ -70,4 +72,4 @@ struct KeyHelpLine {
 };
 
 // Every key of the play screen, then the keys every screen answers.
-extern const std::array<KeyHelpLine, 15> KEY_HELP;
+extern const std::array<KeyHelpLine, 16> KEY_HELP;

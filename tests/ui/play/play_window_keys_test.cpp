@@ -1,5 +1,7 @@
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,22 @@ TEST(PlayKeyTableTest, DigitsNameTheTenPlacesOfTheBarInOrder) {
     ++place;
   }
   EXPECT_EQ(place, PlayWindow::DECK_BUTTONS);
+}
+
+// The help is read from its own table: every key of the play screen must be in it, by the name
+// a player sees on the key.
+TEST(PlayKeyTableTest, TheHelpNamesEveryKeyOfTheTable) {
+  QStringList named;
+  for (const KeyHelpLine& line : KEY_HELP) named.append(QString::fromLatin1(line.keys));
+  const QString help = named.join(QStringLiteral(", "));
+  for (const PlayKey& key : PLAY_KEYS) {
+    if (key.action == PlayAction::DECK_AT) continue;  // "1 to 9, 0"
+    QString name = QKeySequence(key.key).toString(QKeySequence::PortableText);
+    if (name == QLatin1String("Return")) name = QStringLiteral("Enter");
+    if (name == QLatin1String("Esc")) name = QStringLiteral("Escape");
+    EXPECT_TRUE(help.contains(name)) << name.toStdString() << " is not in the help";
+  }
+  EXPECT_TRUE(help.contains("F11"));
 }
 
 // Keys sent to the focused deck pile, as the window delivers them.
