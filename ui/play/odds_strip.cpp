@@ -1,6 +1,7 @@
 #include "ui/play/odds_strip.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,8 +19,10 @@ OddsStrip::OddsStrip(QWidget* parent)
       attack_(DeckOdds::DEFAULT_ATTACK),
       figures_(new OddsFigures(QStringLiteral("Odds"), Qt::Horizontal, this)) {
   setObjectName(QStringLiteral("OddsStrip"));
-  setAccessibleName(tr("Odds of the next attack"));
-  setAccessibleDescription(tr("Tap for the full table of outcomes"));
+  // Its own name: the switch that shows it is "Odds of the next attack".
+  setAccessibleName(tr("Odds strip"));
+  setAccessibleDescription(tr("Enter, Space or a tap for the full table of outcomes"));
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_StyledBackground);
   // Off until switched on, so the figures wait for the first show.
   hide();
@@ -108,6 +111,17 @@ void OddsStrip::setVisible(bool visible) {
   if (visible) apply_text_pixels();
   QWidget::setVisible(visible);
   if (visible && stale_) refresh();
+}
+
+void OddsStrip::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && !event->isAutoRepeat() &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    emit table_asked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void OddsStrip::mouseReleaseEvent(QMouseEvent* event) {

@@ -30,6 +30,7 @@ class OddsStrip : public QWidget {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPushButton* make_step(const char* name, const QString& caption, const QString& spoken);

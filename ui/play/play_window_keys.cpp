@@ -9,6 +9,7 @@
 #include "ui/control_keys.h"
 #include "ui/focus_ring.h"
 #include "ui/play/deck_button.h"
+#include "ui/play/odds_strip.h"
 #include "ui/play/pile_area.h"
 #include "ui/play/play_window.h"
 #include "ui/screen_focus.h"
@@ -29,16 +30,18 @@ void PlayWindow::make_keyboard_controls() {
   ScreenFocus::set_first_control(this, deck_pile_);
 }
 
-// True when the key is taken. A button the ring stood around keeps Space and Enter, which
-// press it; with no ring in sight they draw, as D always does. Every other key of the table is
-// the screen's, the arrows included, which would otherwise move the focus. While the pointer
-// holds a card, the keys wait for it.
+// True when the key is taken. A button or the odds strip the ring stood around keeps Space
+// and Enter, which press it; with no ring in sight they draw, as D always does. Every other key of
+// the table is the screen's, the arrows included, which would otherwise move the focus. While the
+// pointer holds a card, the keys wait for it.
 bool PlayWindow::handle_key(QObject* watched, QKeyEvent* key) {
   const std::optional<PlayKey> found = find_play_key(*key);
   if (!found) return false;
-  auto* button = qobject_cast<QAbstractButton*>(watched);
-  if (found->action == PlayAction::DRAW && button != nullptr &&
-      FocusRing::was_around_before_key(button)) {
+  auto* control = qobject_cast<QWidget*>(watched);
+  const bool presses_itself = qobject_cast<QAbstractButton*>(watched) != nullptr ||
+                              (control != nullptr && watched == odds_strip_);
+  if (found->action == PlayAction::DRAW && presses_itself &&
+      FocusRing::was_around_before_key(control)) {
     return false;
   }
   if (gesture_.is_held() || (key->isAutoRepeat() && !found->repeats)) return true;
