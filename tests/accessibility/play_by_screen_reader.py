@@ -234,7 +234,7 @@ def check_play_screen(reader):
     table = reader.screen("Table")
     for name in ("Wing, active", "Wave", "Lantern"):
         reader.expect_named(table, "the deck button", name, ROLE.PUSH_BUTTON)
-    reader.expect_named(table, "the deck pile", "Draw pile, 19 cards, tap or drag to draw",
+    reader.expect_named(table, "the deck pile", "Draw pile, 19 cards",
                         ROLE.PUSH_BUTTON)
     reader.expect_named(table, "the discard pile", "Discard 2 of 2: null", ROLE.PUSH_BUTTON)
     reader.expect_named(table, "the shown discard", "null")
@@ -260,7 +260,7 @@ def draw_and_hear(reader, table):
     words = pattern.match(line).group(1)
     reader.expect_named(table, "the discard pile after the draw", f"Discard 3 of 3: {words}")
     reader.expect_named(table, "the deck pile after the draw",
-                        "Draw pile, 18 cards, tap or drag to draw")
+                        "Draw pile, 18 cards")
     return words
 
 
@@ -277,7 +277,7 @@ def browse_and_put_on_top(reader, table, drawn):
     table = reader.screen("Table")
     reader.expect_named(table, "the discard pile after putting back", "Discard 2 of 2: null")
     reader.expect_named(table, "the deck pile after putting back",
-                        "Draw pile, 19 cards, tap or drag to draw")
+                        "Draw pile, 19 cards")
 
 
 def tab_through_top_menu(reader, table):

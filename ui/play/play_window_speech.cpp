@@ -29,26 +29,29 @@ void PlayWindow::describe_elements() {
   menu_bar_->setAccessibleName(tr("Decks and menu"));
   icon_grid_->setAccessibleName(tr("Decks at the table"));
   menu_button_->setAccessibleDescription(
-      tr("Choose decks, end the round, edit the deck and set preferences"));
+      tr("M: choose decks, end the round, edit the deck and set preferences"));
   deck_pile_->setAccessibleDescription(
-      tr("Drag its top card onto the discards to draw; drop a discard here for the shuffle "
-         "commands"));
+      tr("Space or D to draw, or drag its top card onto the discards; drop a discard here for "
+         "the shuffle commands"));
   top_deck_->setAccessibleName(tr("Top card of the draw pile, face down"));
   deck_stats_bar_->setAccessibleName(tr("Draw pile counters"));
-  deck_curses_->setAccessibleDescription(tr("Add a curse to this deck"));
-  deck_blesses_->setAccessibleDescription(tr("Add a bless to this deck"));
+  deck_curses_->setAccessibleDescription(tr("C to add a curse to this deck"));
+  deck_blesses_->setAccessibleDescription(tr("B to add a bless to this deck"));
   discard_pile_->setAccessibleDescription(
-      tr("Slide the shown discard aside to look back; drop it on the deck for the shuffle "
-         "commands"));
+      tr("Left and Right to look back and forth, S for the shuffle commands; or slide the shown "
+         "discard aside, and drop it on the deck"));
   side_discard_->setAccessibleDescription(tr("The next newer discard"));
   discard_stats_bar_->setAccessibleName(tr("Discard pile counters"));
   discard_push_->setAccessibleDescription(tr("Show the next older discard"));
   discard_pull_->setAccessibleDescription(tr("Show the next newer discard"));
-  active_count_->setAccessibleDescription(tr("Say how many drawn active cards are still in play"));
+  active_count_->setAccessibleDescription(
+      tr("A to say how many drawn active cards are still in play"));
   unused_active_->setAccessibleName(tr("No active cards in play"));
   drag_card_->setAccessibleName(tr("Moving card"));
   drag_back_->setAccessibleName(tr("Card back"));
-  for (DeckButton* button : buttons_) button->setAccessibleDescription(tr("Make this deck active"));
+  for (DeckButton* button : buttons_) {
+    button->setAccessibleDescription(tr("Make this deck active; 1 to 9 and 0 by its place"));
+  }
 
   deck_pile_->set_actions({{DRAW_ACTION, tr("Draw the top card"), [this] { draw_from_pile(); }}});
   discard_pile_->set_actions({
@@ -67,9 +70,9 @@ void PlayWindow::name_deck_pile() {
   } else if (left == 0) {
     name = tr("Draw pile, empty");
   } else if (left == 1) {
-    name = tr("Draw pile, 1 card, tap or drag to draw");
+    name = tr("Draw pile, 1 card");
   } else {
-    name = tr("Draw pile, %n cards, tap or drag to draw", nullptr, left);
+    name = tr("Draw pile, %n cards", nullptr, left);
   }
   // Its count changes by a draw, which says the count itself.
   deck_pile_->setAccessibleName(name);

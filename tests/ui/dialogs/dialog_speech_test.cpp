@@ -73,6 +73,22 @@ TEST_P(DialogSpeechTest, QuestionsAreSaidWhenShown) {
   }
 }
 
+// A switch says its state itself ("checked"), so its name is the caption without the state
+// the eye reads in it.
+TEST(DialogSpeech, APreferenceSwitchSaysItsStateOnce) {
+  PrefsWindow prefs;
+  prefs.set_swap(true);
+  auto* swap = prefs.findChild<QAbstractButton*>(QStringLiteral("SwapDecks"));
+  ASSERT_NE(swap, nullptr);
+  EXPECT_TRUE(swap->text().endsWith(": On"));
+  QAccessibleInterface* tool = QAccessible::queryAccessibleInterface(swap);
+  EXPECT_EQ(tool->text(QAccessible::Name), "Swap Piles");
+  EXPECT_TRUE(tool->state().checked);
+  prefs.set_swap(false);
+  EXPECT_EQ(tool->text(QAccessible::Name), "Swap Piles");
+  EXPECT_FALSE(tool->state().checked);
+}
+
 // The deck a curse or bless is for is said, though the dialog does not show it.
 TEST(DialogSpeech, CurseAndBlessNameTheirDeck) {
   CurseWindow curse;
