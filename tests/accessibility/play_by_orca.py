@@ -27,6 +27,10 @@ SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s?(\{.*\}|None)?\s*$
 CONTINUATION = "\n" + " " * 18
 # Tab stops tried on the way to a control before giving up.
 MOST_TABS = 40
+# Enter and Escape do nothing for this long after a screen shows (the application's guard
+# against a key meant for the screen before): a rule of the application, not a guess at the
+# machine's speed. Counted from when Orca said the screen, which is after it showed.
+KEY_SETTLE_SECONDS = 0.3 + 0.1
 
 
 class Failure(Exception):
@@ -40,6 +44,7 @@ class Listener:
         self.log_path = os.path.join(scratch, "orca.log")
         self.processes = []
         self.said = []
+        self.heard_at = time.monotonic()
         here = os.path.dirname(os.path.abspath(__file__))
         self.start(["openbox", "--sm-disable"], "openbox")
         self.wait_for("the window manager", self.window_manager_runs)
@@ -107,6 +112,7 @@ class Listener:
             for line in self.said[since:]:
                 found = expression.search(line)
                 if found:
+                    self.heard_at = time.monotonic()
                     return found
             return None
         try:
@@ -117,6 +123,8 @@ class Listener:
 
     def press(self, key, what, pattern):
         """Presses `key` and waits until Orca says what matches pattern."""
+        if key in ("Return", "Escape"):
+            time.sleep(max(0.0, self.heard_at + KEY_SETTLE_SECONDS - time.monotonic()))
         self.read_speech()
         since = len(self.said)
         subprocess.run(["xdotool", "key", key], check=True)
@@ -165,7 +173,7 @@ def play(orca, data_folder):
     orca.press("m", "the menu", r"^Choose Decks push button")
     orca.tab_to("End of Round")
     orca.press("space", "the end-of-round question naming the deck",
-               r"^notification End of round These decks .*\bWing\b")
+               r"^notification End of round\. These decks .*\bWing\b")
     orca.press("Escape", "the menu again", r"push button")
 
     orca.press("m", "the menu", r"^Choose Decks push button")
