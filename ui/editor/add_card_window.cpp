@@ -13,6 +13,7 @@
 #include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/editor/build_card.h"
+#include "ui/announcer.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 
@@ -128,6 +129,7 @@ void AddCardWindow::set_deck(const DeckData& data_in, const platform::Texture& i
   refresh();
 }
 
+// The focus stays on the step button, so the card it made is said rather than looked for.
 void AddCardWindow::step(StepControl& control, bool upward) {
   if (upward) {
     control.stepper.step_up();
@@ -135,6 +137,7 @@ void AddCardWindow::step(StepControl& control, bool upward) {
     control.stepper.step_down();
   }
   refresh();
+  Announcer::say(this, spoken_words::card({0, get_main(), get_left(), get_right()}));
 }
 
 void AddCardWindow::hold(StepControl& control, bool upward) {
