@@ -26,13 +26,20 @@ class ScreenKeysFixture : public KeyboardFixture {
            button->window()->findChild<QWidget*>("EndRoundWindow")->isAncestorOf(button);
   }
 
-  // What a player can press on the shown screen.
+  // The stop of Tab a control is: itself, or for a deck of the chooser's roster, which Tab
+  // takes as one stop and the arrows walk, the roster.
+  QWidget* stop_of(QWidget* control) const {
+    QWidget* roster = window->findChild<QWidget*>(QStringLiteral("DeckGrid"));
+    return roster != nullptr && roster->isAncestorOf(control) ? roster : control;
+  }
+
+  // What a player can press on the shown screen, by stops of Tab.
   std::set<QWidget*> controls_shown() const {
     std::set<QWidget*> controls;
     QWidget* screen = window->visible_screen();
     for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
       if (button->isVisible() && button->isEnabled() && !shows_only(button)) {
-        controls.insert(button);
+        controls.insert(stop_of(button));
       }
     }
     if (screen == play()) {
@@ -44,11 +51,11 @@ class ScreenKeysFixture : public KeyboardFixture {
 
   // The focus from the control it is on through Tab (or Shift+Tab) until it is back there.
   std::vector<QWidget*> tab_round(QKeyCombination key) {
-    std::vector<QWidget*> round{focused()};
+    std::vector<QWidget*> round{stop_of(focused())};
     for (int guard = 0; guard < 200; ++guard) {
       type(key);
-      if (focused() == round.front()) break;
-      round.push_back(focused());
+      if (stop_of(focused()) == round.front()) break;
+      round.push_back(stop_of(focused()));
     }
     return round;
   }
@@ -66,7 +73,7 @@ TEST_P(EveryScreenTest, TabAndShiftTabReachEveryControlOnce) {
   launch_for(GetParam().table);
   open_screen(GetParam().screen);
   const std::set<QWidget*> controls = controls_shown();
-  ASSERT_TRUE(controls.count(focused())) << "starts on " << focused_name();
+  ASSERT_TRUE(controls.count(stop_of(focused()))) << "starts on " << focused_name();
 
   const std::vector<QWidget*> forward = tab_round(Qt::Key_Tab);
   EXPECT_EQ(std::set<QWidget*>(forward.begin(), forward.end()), controls);
@@ -122,6 +129,24 @@ TEST_F(FocusFlowTest, ChooserStartsOnTheFirstRosterDeck) {
   auto* first = qobject_cast<DeckButton*>(focused());
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->get_deck().toStdString(), CharData::ICONS.front());
+}
+
+// The roster is one stop of Tab, wherever the arrows took the focus in it.
+TEST_F(FocusFlowTest, TheRosterIsOneTabStop) {
+  launch_at_table();
+  open_screen("ChooseWindow");
+  QWidget* roster = screen("ChooseWindow")->findChild<QWidget*>("DeckGrid");
+  ASSERT_NE(roster, nullptr);
+  type(Qt::Key_Tab);  // from the roster's first deck, where the screen starts
+  ASSERT_FALSE(roster->isAncestorOf(focused())) << focused_name();
+  QWidget* after = focused();
+  type(Qt::ShiftModifier | Qt::Key_Tab);
+  ASSERT_TRUE(roster->isAncestorOf(focused()));
+  type_times(Qt::Key_Down, 3);
+  type(Qt::Key_Right);
+  ASSERT_TRUE(roster->isAncestorOf(focused()));
+  type(Qt::Key_Tab);
+  EXPECT_EQ(focused(), after);
 }
 
 TEST_F(FocusFlowTest, FocusComesBackToTheCounterThatOpenedTheDialog) {
