@@ -35,14 +35,14 @@ OddsStrip::OddsStrip(QWidget* parent)
   connect(attack_down_, &QPushButton::clicked, this, [this] { step_attack(-1); });
   connect(attack_up_, &QPushButton::clicked, this, [this] { step_attack(1); });
 
-  auto* stepper = new QVBoxLayout;
-  stepper->setContentsMargins(0, 0, 0, 0);
-  stepper->addWidget(attack_up_);
-  stepper->addWidget(attack_label_);
-  stepper->addWidget(attack_down_);
+  stepper_ = new QBoxLayout(QBoxLayout::BottomToTop);
+  stepper_->setContentsMargins(0, 0, 0, 0);
+  stepper_->addWidget(attack_down_);
+  stepper_->addWidget(attack_label_);
+  stepper_->addWidget(attack_up_);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(8, 4, 8, 4);
-  row->addLayout(stepper, 0);
+  row->addLayout(stepper_, 0);
   row->addWidget(figures_, 1);
   set_attack(attack_);
 }
@@ -53,6 +53,16 @@ QPushButton* OddsStrip::make_step(const char* name, const QString& caption, cons
   button->setAccessibleName(spoken);
   ControlKeys::attach(button);
   return button;
+}
+
+// A strip too low for the two steps above each other puts them either side of the attack.
+void OddsStrip::resizeEvent(QResizeEvent* event) {
+  const QMargins around = layout()->contentsMargins();
+  const int column = attack_up_->sizeHint().height() + attack_label_->sizeHint().height() +
+                     attack_down_->sizeHint().height() + 2 * stepper_->spacing() + around.top() +
+                     around.bottom();
+  stepper_->setDirection(height() >= column ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
+  QWidget::resizeEvent(event);
 }
 
 void OddsStrip::show_odds_of(const Deck* deck) {
@@ -102,9 +112,11 @@ void OddsStrip::apply_text_pixels() {
   figures_->set_text_pixels(applied_pixels_);
   setStyleSheet(theme::compact_control_rules() +
                 QStringLiteral("#OddsStrip { background: rgba(0, 0, 0, 70); border-radius: 8px; }"
-                               "QLabel, QPushButton { color: %2; font-size: %1px; }")
+                               "QLabel, QPushButton { color: %2; font-size: %1px; }"
+                               "QPushButton { min-width: %3px; min-height: %3px; }")
                     .arg(applied_pixels_)
-                    .arg(theme::text_colour().name()));
+                    .arg(theme::text_colour().name())
+                    .arg(theme::SMALLEST_TARGET));
 }
 
 void OddsStrip::setVisible(bool visible) {

@@ -125,6 +125,7 @@ void PlayWindow::build_menu_bar() {
   help_button_ = new PlayButton(QStringLiteral("HelpButton"), tr("?"), menu_bar_);
   help_button_->setToolTip(tr("How to play"));
   help_button_->setAccessibleName(tr("How to play"));
+  help_button_->setMinimumSize(theme::SMALLEST_TARGET, theme::SMALLEST_TARGET);
   connect(help_button_, &QPushButton::clicked, this, &PlayWindow::show_help);
   save_notice_ = make_label(QStringLiteral("SaveNotice"), tr("Changes are not being saved"), this);
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

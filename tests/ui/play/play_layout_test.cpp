@@ -91,6 +91,26 @@ TEST_F(PlayLayoutTest, TheHelpButtonCollidesWithNothingOnTheTable) {
   }
 }
 
+// Every control of the table, the odds strip's included, is a target a pointer can hit: 24 by
+// 24 pixels in the smallest window.
+TEST_F(PlayLayoutTest, EveryControlIsATargetInTheSmallestWindow) {
+  window.set_odds_shown(true);
+  show_deck("lantern");
+  window.resize(play::MIN_SIZE);
+  // As the event loop would, before the player sees the window.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (const QAbstractButton* control : window.findChildren<QAbstractButton*>()) {
+    if (!control->isVisible()) continue;
+    EXPECT_GE(control->width(), 24) << control->objectName().toStdString();
+    EXPECT_GE(control->height(), 24) << control->objectName().toStdString();
+  }
+  // And whole: the strip's steps fit inside it rather than being cut off.
+  const QWidget* strip = element("OddsStrip");
+  for (const char* name : {"OddsAttackUp", "OddsAttackDown"}) {
+    EXPECT_TRUE(strip->rect().contains(element(name)->geometry())) << name;
+  }
+}
+
 TEST_F(PlayLayoutTest, CounterIconsStayReadableInTheSmallestWindow) {
   window.resize(play::MIN_SIZE);
   for (const char* name : {"DeckCurses", "DeckBlesses", "ActiveCount"}) {
