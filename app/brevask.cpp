@@ -151,6 +151,7 @@ void Brevask::start_up() {
   load_config();
   update_decks();
   load_odds_view();
+  load_motion_view();
 }
 
 void Brevask::load_config() {

@@ -181,6 +181,8 @@ class Brevask : public QWidget {
   void choose_first_decks();
   void show_help();
   void help_done();
+  void load_motion_view();
+  void reduce_motion_switched(bool reduce);
   void keep_window();
 
   // Exercise driver (brevask_driver.cpp)

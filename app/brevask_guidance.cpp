@@ -17,6 +17,19 @@ void Brevask::connect_guidance_flows() {
   connect(play_window, &PlayWindow::choose_decks, this, &Brevask::choose_first_decks);
   connect(play_window, &PlayWindow::show_help, this, &Brevask::show_help);
   connect(help_window, &HelpWindow::help_done, this, &Brevask::help_done);
+  connect(help_window, &HelpWindow::reduce_motion_switched, this, &Brevask::reduce_motion_switched);
+}
+
+void Brevask::load_motion_view() {
+  const auto path = ViewState::path();
+  const bool reduce = path && ViewState::load(*path).reduce_motion;
+  play_window->set_reduce_motion(reduce);
+  help_window->set_reduce_motion(reduce);
+}
+
+void Brevask::reduce_motion_switched(bool reduce) {
+  play_window->set_reduce_motion(reduce);
+  ViewState::change([reduce](ViewState& view) { view.reduce_motion = reduce; });
 }
 
 void Brevask::choose_first_decks() {

@@ -51,6 +51,7 @@ ViewState ViewState::load(const std::filesystem::path& file) {
   state.odds_shown = settings.get_bool(SECTION, "odds_shown", false);
   state.odds_attack =
       std::clamp(settings.get_int(SECTION, "odds_attack", DEFAULT_ATTACK), MIN_ATTACK, MAX_ATTACK);
+  state.reduce_motion = settings.get_bool(SECTION, "reduce_motion", false);
   return state;
 }
 
@@ -68,5 +69,6 @@ bool ViewState::save(const std::filesystem::path& file) const {
   settings.set(SECTION, "help_seen", help_seen);
   settings.set(SECTION, "odds_shown", odds_shown);
   settings.set(SECTION, "odds_attack", odds_attack);
+  settings.set(SECTION, "reduce_motion", reduce_motion);
   return settings.save(file);
 }

@@ -223,4 +223,34 @@ TEST_F(PlayKeyFlowTest, HelpKeepsTheFocusUntilItCloses) {
   EXPECT_EQ(shown(), "PlayWindow");
 }
 
+// Reduce motion, switched on the help screen: a drawn card lands at the first frame, the choice
+// is kept in the view file only, and read back at the next start.
+TEST_F(PlayKeyFlowTest, ReduceMotionLandsCardsAtOnceAndIsRemembered) {
+  launch_at_table();
+  const std::string settings = file_text("brevask.cfg");
+  type(Qt::Key_F1);
+  auto* help_screen = window->findChild<HelpWindow*>();
+  auto* toggle = help_screen->findChild<QAbstractButton*>(QStringLiteral("ReduceMotion"));
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->isChecked());
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_EQ(read_json("brevask_view.cfg")["View"]["reduce_motion"], true);
+  type(Qt::Key_Escape);
+  const std::size_t before = discards_on_disk("lantern").size();
+  type(Qt::Key_D);
+  EXPECT_TRUE(play()->is_animating());
+  window->advance_frame(1.0 / 60.0);
+  EXPECT_FALSE(play()->is_animating()) << "the card landed at the first frame";
+  EXPECT_EQ(discards_on_disk("lantern").size(), before + 1);
+  EXPECT_EQ(file_text("brevask.cfg"), settings);
+
+  window.reset();
+  launch();
+  type(Qt::Key_F1);
+  toggle = window->findChild<HelpWindow*>()->findChild<QAbstractButton*>("ReduceMotion");
+  EXPECT_TRUE(toggle->isChecked());
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_EQ(read_json("brevask_view.cfg")["View"]["reduce_motion"], false);
+}
+
 }  // namespace

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -144,9 +146,22 @@ void HelpWindow::build_panel() {
   scroll_->viewport()->installEventFilter(this);
   column->addWidget(scroll_, 1);
 
+  motion_toggle_ = dialog_layout::make_button("ReduceMotion", tr("Reduce motion"), panel_);
+  motion_toggle_->setCheckable(true);
+  motion_toggle_->setChecked(reduce_motion_);
+  motion_toggle_->setAccessibleDescription(tr("Cards land at once instead of flying and flipping"));
+  // Toggled, not clicked, so a screen reader's toggle action switches it too.
+  connect(motion_toggle_, &QPushButton::toggled, this, &HelpWindow::reduce_motion_switched);
+
   close_button_ = dialog_layout::make_button("HelpClose", tr("Close"), panel_);
   close_button_->setAccessibleDescription(tr("Back to the table"));
-  column->addWidget(close_button_, 0, Qt::AlignHCenter);
+  // One row, so the help's own pictures and keys keep the panel's height.
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(motion_toggle_);
+  buttons->addWidget(close_button_);
+  buttons->addStretch();
+  column->addLayout(buttons);
   connect(close_button_, &QPushButton::clicked, this, &HelpWindow::help_done);
 }
 
@@ -207,6 +222,13 @@ void HelpWindow::showEvent(QShowEvent* event) {
   QWidget* focused = QApplication::focusWidget();
   if (focused != nullptr && !isAncestorOf(focused) && focused != this) focus_before_ = focused;
   close_button_->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::set_reduce_motion(bool reduce) {
+  reduce_motion_ = reduce;
+  if (motion_toggle_ == nullptr) return;
+  const QSignalBlocker told(motion_toggle_);
+  motion_toggle_->setChecked(reduce);
 }
 
 void HelpWindow::hideEvent(QHideEvent* event) {

@@ -23,9 +23,11 @@ class HelpWindow : public Screen {
 
   // Null until the help was first shown.
   QWidget* panel() const { return panel_; }
+  void set_reduce_motion(bool reduce);
 
  signals:
   void help_done();
+  void reduce_motion_switched(bool reduce);
 
  protected:
   bool event(QEvent* event) override;
@@ -51,5 +53,7 @@ class HelpWindow : public Screen {
   bool keys_in_a_cell_ = false;
   QLabel* keys_ = nullptr;
   QPushButton* close_button_ = nullptr;
+  QPushButton* motion_toggle_ = nullptr;
+  bool reduce_motion_ = false;
   QPointer<QWidget> focus_before_;
 };

@@ -67,6 +67,8 @@ class PlayWindow : public QWidget {
   void set_save_notice(bool shown);
   // The odds strip of the next attack, off until switched on; the controller keeps the choice.
   void set_odds_shown(bool shown);
+  // Cards land at once: every movement and flip ends at the next frame.
+  void set_reduce_motion(bool reduce) { reduce_motion_ = reduce; }
   void set_odds_attack(int attack);
   int odds_attack() const;
 
@@ -238,6 +240,7 @@ class PlayWindow : public QWidget {
   QPushButton* odds_button_ = nullptr;
   OddsStrip* odds_strip_ = nullptr;
   bool odds_shown_ = false;
+  bool reduce_motion_ = false;
 
   QWidget* drag_card_ = nullptr;
   CardFace* drag_face_ = nullptr;
