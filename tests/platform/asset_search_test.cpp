@@ -40,6 +40,27 @@ TEST(AssetPlacesTest, OnlyProgramsOfTheBuildTreeLookInIt) {
   EXPECT_TRUE(AssetPlaces::of_this_process().build_dir.has_value());
 }
 
+// The build tree is found from the program's own folder: its top holds CMake's cache and the
+// drawn images, a few folders up at most.
+TEST(AssetPlacesTest, TheBuildTreeIsFoundAboveTheProgram) {
+  const fs::path root =
+      fs::temp_directory_path() / ("brevask_build_near_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "tree/assets/images");
+  fs::create_directories(root / "tree/tests/ui/deep/deeper");
+  fs::create_directories(root / "no_cache/assets/images");
+  fs::create_directories(root / "no_images/app");
+  std::ofstream(root / "tree/CMakeCache.txt") << "";
+  std::ofstream(root / "no_images/CMakeCache.txt") << "";
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "tree/app"), root / "tree/assets/images");
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "tree/tests/ui/"), root / "tree/assets/images");
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "tree/tests/ui/deep/deeper"), std::nullopt);
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "no_cache/app"), std::nullopt);
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "no_images/app"), std::nullopt);
+  EXPECT_EQ(AssetPlaces::build_images_near("/usr/games"), std::nullopt);
+  fs::remove_all(root);
+}
+
 // Four image folders under one temporary root, each with a manifest of two images.
 class AssetSearchTest : public ::testing::Test {
  protected:
