@@ -193,6 +193,21 @@ def check_fields(args):
             fail(f"{deb} has the version {field(deb, 'Version')}")
 
 
+def check_uninstall(args, scratch):
+    """make uninstall's script removes every file the install wrote below DESTDIR."""
+    stage = os.path.join(scratch, "stage")
+    staged = dict(os.environ, DESTDIR=stage)
+    run(["cmake", "--install", args.build_dir, "--prefix", "/usr/local"], env=staged)
+    check_tree(stage, "usr/local")
+    manifest = os.path.join(args.build_dir, "install_manifest.txt")
+    script = os.path.join(os.path.dirname(__file__), "..", "scripts", "uninstall")
+    run([script, manifest], env=staged)
+    left = [os.path.join(folder, name) for folder, folders, names in os.walk(stage)
+            for name in names + folders]
+    if left:
+        fail(f"uninstall left {len(left)} entries below DESTDIR, such as {left[0]}")
+
+
 def runs(args):
     check_fields(args)
     with tempfile.TemporaryDirectory(prefix="brevask_package_") as scratch:
@@ -208,6 +223,7 @@ def runs(args):
         check_tree(prefix, "")
         check_program_runs(os.path.join(prefix, "games/brevask"),
                            os.path.join(scratch, "prefix_run"))
+        check_uninstall(args, scratch)
     print("check_package: the packages and the installed prefix both run with their card art")
 
 
