@@ -227,26 +227,38 @@ def runs(args):
     print("check_package: the packages and the installed prefix both run with their card art")
 
 
-# Tags lintian may still tell as information, each with why it stays. Anything else fails.
-ACCEPTED_INFORMATION = {
+# What lintian may still tell as information, by tag and the start of its context, each with
+# why it stays. Anything else fails the check.
+ACCEPTED_INFORMATION = [
     # The tests pack the debug build, compiled without the optimiser that _FORTIFY_SOURCE
     # needs; the release build (make package) has the checked functions.
-    "hardening-no-fortify-functions",
-}
+    ("hardening-no-fortify-functions", ""),
+    # Not a word of ours: the optimiser stores the " more" of the missing-images message as the
+    # four bytes " mor" and an "e", and lintian reads the four.
+    ("spelling-error-in-binary", "mor more"),
+]
+
+
+def accepted(line):
+    words = line.split(maxsplit=3)
+    if words[0] != "I:" or len(words) < 3:
+        return False
+    context = words[3] if len(words) > 3 else ""
+    return any(words[2] == tag and context.startswith(start)
+               for tag, start in ACCEPTED_INFORMATION)
 
 
 def lintian(args):
     debs = list(package_files(args.packages, args.package_version).values())
-    result = subprocess.run(["lintian", "-EvIL", "+pedantic", "--no-tag-display-limit", *debs],
+    result = subprocess.run(["lintian", "-EvIL", "+pedantic", "--tag-display-limit", "0", *debs],
                             capture_output=True, text=True)
-    findings = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:",
-                                                                           "P:", "X:")]
-    unaccepted = [line for line in findings
-                  if not (line.startswith("I:") and line.split()[2] in ACCEPTED_INFORMATION)]
-    if unaccepted or result.returncode not in (0,):
+    findings = [line for line in result.stdout.splitlines()
+                if line[:2] in ("E:", "W:", "I:", "P:", "X:")]
+    unaccepted = [line for line in findings if not accepted(line)]
+    if unaccepted or result.returncode != 0:
         fail("lintian finds:\n" + "\n".join(unaccepted or [result.stdout + result.stderr]))
-    print("check_package: lintian is clean; information kept: " +
-          (", ".join(sorted({line.split()[2] for line in findings})) or "none"))
+    print("check_package: lintian finds no error or warning; information it still gives:\n  " +
+          ("\n  ".join(findings) or "none"))
 
 
 def description_texts(component, language):
