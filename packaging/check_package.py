@@ -21,7 +21,7 @@ import tempfile
 import zlib
 from xml.etree import ElementTree
 
-APP_ID = "org.brevask.Brevask"
+APP_ID = "org.brevask.brevask"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
 # Decks chosen for the picture, so the deck pile shows a card back and the discard a face.
 SETTINGS = {"Decks": {"version": 2, "deck_list": ["lantern", "anchor", "monsters"],
