@@ -1,8 +1,10 @@
 #include "platform/asset_search.h"
+#include "platform/assets.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <unistd.h>
@@ -164,6 +166,32 @@ TEST_F(AssetSearchTest, NothingFoundNamesEveryFolderTried) {
   for (const fs::path& folder : search.tried)
     EXPECT_NE(problem.find(folder.string()), std::string::npos) << folder;
   EXPECT_NE(problem.find("BREVASK_ASSET_DIR"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A packed image stands for the image it was made from, so models that name "fire.png" find it
+// in a folder that holds only the packed files; the halved twin names nothing of its own.
+TEST(AssetsListingTest, APackedImageIsListedUnderItsOwnName) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("brevask_assets_listing_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const char* name : {"fire.png.brvp", "fire.png.half.brvp", "ice.png.half.brvp", "wind.png"})
+    std::ofstream(folder / name) << "x";
+  const std::unordered_set<std::string> names = platform::Assets::files_in(folder);
+  EXPECT_EQ(names,
+            (std::unordered_set<std::string>{"fire.png", "fire.png.brvp", "fire.png.half.brvp",
+                                             "ice.png.half.brvp", "wind.png"}));
+  const fs::path root_before = platform::Assets::root();
+  platform::Assets::set_root(folder);
+  EXPECT_TRUE(platform::Assets::exists("fire.png"));
+  EXPECT_TRUE(platform::Assets::exists("wind.png"));
+  EXPECT_FALSE(platform::Assets::exists("ice.png"));
+  platform::Assets::set_root(root_before);
+  fs::remove_all(folder);
 }
 
 }  // namespace
