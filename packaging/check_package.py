@@ -13,6 +13,7 @@ import glob
 import gzip
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -208,11 +209,27 @@ def check_uninstall(args, scratch):
         fail(f"uninstall left {len(left)} entries below DESTDIR, such as {left[0]}")
 
 
+def check_copyright(root):
+    """The copyright file names our licence and the font the badges are drawn from, with years:
+    lintian checks its form, not that the font is there."""
+    with open(os.path.join(root, "usr/share/doc/brevask/copyright")) as text:
+        copyright = text.read()
+    words = " ".join(copyright.split())
+    for needed in ("License: GPL-3.0-or-later", "Noto Color Emoji", "License: OFL-1.1",
+                   "SIL OPEN FONT LICENSE Version 1.1", "usr/share/brevask/images/wh_*"):
+        if needed not in words:
+            fail(f"the copyright file does not say {needed!r}")
+    for stanza in copyright.split("\n\n"):
+        if stanza.startswith("Files:") and not re.search(r"Copyright: \d{4}", stanza):
+            fail(f"a copyright stanza gives no year: {stanza.splitlines()[0]}")
+
+
 def runs(args):
     check_fields(args)
     with tempfile.TemporaryDirectory(prefix="brevask_package_") as scratch:
         root = unpacked(args, scratch)
         check_tree(root, "usr")
+        check_copyright(root)
         version = check_program_runs(os.path.join(root, "usr/games/brevask"),
                                      os.path.join(scratch, "deb_run"))
         if version.splitlines()[0] != f"brevask {args.version}":
