@@ -31,6 +31,8 @@
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/edit_window.h"
 #include "ui/focus_ring.h"
+#include "ui/history/draw_log_window.h"
+#include "ui/history/history_window.h"
 #include "ui/play/kept_file_notice.h"
 #include "ui/play/odds_table_window.h"
 #include "ui/play/play_window.h"
@@ -75,6 +77,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   connect_guidance_flows();
   connect_driver();
   start_up();
+  connect_history_flows();
   // Every press and key passes here before any screen sees it.
   guard = new PressGuard([this] { return visible_screen(); }, this);
   QCoreApplication::instance()->installEventFilter(guard);
@@ -105,6 +108,8 @@ void Brevask::create_screens() {
   perks_window = new PerksWindow(this);
   perks_fail_window = new PerksFailWindow(this);
   odds_table_window = new OddsTableWindow(this);
+  history_window = new HistoryWindow(this);
+  draw_log_window = new DrawLogWindow(this);
   for (QWidget* screen : screens()) screen->setVisible(screen == play_window);
   new ScreenFocus(screens(), this);
   new FocusRing(this);
@@ -135,10 +140,10 @@ void Brevask::create_screens() {
 
 // The order in which the exercise driver looks for the visible screen.
 QList<QWidget*> Brevask::screens() const {
-  return {play_window,      choose_window, edit_window,       add_card_window,
-          top_menu,         shuffle_menu,  curse_window,      bless_window,
-          reset_window,     prefs_window,  active_window,     none_end_window,
-          end_round_window, perks_window,  perks_fail_window, odds_table_window};
+  return {play_window,       choose_window,   edit_window,      add_card_window, top_menu,
+          shuffle_menu,      curse_window,    bless_window,     reset_window,    prefs_window,
+          active_window,     none_end_window, end_round_window, perks_window,    perks_fail_window,
+          odds_table_window, history_window,  draw_log_window};
 }
 
 void Brevask::start_up() {
@@ -159,6 +164,8 @@ void Brevask::start_up() {
   load_config();
   update_decks();
   load_odds_view();
+  // What start-up itself wrote (a deck dealt for the first time) is where the history starts.
+  open_history();
 }
 
 void Brevask::load_config() {
@@ -224,6 +231,7 @@ void Brevask::change_active_deck(const QString& in_name) {
   active_window->set_class_icon(active_icon());
   save_config();
   init_perks_for_active_deck();
+  record_step(StepKind::DECK_SWITCHED);
 }
 
 platform::Texture Brevask::active_icon() const {

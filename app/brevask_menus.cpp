@@ -46,6 +46,7 @@ void Brevask::choose_done(const QStringList& new_list) {
   save_config();
   update_decks();
   play_window->check_active();
+  record_step(StepKind::DECKS_CHOSEN, std::nullopt, static_cast<int>(deck_list.size()));
   play_window->show();
 }
 
@@ -71,6 +72,8 @@ void Brevask::end_round(const QStringList& to_do) {
   end_round_window->hide();
   hold_active_deck = active_deck;
   shuffle_to_do = to_do;
+  pending_shuffle_kind = StepKind::END_OF_ROUND;
+  round_deck_count = static_cast<int>(to_do.size());
   shuffle_handler();
 }
 
@@ -113,5 +116,6 @@ void Brevask::prefs_done() {
     changed = true;
   }
   if (changed) save_config();
+  record_step(StepKind::PREFERENCES);
   switch_screen(prefs_window, play_window);
 }

@@ -1,6 +1,7 @@
 // The pile commands: the shuffle menu, curse and bless, the active-card count and the
 // end-of-round shuffle queue.
 #include "app/brevask.h"
+#include "model/draw_log.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
 #include "ui/dialogs/curse_window.h"
@@ -36,8 +37,11 @@ void Brevask::save_and_show(int index) {
 void Brevask::draw_cards(int count) {
   if (!active_deck) return;
   for (int i = 0; i < count; ++i) {
+    const DrawOdds odds = DrawLog::next_card_odds(deck);
     deck.draw_card();
     deck.save_config();
+    const CardRecord* drawn = deck.get_discard_card(deck.get_discard_count());
+    record_step(StepKind::DRAW, drawn ? std::optional<CardRecord>(*drawn) : std::nullopt, 0, odds);
   }
   play_window->set_decks(0);
 }
@@ -72,12 +76,16 @@ bool Brevask::shuffle_action() {
 void Brevask::shuffle() {
   shuffle_menu->hide();
   hold_active_deck = active_deck;
-  if (!shuffle_action()) play_window->show();
+  pending_shuffle_kind = StepKind::SHUFFLE;
+  if (shuffle_action()) return;
+  record_step(StepKind::SHUFFLE, std::nullopt, deck.get_draw_count());
+  play_window->show();
 }
 
 void Brevask::shuffle_partial() {
   shuffle_menu->hide();
   hold_active_deck = active_deck;
+  pending_shuffle_kind = StepKind::SHUFFLE_PARTIAL;
   if (deck.get_discard_count() > 0) {
     const int index = play_window->get_drag_index();
     if (deck.has_active(index)) {
@@ -86,14 +94,17 @@ void Brevask::shuffle_partial() {
     }
     deck.shuffle(index);
     save_and_show(0);
+    record_step(StepKind::SHUFFLE_PARTIAL, std::nullopt, deck.get_draw_count());
   }
   play_window->show();
 }
 
 void Brevask::undo_discard() {
   if (deck.get_discard_count() > 0) {
+    const CardRecord card = *deck.get_discard_card(deck.get_discard_count());
     deck.undo_discard();
     save_and_show(0);
+    record_step(StepKind::UNDO_DRAW, card);
   }
   switch_screen(shuffle_menu, play_window);
 }
@@ -101,11 +112,16 @@ void Brevask::undo_discard() {
 void Brevask::put_back(void (Deck::*put)(int)) {
   if (deck.get_discard_count() > 0) {
     int index = play_window->get_drag_index();
+    const CardRecord* card = deck.get_discard_card(index);
+    const std::optional<CardRecord> moved_card =
+        card ? std::optional<CardRecord>(*card) : std::nullopt;
     (deck.*put)(index);
     deck.save_config();
     // What the drag left in view: the card just older than the one that left.
     if (index > 1) --index;
     play_window->set_decks(index);
+    record_step(put == &Deck::put_on_top ? StepKind::PUT_ON_TOP : StepKind::PUT_ON_BOTTOM,
+                moved_card);
   }
   switch_screen(shuffle_menu, play_window);
 }
@@ -129,12 +145,14 @@ void Brevask::show_curse() {
 void Brevask::curse_yes() {
   deck.add_card(DeckData::NULL_CURSE);
   save_and_show(0);
+  record_step(StepKind::CURSE);
   switch_screen(curse_window, play_window);
 }
 
 void Brevask::curse_sixth() {
   deck.add_card_top_sixth(DeckData::NULL_CURSE);
   save_and_show(0);
+  record_step(StepKind::CURSE_SIXTH);
   switch_screen(curse_window, play_window);
 }
 
@@ -149,6 +167,7 @@ void Brevask::show_bless() {
 void Brevask::bless_yes() {
   deck.add_card(DeckData::DOUBLE_BLESS);
   save_and_show(0);
+  record_step(StepKind::BLESS);
   switch_screen(bless_window, play_window);
 }
 
@@ -167,6 +186,7 @@ void Brevask::active_done(int count) {
   active_window->hide();
   play_window->set_active_count(count);
   if (!active_shuffle) {
+    record_step(StepKind::ACTIVE_COUNT, std::nullopt, deck.get_active_count());
     play_window->show();
     return;
   }
@@ -185,5 +205,10 @@ void Brevask::shuffle_handler() {
   }
   active_deck = hold_active_deck;
   update_active_deck();
+  // A shuffle waits for the active-card dialog and an end of round for each deck's: the step
+  // is whole only once the queue is done.
+  record_step(
+      pending_shuffle_kind, std::nullopt,
+      pending_shuffle_kind == StepKind::END_OF_ROUND ? round_deck_count : deck.get_draw_count());
   play_window->show();
 }

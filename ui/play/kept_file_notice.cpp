@@ -39,6 +39,20 @@ void KeptFileNotice::tell(const QString& deck_name, const QString& kept_file,
                     : tr("The deck file of %1 could not be read, so a fresh deck was dealt. "
                          "The old file is kept as %2.")
                           .arg(deck_name, kept_file));
+  show_notes();
+}
+
+void KeptFileNotice::tell_history_kept(const QString& kept_file) {
+  notes_.append(kept_file.isEmpty()
+                    ? tr("Part of the history could not be read, so those steps cannot be taken "
+                         "back. Play goes on.")
+                    : tr("Part of the history could not be read, so those steps cannot be taken "
+                         "back. Play goes on; the file is kept in the history folder as %1.")
+                          .arg(kept_file));
+  show_notes();
+}
+
+void KeptFileNotice::show_notes() {
   text_->setText(text());
   setAccessibleName(text());
   style_once();

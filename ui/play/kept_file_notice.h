@@ -18,12 +18,16 @@ class KeptFileNotice : public QWidget {
 
   // `deck_name` as the player reads it; `kept_file` the name the old file now has.
   void tell(const QString& deck_name, const QString& kept_file, bool composition_kept);
+  // A file of the history that could not be read was set aside as `kept_file` (empty when it
+  // could only be removed).
+  void tell_history_kept(const QString& kept_file);
   QString text() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void show_notes();
   void dismiss();
   void style_once();
   void place();

@@ -13,6 +13,8 @@ enum class PlayAction {
   OLDER,         // the shown discard slides aside: one older card comes into view
   NEWER,         // the side card slides back: one newer card
   UNDO_DRAW,     // the shuffle menu's Undo Draw
+  TAKE_BACK,     // the Take back button: the newest change of the table taken back
+  REDO,          // what was taken back done again
   SHUFFLE_MENU,  // the shown discard dropped on the deck pile
   CURSE,         // the curse counter
   BLESS,         // the bless counter
@@ -30,13 +32,16 @@ struct PlayKey {
   bool repeats = false;
 };
 
-inline constexpr std::array<PlayKey, 23> PLAY_KEYS = {{
+inline constexpr std::array<PlayKey, 26> PLAY_KEYS = {{
     {Qt::Key_Space, PlayAction::DRAW},
     {Qt::Key_Return, PlayAction::DRAW},
     {Qt::Key_Enter, PlayAction::DRAW},
     {Qt::Key_Left, PlayAction::OLDER, 0, true},
     {Qt::Key_Right, PlayAction::NEWER, 0, true},
-    {Qt::ControlModifier | Qt::Key_Z, PlayAction::UNDO_DRAW},
+    {Qt::Key_U, PlayAction::UNDO_DRAW},
+    {Qt::ControlModifier | Qt::Key_Z, PlayAction::TAKE_BACK},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, PlayAction::REDO},
+    {Qt::ControlModifier | Qt::Key_Y, PlayAction::REDO},
     {Qt::Key_S, PlayAction::SHUFFLE_MENU},
     {Qt::Key_C, PlayAction::CURSE},
     {Qt::Key_B, PlayAction::BLESS},
@@ -70,4 +75,4 @@ struct KeyHelpLine {
 };
 
 // Every key of the play screen, then the keys every screen answers.
-extern const std::array<KeyHelpLine, 15> KEY_HELP;
+extern const std::array<KeyHelpLine, 16> KEY_HELP;

@@ -84,12 +84,18 @@ QRect PlayLayout::menu_button() const {
 }
 
 // The row under the menu button is free down to the save notice, and the deck icon grid ends
-// left of that column: the help's square takes the row's left end, the odds switch the rest.
+// left of that column: the help's square takes the row's left end, the take-back's square
+// the next place, the odds switch the rest.
 QRect PlayLayout::help_button() const {
   const QRect row = row_under_menu();
   const int side =
-      std::min({scaled(play::HELP_BUTTON_SIDE, scale_), row.height(), row.width() / 3});
+      std::min({scaled(play::HELP_BUTTON_SIDE, scale_), row.height(), row.width() / 4});
   return QRect(row.left(), row.top(), std::max(1, side), std::max(1, side));
+}
+
+QRect PlayLayout::take_back_button() const {
+  const QRect help = help_button();
+  return help.translated(help.width() + margin_ / 2, 0);
 }
 
 QRect PlayLayout::invitation() const {
@@ -179,7 +185,7 @@ QRect PlayLayout::row_under_menu() const {
 
 QRect PlayLayout::odds_button() const {
   const QRect row = row_under_menu();
-  const int left = help_button().right() + 1 + margin_ / 2;
+  const int left = take_back_button().right() + 1 + margin_ / 2;
   return QRect(left, row.top(), std::max(0, row.right() + 1 - left), row.height());
 }
 

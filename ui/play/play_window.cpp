@@ -126,6 +126,12 @@ void PlayWindow::build_menu_bar() {
   help_button_->setToolTip(tr("How to play"));
   help_button_->setAccessibleName(tr("How to play"));
   connect(help_button_, &QPushButton::clicked, this, &PlayWindow::show_help);
+  take_back_button_ = new PlayButton(QStringLiteral("TakeBackButton"), tr("\u21b6"), menu_bar_);
+  take_back_button_->setToolTip(tr("Take back the newest change (Ctrl+Z)"));
+  take_back_button_->setAccessibleName(tr("Take back"));
+  take_back_button_->setAccessibleDescription(
+      tr("Puts the table back exactly as it was before the newest change"));
+  connect(take_back_button_, &QPushButton::clicked, this, &PlayWindow::take_back);
   save_notice_ = make_label(QStringLiteral("SaveNotice"), tr("Changes are not being saved"), this);
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   set_text_colour(save_notice_, theme::accent_colour());
@@ -231,6 +237,7 @@ void PlayWindow::apply_layout() {
   icon_grid_->setGeometry(layout.icon_grid());
   menu_button_->setGeometry(layout.menu_button());
   help_button_->setGeometry(layout.help_button());
+  take_back_button_->setGeometry(layout.take_back_button());
   lay_out_invitation(layout);
   save_notice_->setGeometry(layout.save_notice());
 
@@ -275,9 +282,9 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   if (counter_pixels == font_pixels_.width() && label_pixels == font_pixels_.height()) return;
   font_pixels_ = QSize(counter_pixels, label_pixels);
   const QFont counter_font = font_of(this, counter_pixels, true);
-  for (QWidget* counter :
-       std::initializer_list<QWidget*>{deck_remaining_, discard_count_, deck_empty_, deck_curses_,
-                                       deck_blesses_, active_count_, help_button_})
+  for (QWidget* counter : std::initializer_list<QWidget*>{
+           deck_remaining_, discard_count_, deck_empty_, deck_curses_, deck_blesses_, active_count_,
+           help_button_, take_back_button_})
     counter->setFont(counter_font);
   const QFont label_font = font_of(this, label_pixels, false);
   for (QWidget* label : std::initializer_list<QWidget*>{menu_button_, discard_push_, discard_pull_,

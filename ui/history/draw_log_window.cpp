@@ -1,0 +1,161 @@
+#include "ui/history/draw_log_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "model/char_data.h"
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/dialogs/dialog_layout.h"
+#include "ui/image_store.h"
+#include "ui/play/card_face.h"
+#include "ui/spoken_words.h"
+#include "ui/theme.h"
+
+namespace {
+
+constexpr QSize LOG_CARD{42, 60};
+constexpr int ICON_SIDE = 36;
+
+QString signed_number(double value, int decimals) {
+  const QString number = QString::number(value, 'f', decimals);
+  return value > 0 ? QStringLiteral("+") + number : number;
+}
+
+QString summary_of(const DrawLog::DeckLog& deck) {
+  const QString name = QString::fromStdString(CharData::display_name(deck.name));
+  return DrawLogWindow::tr("%1: %n cards drawn.", nullptr, deck.draws).arg(name) +
+         QLatin1Char(' ') +
+         DrawLogWindow::tr("Misses: %1 drawn, %2 expected.")
+             .arg(deck.misses.drawn)
+             .arg(QString::number(deck.misses.expected, 'f', 1)) +
+         QLatin1Char(' ') +
+         DrawLogWindow::tr("Doubles: %1 drawn, %2 expected.")
+             .arg(deck.doubles.drawn)
+             .arg(QString::number(deck.doubles.expected, 'f', 1)) +
+         QLatin1Char(' ') +
+         DrawLogWindow::tr("Sum of modifiers: %1 drawn, %2 expected.")
+             .arg(signed_number(deck.modifiers.drawn, 0),
+                  signed_number(deck.modifiers.expected, 1));
+}
+
+}  // namespace
+
+DrawLogWindow::DrawLogWindow(QWidget* parent) : Screen(parent) {
+  setObjectName(QStringLiteral("DrawLogWindow"));
+  build_unless_deferred();
+}
+
+void DrawLogWindow::build() {
+  QVBoxLayout* column = dialog_layout::make_screen(this, "DrawLogWindow");
+  setAccessibleName(tr("Draw log"));
+  column->addWidget(dialog_layout::make_title(tr("Draw log of this scenario"), this));
+  empty_note_ =
+      dialog_layout::make_prompt(tr("No deck has drawn since the scenario started."), this);
+  column->addWidget(empty_note_);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("DrawLogList"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  list_ = new QVBoxLayout(content);
+  list_->addStretch();
+  scroll->setWidget(content);
+  column->addWidget(scroll, 1);
+
+  auto* buttons = new QHBoxLayout;
+  QPushButton* fresh = dialog_layout::make_button("NewScenario", tr("New Scenario"), this);
+  fresh->setAccessibleDescription(tr("Clears this log; the history keeps every step"));
+  connect(fresh, &QPushButton::clicked, this, &DrawLogWindow::new_scenario);
+  QPushButton* back = dialog_layout::make_button("DrawLogBack", tr("Back"), this);
+  connect(back, &QPushButton::clicked, this, &DrawLogWindow::draw_log_done);
+  buttons->addStretch();
+  buttons->addWidget(fresh);
+  buttons->addWidget(back);
+  buttons->addStretch();
+  column->addLayout(buttons);
+  bind_dialog_keys(this, back, nullptr);
+}
+
+QWidget* DrawLogWindow::deck_panel(int index) {
+  while (static_cast<int>(panels_.size()) <= index) {
+    auto* panel = new QWidget(list_->parentWidget());
+    panel->setObjectName(QStringLiteral("DeckLog"));
+    auto* layout = new QVBoxLayout(panel);
+    auto* heading = new QLabel(panel);
+    heading->setObjectName(QStringLiteral("DeckLogHeading"));
+    layout->addWidget(heading);
+    auto* cards = new QWidget(panel);
+    cards->setObjectName(QStringLiteral("DeckLogCards"));
+    auto* grid = new QGridLayout(cards);
+    grid->setSpacing(theme::SPACING / 2);
+    layout->addWidget(cards);
+    auto* summary = dialog_layout::make_prompt(QString(), panel);
+    summary->setObjectName(QStringLiteral("DeckLogSummary"));
+    layout->addWidget(summary);
+    list_->insertWidget(static_cast<int>(panels_.size()), panel);
+    panels_.push_back(panel);
+  }
+  return panels_[static_cast<std::size_t>(index)];
+}
+
+void DrawLogWindow::fill_panel(QWidget* panel, const DrawLog::DeckLog& deck,
+                               const platform::Texture& icon, const DeckData& deck_data) {
+  auto* heading = panel->findChild<QLabel*>(QStringLiteral("DeckLogHeading"));
+  const QString name = QString::fromStdString(CharData::display_name(deck.name));
+  heading->setText(name);
+  heading->setPixmap(
+      ImageStore::shared().image({icon, QSize(ICON_SIDE, ICON_SIDE), devicePixelRatioF()}));
+  heading->setAccessibleName(name);
+  auto* cards = panel->findChild<QWidget*>(QStringLiteral("DeckLogCards"));
+  auto* grid = static_cast<QGridLayout*>(cards->layout());
+  // The log of a deck is rebuilt whole each time the screen opens: it is read, never changed.
+  while (QLayoutItem* item = grid->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  int place = 0;
+  for (const DrawLog::Entry& entry : deck.entries) {
+    QWidget* shown = nullptr;
+    if (entry.kind == DrawLog::Entry::Kind::SHUFFLE) {
+      auto* mark = new QLabel(tr("Shuffled"), cards);
+      mark->setObjectName(QStringLiteral("ShuffleMark"));
+      mark->setAlignment(Qt::AlignCenter);
+      shown = mark;
+    } else {
+      auto* face = new CardFace(cards);
+      face->setObjectName(QStringLiteral("DrawnCard"));
+      face->setFixedSize(LOG_CARD);
+      face->set_card(entry.card, deck_data);
+      face->set_class_icon(icon);
+      const QString words = spoken_words::card(entry.card);
+      face->setToolTip(words);
+      face->setAccessibleName(words);
+      shown = face;
+    }
+    grid->addWidget(shown, place / CARDS_PER_ROW, place % CARDS_PER_ROW);
+    ++place;
+  }
+  auto* summary = panel->findChild<QLabel*>(QStringLiteral("DeckLogSummary"));
+  summary->setText(summary_of(deck));
+}
+
+void DrawLogWindow::set_log(const DrawLog& log, const std::vector<platform::Texture>& icons,
+                            const DeckData& deck_data) {
+  ensure_built();
+  summaries_.clear();
+  for (std::size_t i = 0; i < log.decks.size(); ++i) {
+    QWidget* panel = deck_panel(static_cast<int>(i));
+    fill_panel(panel, log.decks[i], i < icons.size() ? icons[i] : std::nullopt, deck_data);
+    summaries_.append(summary_of(log.decks[i]));
+    panel->show();
+  }
+  for (std::size_t i = log.decks.size(); i < panels_.size(); ++i) panels_[i]->hide();
+  empty_note_->setVisible(log.decks.empty());
+}
+
+QStringList DrawLogWindow::summaries() const {
+  return summaries_;
+}
