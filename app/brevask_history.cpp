@@ -78,35 +78,13 @@ void Brevask::moved(History::Move move, const StepFacts& facts, bool back) {
   }
 }
 
-void Brevask::apply_stored_preferences(const AppSettings& stored) {
-  if (stored.tap_to_draw != tap_to_draw) {
-    tap_to_draw = stored.tap_to_draw;
-    play_window->set_tap_to_draw(tap_to_draw);
-  }
-  if (stored.swap != swap_decks) {
-    swap_decks = stored.swap;
-    play_window->swap_decks(swap_decks);
-  }
-  if (stored.qv_icons != use_qv_icons) {
-    use_qv_icons = stored.qv_icons;
-    deck_data.swap_qv_icons(use_qv_icons);
-    perks.set_qv_icons(use_qv_icons);
-    play_window->redraw_icons();
-  }
-  if (stored.qv_perks != use_qv_perks) {
-    use_qv_perks = stored.qv_perks;
-    deck_data.swap_qv_perks(use_qv_perks);
-    perks.swap_qv_perks(use_qv_perks);
-  }
-}
-
 // No file is written here: every file already holds what the step left, and the shared deck is
 // read from its file even when the play screen shows that deck already.
 void Brevask::reload_from_files() {
   const auto path = AppSettings::path();
   const AppSettings stored =
       (path ? AppSettings::load(*path) : std::nullopt).value_or(AppSettings{});
-  apply_stored_preferences(stored);
+  apply_preferences(stored);
   deck_list.clear();
   for (const std::string& name : stored.deck_list) deck_list.append(QString::fromStdString(name));
   active_deck = stored.active_deck

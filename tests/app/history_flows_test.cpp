@@ -24,6 +24,7 @@ class HistoryFlowTest : public EditorFlowFixture {
   // What the table of steps below presses.
   using AppFlowTest::browse_to;
   using AppFlowTest::choose;
+  using AppFlowTest::drag_deck_card_to_discard;
   using AppFlowTest::drop_shown_discard_on_deck;
   using AppFlowTest::press_deck_bar;
   using AppTest::press;
@@ -123,6 +124,7 @@ void shuffle_menu(HistoryFlowTest& test, const char* command) {
 }
 
 const StepCase STEP_CASES[] = {
+    {"DrawByDrag", [](HistoryFlowTest& t) { t.drag_deck_card_to_discard(); }},
     {"Draw", [](HistoryFlowTest& t) { t.window->draw_cards(1); }},
     {"FullShuffleAfterTheActiveCount",
      [](HistoryFlowTest& t) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/char_data.h"
+#include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/image_store.h"
@@ -42,6 +43,11 @@ QString summary_of(const DrawLog::DeckLog& deck) {
 }
 
 }  // namespace
+
+void DrawLogWindow::test_tick(platform::Random&) {
+  ConsoleLog::write_line(QStringLiteral("DrawLogWindow: Back"));
+  emit draw_log_done();
+}
 
 DrawLogWindow::DrawLogWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("DrawLogWindow"));

@@ -12,6 +12,9 @@ class DeckData;
 class QGridLayout;
 class QLabel;
 class QVBoxLayout;
+namespace platform {
+class Random;
+}
 
 // What each deck drew this scenario: every card in order, by picture and in words, with the
 // shuffles marked, and under it the drawn against the expected. Starting a new scenario clears
@@ -23,6 +26,10 @@ class DrawLogWindow : public Screen {
   static constexpr int CARDS_PER_ROW = 10;
 
   explicit DrawLogWindow(QWidget* parent = nullptr);
+
+  // The exercise driver never opens this screen, since taking steps back would undo what it
+  // soaks; should it be shown, a tick leaves it.
+  void test_tick(platform::Random& rando_in);
 
   // `icons` holds the roster icon of each deck of `log`, in the same order.
   void set_log(const DrawLog& log, const std::vector<platform::Texture>& icons,

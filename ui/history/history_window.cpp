@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/announcer.h"
+#include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/image_store.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr int ICON_SIDE = 40;
 
 }  // namespace
+
+void HistoryWindow::test_tick(platform::Random&) {
+  ConsoleLog::write_line(QStringLiteral("HistoryWindow: Back"));
+  emit history_done();
+}
 
 HistoryWindow::HistoryWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("HistoryWindow"));

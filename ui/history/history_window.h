@@ -9,6 +9,9 @@
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+namespace platform {
+class Random;
+}
 class QWidget;
 
 // The history of the table, newest step first, each in words with its deck's icon. Tapping a
@@ -24,6 +27,10 @@ class HistoryWindow : public Screen {
   };
 
   explicit HistoryWindow(QWidget* parent = nullptr);
+
+  // The exercise driver never opens this screen, since taking steps back would undo what it
+  // soaks; should it be shown, a tick leaves it.
+  void test_tick(platform::Random& rando_in);
 
   // `rows` newest first; `redo_count` steps taken back can still be redone.
   void set_steps(const std::vector<Row>& rows, int redo_count);
