@@ -52,7 +52,8 @@ ExerciseRun::ExerciseRun(Brevask& window, long ticks, std::optional<std::uint64_
       play_window_(window.findChild<PlayWindow*>()),
       ticks_(ticks),
       seed_(seed.value_or(clock_seed())),
-      soak_rando_(seed_ + SOAK_SEED_OFFSET) {}
+      soak_rando_(seed_ + SOAK_SEED_OFFSET),
+      history_soak_(window, soak_rando_, [this](const QString& line) { remember(line); }) {}
 
 void ExerciseRun::remember(const QString& line) {
   recent_lines_.append(line);
@@ -90,12 +91,16 @@ int ExerciseRun::run() {
     QCoreApplication::processEvents();
     if (const auto why = find_violation()) return fail(tick, *why);
     plan_release();
+    const bool table_idle = window_.visible_screen() == play_window_ && release_in_ < 0;
+    if (const auto why = history_soak_.after_tick(table_idle)) return fail(tick, *why);
   }
   ConsoleLog::set_sink({});
   const double seconds = static_cast<double>(wall_clock.elapsed()) / 1000.0;
-  std::printf("exercise: %ld ticks in %.1f s (%.0f ticks/s), seed %llu, no violation\n", ticks_,
-              seconds, seconds > 0 ? static_cast<double>(ticks_) / seconds : 0.0,
-              static_cast<unsigned long long>(seed_));
+  std::printf(
+      "exercise: %ld ticks in %.1f s (%.0f ticks/s), seed %llu, no violation; %d take-backs, %d "
+      "of them redone\n",
+      ticks_, seconds, seconds > 0 ? static_cast<double>(ticks_) / seconds : 0.0,
+      static_cast<unsigned long long>(seed_), history_soak_.take_backs(), history_soak_.redos());
   return 0;
 }
 
