@@ -58,6 +58,16 @@ bool append_to(const std::filesystem::path& path, const std::string& text) {
   return ::close(fd) == 0 && written;
 }
 
+// Cuts a record that a crash left without its line end off the file, so that the next record
+// starts a line of its own; the bytes of the whole records.
+std::uintmax_t complete_bytes(const std::filesystem::path& path) {
+  std::optional<std::string> bytes;
+  if (!read_file_bytes(path, bytes) || !bytes) return 0;
+  const std::size_t complete = bytes->rfind('\n') + 1;
+  if (complete != bytes->size()) ::truncate(path.c_str(), static_cast<off_t>(complete));
+  return complete;
+}
+
 }  // namespace
 
 std::vector<std::uint64_t> HistoryLog::segment_numbers() const {
@@ -95,9 +105,7 @@ bool HistoryLog::read(std::vector<Segment>& segments) {
     }
     // Only the newest segment is still appended to, so only it can end in a cut-short record.
     const std::size_t complete = bytes->rfind('\n') + 1;
-    if (complete != bytes->size() && number == numbers.back()) {
-      ::truncate(segment_path(number).c_str(), static_cast<off_t>(complete));
-    }
+    if (number == numbers.back()) complete_bytes(segment_path(number));
     segments.push_back({number, split_lines(bytes->substr(0, complete))});
   }
   return all_read;
@@ -117,13 +125,22 @@ std::optional<std::string> HistoryLog::last_line() const {
 
 bool HistoryLog::append(const std::string& line) {
   std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  std::vector<std::uint64_t> numbers = segment_numbers();
-  std::uint64_t number = numbers.empty() ? 1 : numbers.back();
-  const bool full =
-      !numbers.empty() && std::filesystem::file_size(segment_path(number), error) >= SEGMENT_BYTES;
-  if (full) ++number;
-  if (!append_to(segment_path(number), line + "\n")) return false;
+  if (!current_) {
+    std::filesystem::create_directories(folder_, error);
+    const std::vector<std::uint64_t> numbers = segment_numbers();
+    current_ = numbers.empty() ? 1 : numbers.back();
+    current_bytes_ = complete_bytes(segment_path(*current_));
+  }
+  const bool full = current_bytes_ >= SEGMENT_BYTES;
+  if (full) {
+    ++*current_;
+    current_bytes_ = 0;
+  }
+  if (!append_to(segment_path(*current_), line + "\n")) {
+    current_.reset();
+    return false;
+  }
+  current_bytes_ += line.size() + 1;
   if (full) keep_within_budget();
   return true;
 }
@@ -139,6 +156,7 @@ void HistoryLog::keep_within_budget() {
 }
 
 std::optional<std::string> HistoryLog::set_aside(std::uint64_t number) {
+  current_.reset();
   const auto path = segment_path(number);
   std::error_code error;
   for (int copy = 0; copy < MOST_KEPT_COPIES; ++copy) {
@@ -154,6 +172,7 @@ std::optional<std::string> HistoryLog::set_aside(std::uint64_t number) {
 }
 
 bool HistoryLog::rewrite(const std::vector<std::string>& lines) {
+  current_.reset();
   const std::vector<std::uint64_t> numbers = segment_numbers();
   const std::uint64_t number = numbers.empty() ? 1 : numbers.back() + 1;
   std::string text;

@@ -48,6 +48,10 @@ class HistoryLog {
   void keep_within_budget();
 
   std::filesystem::path folder_;
+  // The segment appended to and its size, known after the first append: a draw's record then
+  // costs one write, without a look at the folder.
+  std::optional<std::uint64_t> current_;
+  std::uintmax_t current_bytes_ = 0;
 };
 
 }  // namespace platform

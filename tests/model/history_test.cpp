@@ -193,6 +193,11 @@ TEST_F(HistoryTest, DropsARecordCutShortAndAppendsOnALineOfItsOwn) {
   const fs::path segment = data_dir.file("history") / "000001.log";
   std::ofstream(segment, std::ios::app) << R"({"record":"move","posi)";
   open();
+  save("web.cfg", 2);
+  step(StepKind::DRAW, "web");  // appended before the log is read
+  EXPECT_EQ(history->newest_position(), 2);
+  EXPECT_EQ(history->take_back(), History::Move::DONE);
+  open();
   EXPECT_EQ(history->newest_position(), 1);
   EXPECT_EQ(history->take_set_aside_note(), std::nullopt);
   EXPECT_EQ(history->take_back(), History::Move::DONE);
