@@ -1,5 +1,7 @@
 // The history of the table: every change the player makes becomes a step, which the Take back
 // button, its keys and the history screen take back and redo; and the draw log of the scenario.
+#include <algorithm>
+
 #include "app/app_settings.h"
 #include "app/brevask.h"
 #include "model/draw_log.h"
@@ -109,8 +111,9 @@ void Brevask::tell_set_aside_history() {
 
 void Brevask::fill_history_window() {
   std::vector<HistoryWindow::Row> rows;
-  for (int position = history->newest_position(); position >= history->oldest_position();
-       --position) {
+  const int newest = history->newest_position();
+  const int oldest = std::max(history->oldest_position(), newest - HistoryWindow::MOST_ROWS + 1);
+  for (int position = newest; position >= oldest; --position) {
     const HistoryStep* step = history->step_at(position);
     if (step == nullptr) break;
     rows.push_back(

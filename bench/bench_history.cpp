@@ -141,6 +141,7 @@ void BM_TenThousandSteps(benchmark::State& state) {
         static_cast<double>(later.newest_position() - later.oldest_position() + 1);
   }
 }
-BENCHMARK(BM_TenThousandSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Once: its ten thousand durable saves take a while on a busy disk.
+BENCHMARK(BM_TenThousandSteps)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

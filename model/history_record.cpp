@@ -1,14 +1,25 @@
 #include "model/history_record.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+// Every record is one line of JSON with short keys, since a long history holds many thousands:
+// "r" the record's type, "n" its position, "s" a step's facts ("k" kind, "d" deck, "c" card, "v"
+// number, "o" odds) and "f" its files ("p" name, "b" and "a" the fingerprints before and after,
+// "l" the changed lines as [at, removed, added], or "t" the whole text of the side that is a
+// file when the other is none).
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Chances are kept to four places: the log's sums need no more, and it keeps lines short.
+double rounded(double chance) {
+  return std::round(chance * 10'000.0) / 10'000.0;
+}
 
 constexpr std::array<std::pair<HistoryRecord::Type, const char*>, 3> TYPE_NAMES = {{
     {HistoryRecord::Type::STEP, "step"},
@@ -90,13 +101,13 @@ Json file_json(const FileDelta& file) {
   Json hunks = Json::array();
   for (const text_delta::Hunk& hunk : file.lines)
     hunks.push_back({hunk.at, hunk.removed, hunk.added});
-  Json json{{"file", file.file_name},
-            {"before", fingerprint_json(file.before)},
-            {"after", fingerprint_json(file.after)}};
+  Json json{{"p", file.file_name},
+            {"b", fingerprint_json(file.before)},
+            {"a", fingerprint_json(file.after)}};
   if (file.before && file.after) {
-    json["lines"] = std::move(hunks);
+    json["l"] = std::move(hunks);
   } else {
-    json["text"] = file.whole_text;
+    json["t"] = file.whole_text;
   }
   return json;
 }
@@ -111,15 +122,15 @@ bool lines_from(const Json& value, std::vector<std::string>& lines) {
 }
 
 std::optional<FileDelta> file_from(const Json& json) {
-  if (!json.is_object() || !json.contains("file") || !json["file"].is_string()) return std::nullopt;
+  if (!json.is_object() || !json.contains("p") || !json["p"].is_string()) return std::nullopt;
   FileDelta file;
-  file.file_name = json["file"].get<std::string>();
-  if (!fingerprint_from(json.value("before", Json()), file.before) ||
-      !fingerprint_from(json.value("after", Json()), file.after))
+  file.file_name = json["p"].get<std::string>();
+  if (!fingerprint_from(json.value("b", Json()), file.before) ||
+      !fingerprint_from(json.value("a", Json()), file.after))
     return std::nullopt;
   if (!file.before && !file.after) return std::nullopt;
   if (file.before && file.after) {
-    const Json& hunks = json.value("lines", Json());
+    const Json& hunks = json.value("l", Json());
     if (!hunks.is_array()) return std::nullopt;
     for (const Json& hunk : hunks) {
       if (!hunk.is_array() || hunk.size() != 3 || !hunk[0].is_number_integer()) return std::nullopt;
@@ -129,7 +140,7 @@ std::optional<FileDelta> file_from(const Json& json) {
       file.lines.push_back(std::move(read));
     }
   } else {
-    const Json& text = json.value("text", Json());
+    const Json& text = json.value("t", Json());
     if (!text.is_string()) return std::nullopt;
     file.whole_text = text.get<std::string>();
   }
@@ -137,27 +148,30 @@ std::optional<FileDelta> file_from(const Json& json) {
 }
 
 Json facts_json(const StepFacts& facts) {
-  Json json{{"kind", name_of(KIND_NAMES, facts.kind)}, {"deck", facts.deck}};
+  Json json{{"k", name_of(KIND_NAMES, facts.kind)}, {"d", facts.deck}};
   if (facts.card) {
-    json["card"] = {facts.card->count, facts.card->main, facts.card->left, facts.card->right};
+    json["c"] = {facts.card->count, facts.card->main, facts.card->left, facts.card->right};
   }
-  json["number"] = facts.number;
-  if (facts.odds) json["odds"] = {facts.odds->miss, facts.odds->doubled, facts.odds->modifier};
+  if (facts.number != 0) json["v"] = facts.number;
+  if (facts.odds) {
+    json["o"] = {rounded(facts.odds->miss), rounded(facts.odds->doubled),
+                 rounded(facts.odds->modifier)};
+  }
   return json;
 }
 
 std::optional<StepFacts> facts_from(const Json& json) {
   if (!json.is_object()) return std::nullopt;
   StepFacts facts;
-  const auto kind = value_of(KIND_NAMES, json.value("kind", Json()));
-  if (!kind || !json.value("deck", Json()).is_string()) return std::nullopt;
+  const auto kind = value_of(KIND_NAMES, json.value("k", Json()));
+  if (!kind || !json.value("d", Json()).is_string()) return std::nullopt;
   facts.kind = *kind;
-  facts.deck = json["deck"].get<std::string>();
-  if (const auto number = json.find("number"); number != json.end()) {
+  facts.deck = json["d"].get<std::string>();
+  if (const auto number = json.find("v"); number != json.end()) {
     if (!number->is_number_integer()) return std::nullopt;
     facts.number = number->get<int>();
   }
-  if (const Json& card = json.value("card", Json()); !card.is_null()) {
+  if (const Json& card = json.value("c", Json()); !card.is_null()) {
     if (!card.is_array() || card.size() != 4) return std::nullopt;
     for (const Json& value : card) {
       if (!value.is_number_integer()) return std::nullopt;
@@ -165,7 +179,7 @@ std::optional<StepFacts> facts_from(const Json& json) {
     facts.card =
         CardRecord{card[0].get<int>(), card[1].get<int>(), card[2].get<int>(), card[3].get<int>()};
   }
-  if (const Json& odds = json.value("odds", Json()); !odds.is_null()) {
+  if (const Json& odds = json.value("o", Json()); !odds.is_null()) {
     if (!odds.is_array() || odds.size() != 3) return std::nullopt;
     for (const Json& value : odds) {
       if (!value.is_number()) return std::nullopt;
@@ -178,12 +192,12 @@ std::optional<StepFacts> facts_from(const Json& json) {
 }  // namespace
 
 std::string HistoryRecord::encode() const {
-  Json json{{"record", name_of(TYPE_NAMES, type)}, {"position", position}};
+  Json json{{"r", name_of(TYPE_NAMES, type)}, {"n", position}};
   if (step) {
-    json["facts"] = facts_json(step->facts);
+    json["s"] = facts_json(step->facts);
     Json files = Json::array();
     for (const FileDelta& file : step->files) files.push_back(file_json(file));
-    json["files"] = std::move(files);
+    json["f"] = std::move(files);
   }
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -192,16 +206,16 @@ std::optional<HistoryRecord> HistoryRecord::decode(const std::string& line) {
   const Json json = Json::parse(line, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   HistoryRecord record;
-  const auto type = value_of(TYPE_NAMES, json.value("record", Json()));
-  const Json& position = json.value("position", Json());
+  const auto type = value_of(TYPE_NAMES, json.value("r", Json()));
+  const Json& position = json.value("n", Json());
   if (!type || !position.is_number_integer() || position.get<long long>() < 0 ||
       position.get<long long>() > 1'000'000'000)
     return std::nullopt;
   record.type = *type;
   record.position = position.get<int>();
   if (record.type != Type::STEP) return record;
-  const auto facts = facts_from(json.value("facts", Json()));
-  const Json& files = json.value("files", Json());
+  const auto facts = facts_from(json.value("s", Json()));
+  const Json& files = json.value("f", Json());
   if (!facts || !files.is_array() || record.position < 1) return std::nullopt;
   HistoryStep step{*facts, {}};
   for (const Json& file : files) {

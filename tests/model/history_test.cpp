@@ -191,7 +191,7 @@ TEST_F(HistoryTest, DropsARecordCutShortAndAppendsOnALineOfItsOwn) {
   save("web.cfg", 1);
   step(StepKind::DRAW, "web");
   const fs::path segment = data_dir.file("history") / "000001.log";
-  std::ofstream(segment, std::ios::app) << R"({"record":"move","posi)";
+  std::ofstream(segment, std::ios::app) << R"({"r":"move","n)";
   open();
   save("web.cfg", 2);
   step(StepKind::DRAW, "web");  // appended before the log is read

@@ -26,6 +26,9 @@ class HistoryWindow : public Screen {
     platform::Texture icon;
   };
 
+  // The newest steps listed; Take back reaches the older ones step by step.
+  static constexpr int MOST_ROWS = 200;
+
   explicit HistoryWindow(QWidget* parent = nullptr);
 
   // The exercise driver never opens this screen, since taking steps back would undo what it
