@@ -38,7 +38,8 @@ void Brevask::record_step(StepKind kind, std::optional<CardRecord> card, int num
                           std::optional<DrawOdds> odds) {
   if (!history) return;
   const StepFacts facts{kind, active_deck.value_or(QString()).toStdString(), card, number, odds};
-  if (history->record(facts)) Announcer::say(this, step_words::of(facts));
+  // The play screen says a draw itself, with the cards left.
+  if (history->record(facts) && kind != StepKind::DRAW) Announcer::say(this, step_words::of(facts));
 }
 
 bool Brevask::take_back(int steps) {

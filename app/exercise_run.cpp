@@ -22,6 +22,7 @@ namespace {
 constexpr double SECONDS_PER_TICK_LIMIT = 10.0;
 // The driver's generator takes the seed itself and the shared deck's the next number.
 constexpr std::uint64_t SOAK_SEED_OFFSET = 2;
+constexpr std::uint64_t HISTORY_SEED_OFFSET = 3;
 
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -53,7 +54,8 @@ ExerciseRun::ExerciseRun(Brevask& window, long ticks, std::optional<std::uint64_
       ticks_(ticks),
       seed_(seed.value_or(clock_seed())),
       soak_rando_(seed_ + SOAK_SEED_OFFSET),
-      history_soak_(window, soak_rando_, [this](const QString& line) { remember(line); }) {}
+      history_soak_(window, seed_ + HISTORY_SEED_OFFSET,
+                    [this](const QString& line) { remember(line); }) {}
 
 void ExerciseRun::remember(const QString& line) {
   recent_lines_.append(line);

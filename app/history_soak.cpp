@@ -8,9 +8,19 @@
 #include "model/history.h"
 #include "platform/atomic_files.h"
 #include "platform/data_dir.h"
+#include "ui/play/play_window.h"
 
-HistorySoak::HistorySoak(Brevask& window, platform::Random& rando, Note note)
-    : window_(window), rando_(rando), note_(std::move(note)) {}
+HistorySoak::HistorySoak(Brevask& window, std::uint64_t seed, Note note)
+    : window_(window), rando_(seed), note_(std::move(note)) {}
+
+// The stored preferences come back with the files, tap-to-draw among them; the soak's own mode
+// of the moment, never saved, stays.
+bool HistorySoak::move(bool back, int steps) {
+  const bool tap_to_draw = window_.findChild<PlayWindow*>()->is_tap_to_draw();
+  const bool moved = back ? window_.take_back(steps) : window_.redo(steps);
+  window_.use_tap_to_draw(tap_to_draw);
+  return moved;
+}
 
 HistorySoak::Files HistorySoak::table_files() {
   Files files;
@@ -69,14 +79,14 @@ std::optional<std::string> HistorySoak::take_back_some() {
   const int steps = rando_.uniform(1, reachable);
   const bool redo = rando_.uniform(0, 1) == 1;
   note_(QStringLiteral("soak: take back %1 steps%2").arg(steps).arg(redo ? " and redo" : ""));
-  if (!window_.take_back(steps)) return "taking back " + std::to_string(steps) + " steps failed";
+  if (!move(true, steps)) return "taking back " + std::to_string(steps) + " steps failed";
   ++take_backs_;
   if (auto why = expect_files_of(from - steps, "a take-back")) return why;
   if (!redo) {
     went_back_to_ = from - steps;
     return std::nullopt;
   }
-  if (!window_.redo(steps)) return "redoing " + std::to_string(steps) + " steps failed";
+  if (!move(false, steps)) return "redoing " + std::to_string(steps) + " steps failed";
   ++redos_;
   return expect_files_of(from, "a redo");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,7 +24,9 @@ class HistorySoak {
   using Files = std::map<std::string, std::string>;
   using Note = std::function<void(const QString&)>;
 
-  HistorySoak(Brevask& window, platform::Random& rando, Note note);
+  // Its choices come from a generator of its own, so the rest of the soak plays as it would
+  // without it.
+  HistorySoak(Brevask& window, std::uint64_t seed, Note note);
 
   // After every tick; `may_act` while the table is shown and nothing is held. A violation, or
   // nothing.
@@ -36,9 +39,10 @@ class HistorySoak {
   std::optional<std::string> check_redo_dropped(int newest);
   std::optional<std::string> take_back_some();
   std::optional<std::string> expect_files_of(int position, const char* after_what) const;
+  bool move(bool back, int steps);
 
   Brevask& window_;
-  platform::Random& rando_;
+  platform::Random rando_;
   Note note_;
   // The files of the table when the history last stood at each of its newest positions.
   std::map<int, Files> files_at_;

@@ -13,6 +13,7 @@
 #include "ui/announcer.h"
 #include "ui/history/draw_log_window.h"
 #include "ui/history/history_window.h"
+#include "ui/history/step_words.h"
 
 namespace {
 
@@ -98,7 +99,10 @@ TEST_P(EveryStepTest, IsTakenBackAndRedoneByteForByteAlsoAfterARestart) {
   ASSERT_NE(after, before) << "the step changed no file";
   const int steps = newest() - start;
   ASSERT_GE(steps, 1);
-  EXPECT_FALSE(last_said().isEmpty());
+  const StepFacts newest_facts = window->table_history()->step_at(newest())->facts;
+  if (newest_facts.kind != StepKind::DRAW) {
+    EXPECT_EQ(last_said(), step_words::of(newest_facts));
+  }
 
   ASSERT_TRUE(window->take_back(steps));
   EXPECT_EQ(table_files(), before);
