@@ -199,7 +199,7 @@ class Brevask : public QWidget {
   // The one place where a change of the table becomes a step of the history.
   void record_step(StepKind kind, std::optional<CardRecord> card = std::nullopt, int number = 0,
                    std::optional<DrawOdds> odds = std::nullopt);
-  void moved(History::Move move, const StepFacts& facts, bool back);
+  void moved(History::Move move, const StepFacts& facts, int steps, bool back);
   // Everything the files of the table hold, read again as at start-up: the chosen and active
   // decks, the preferences, the shared deck and the perk ticks.
   void reload_from_files();

@@ -48,7 +48,7 @@ bool Brevask::take_back(int steps) {
   const HistoryStep* step = history->step_at(history->newest_position() - steps + 1);
   const StepFacts facts = step ? step->facts : StepFacts{};
   const History::Move move = history->take_back(steps);
-  moved(move, facts, true);
+  moved(move, facts, steps, true);
   return move == History::Move::DONE;
 }
 
@@ -58,16 +58,17 @@ bool Brevask::redo(int steps) {
   const HistoryStep* step = history->step_at(history->newest_position() + steps);
   const StepFacts facts = step ? step->facts : StepFacts{};
   const History::Move move = history->redo(steps);
-  moved(move, facts, false);
+  moved(move, facts, steps, false);
   return move == History::Move::DONE;
 }
 
-void Brevask::moved(History::Move move, const StepFacts& facts, bool back) {
+void Brevask::moved(History::Move move, const StepFacts& facts, int steps, bool back) {
   tell_set_aside_history();
   switch (move) {
     case History::Move::DONE:
       reload_from_files();
-      Announcer::say(this, back ? step_words::taken_back(facts) : step_words::redone(facts));
+      Announcer::say(
+          this, back ? step_words::taken_back(facts, steps) : step_words::redone(facts, steps));
       break;
     case History::Move::NOTHING:
       Announcer::say(this, back ? tr("Nothing to take back") : tr("Nothing to redo"));

@@ -107,7 +107,8 @@ TEST_P(EveryStepTest, IsTakenBackAndRedoneByteForByteAlsoAfterARestart) {
   ASSERT_TRUE(window->take_back(steps));
   EXPECT_EQ(table_files(), before);
   expect_table_shows_files();
-  EXPECT_TRUE(last_said().startsWith("Taken back: ")) << last_said().toStdString();
+  EXPECT_TRUE(last_said().startsWith(steps == 1 ? "Taken back: " : "Taken back 2 steps"))
+      << last_said().toStdString();
   ASSERT_TRUE(window->redo(steps));
   EXPECT_EQ(table_files(), after);
   expect_table_shows_files();

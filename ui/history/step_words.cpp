@@ -68,11 +68,13 @@ QString of(const StepFacts& facts) {
   return {};
 }
 
-QString taken_back(const StepFacts& facts) {
+QString taken_back(const StepFacts& facts, int steps) {
+  if (steps > 1) return tr_n("Taken back %n steps, to just before: %1", steps).arg(of(facts));
   return tr("Taken back: %1").arg(of(facts));
 }
 
-QString redone(const StepFacts& facts) {
+QString redone(const StepFacts& facts, int steps) {
+  if (steps > 1) return tr_n("Redone %n steps, up to: %1", steps).arg(of(facts));
   return tr("Redone: %1").arg(of(facts));
 }
 

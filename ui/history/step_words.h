@@ -10,7 +10,8 @@
 namespace step_words {
 
 QString of(const StepFacts& facts);
-QString taken_back(const StepFacts& facts);
-QString redone(const StepFacts& facts);
+// `facts` of the oldest of the `steps` taken back, or of the newest of those redone.
+QString taken_back(const StepFacts& facts, int steps = 1);
+QString redone(const StepFacts& facts, int steps = 1);
 
 }  // namespace step_words
