@@ -54,7 +54,8 @@ History::Pending* History::pending_for(const std::filesystem::path& path) {
   });
   if (found != pending_.end()) return &*found;
   Pending entry{name, std::nullopt, std::nullopt};
-  // A file we may not read cannot be given back: the history starts again after this step.
+  // Bytes we may not read cannot be given back, so the change is left out of the step; a later
+  // move over this file then finds it out of step and refuses, rather than guessing.
   if (!platform::read_file_bytes(path, entry.before)) return nullptr;
   entry.after = entry.before;
   pending_.push_back(std::move(entry));

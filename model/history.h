@@ -22,8 +22,8 @@
 // replaced; record() makes the saves noted since the last record one step, absorb() lets them
 // pass as no step (a deck dealt at start-up).
 //
-// Kept: the steps since the run began and at least MIN_KEPT_STEPS, as long as their records take
-// at most BUDGET_BYTES; older steps go first. The folder is bounded the same way (HistoryLog).
+// Kept: the newest steps whose records take at most BUDGET_BYTES, and never fewer than
+// MIN_KEPT_STEPS; the oldest go first. The folder is bounded the same way (HistoryLog).
 class History : private platform::SettingsFile::SaveObserver {
  public:
   static constexpr int MIN_KEPT_STEPS = 200;

@@ -370,14 +370,22 @@ TEST_F(HistoryFlowTest, TheDrawLogShowsEachDecksDrawsAgainstTheOddsUntilANewScen
   EXPECT_TRUE(summary.startsWith("Anchor: 3 cards drawn.")) << summary.toStdString();
   EXPECT_TRUE(summary.contains("Misses: ")) << summary.toStdString();
   EXPECT_TRUE(summary.contains(" expected")) << summary.toStdString();
-  const auto cards = log->findChildren<QWidget*>("DrawnCard");
-  EXPECT_EQ(cards.size(), 3);
-  EXPECT_EQ(log->findChildren<QWidget*>("ShuffleMark").size(), 1);
+  const auto shown_in_log = [log](const char* name) {
+    QList<QWidget*> shown;
+    for (QWidget* widget : log->findChildren<QWidget*>(name)) {
+      if (widget->isVisibleTo(log)) shown.append(widget);
+    }
+    return shown;
+  };
+  const auto cards = shown_in_log("DrawnCard");
+  ASSERT_EQ(cards.size(), 3);
+  EXPECT_EQ(shown_in_log("ShuffleMark").size(), 1);
   EXPECT_FALSE(cards.front()->accessibleName().isEmpty());
 
   const Files before = table_files();
   press("DrawLogWindow", "NewScenario");
   EXPECT_TRUE(log->summaries().isEmpty());
+  EXPECT_TRUE(shown_in_log("DrawnCard").isEmpty());
   EXPECT_EQ(table_files(), before) << "a new scenario changes no file of the table";
   press("DrawLogWindow", "DrawLogBack");
   EXPECT_EQ(shown(), "PlayWindow");

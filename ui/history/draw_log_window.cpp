@@ -85,67 +85,80 @@ void DrawLogWindow::build() {
   bind_dialog_keys(this, back, nullptr);
 }
 
-QWidget* DrawLogWindow::deck_panel(int index) {
+DrawLogWindow::Panel& DrawLogWindow::deck_panel(int index) {
   while (static_cast<int>(panels_.size()) <= index) {
-    auto* panel = new QWidget(list_->parentWidget());
-    panel->setObjectName(QStringLiteral("DeckLog"));
-    auto* layout = new QVBoxLayout(panel);
-    auto* heading = new QLabel(panel);
-    heading->setObjectName(QStringLiteral("DeckLogHeading"));
-    layout->addWidget(heading);
-    auto* cards = new QWidget(panel);
+    Panel panel;
+    panel.widget = new QWidget(list_->parentWidget());
+    panel.widget->setObjectName(QStringLiteral("DeckLog"));
+    auto* layout = new QVBoxLayout(panel.widget);
+    panel.heading = new QLabel(panel.widget);
+    panel.heading->setObjectName(QStringLiteral("DeckLogHeading"));
+    layout->addWidget(panel.heading);
+    auto* cards = new QWidget(panel.widget);
     cards->setObjectName(QStringLiteral("DeckLogCards"));
-    auto* grid = new QGridLayout(cards);
-    grid->setSpacing(theme::SPACING / 2);
+    panel.grid = new QGridLayout(cards);
+    panel.grid->setSpacing(theme::SPACING / 2);
     layout->addWidget(cards);
-    auto* summary = dialog_layout::make_prompt(QString(), panel);
-    summary->setObjectName(QStringLiteral("DeckLogSummary"));
-    layout->addWidget(summary);
-    list_->insertWidget(static_cast<int>(panels_.size()), panel);
+    panel.summary = dialog_layout::make_prompt(QString(), panel.widget);
+    panel.summary->setObjectName(QStringLiteral("DeckLogSummary"));
+    layout->addWidget(panel.summary);
+    list_->insertWidget(static_cast<int>(panels_.size()), panel.widget);
     panels_.push_back(panel);
   }
   return panels_[static_cast<std::size_t>(index)];
 }
 
-void DrawLogWindow::fill_panel(QWidget* panel, const DrawLog::DeckLog& deck,
-                               const platform::Texture& icon, const DeckData& deck_data) {
-  auto* heading = panel->findChild<QLabel*>(QStringLiteral("DeckLogHeading"));
-  const QString name = QString::fromStdString(CharData::display_name(deck.name));
-  heading->setText(name);
-  heading->setPixmap(
-      ImageStore::shared().image({icon, QSize(ICON_SIDE, ICON_SIDE), devicePixelRatioF()}));
-  heading->setAccessibleName(name);
-  auto* cards = panel->findChild<QWidget*>(QStringLiteral("DeckLogCards"));
-  auto* grid = static_cast<QGridLayout*>(cards->layout());
-  // The log of a deck is rebuilt whole each time the screen opens: it is read, never changed.
-  while (QLayoutItem* item = grid->takeAt(0)) {
-    delete item->widget();
-    delete item;
+CardFace* DrawLogWindow::face(Panel& panel, std::size_t index) {
+  while (panel.faces.size() <= index) {
+    auto* made = new CardFace(panel.grid->parentWidget());
+    made->setObjectName(QStringLiteral("DrawnCard"));
+    made->setFixedSize(LOG_CARD);
+    panel.faces.push_back(made);
   }
+  return panel.faces[index];
+}
+
+QLabel* DrawLogWindow::mark(Panel& panel, std::size_t index) {
+  while (panel.marks.size() <= index) {
+    auto* made = new QLabel(tr("Shuffled"), panel.grid->parentWidget());
+    made->setObjectName(QStringLiteral("ShuffleMark"));
+    made->setAlignment(Qt::AlignCenter);
+    panel.marks.push_back(made);
+  }
+  return panel.marks[index];
+}
+
+void DrawLogWindow::fill_panel(Panel& panel, const DrawLog::DeckLog& deck,
+                               const platform::Texture& icon, const DeckData& deck_data) {
+  const QString name = QString::fromStdString(CharData::display_name(deck.name));
+  panel.heading->setText(name);
+  panel.heading->setPixmap(
+      ImageStore::shared().image({icon, QSize(ICON_SIDE, ICON_SIDE), devicePixelRatioF()}));
+  panel.heading->setAccessibleName(name);
+  while (QLayoutItem* item = panel.grid->takeAt(0)) delete item;
+  for (CardFace* shown : panel.faces) shown->hide();
+  for (QLabel* shown : panel.marks) shown->hide();
+  std::size_t faces = 0;
+  std::size_t marks = 0;
   int place = 0;
   for (const DrawLog::Entry& entry : deck.entries) {
     QWidget* shown = nullptr;
     if (entry.kind == DrawLog::Entry::Kind::SHUFFLE) {
-      auto* mark = new QLabel(tr("Shuffled"), cards);
-      mark->setObjectName(QStringLiteral("ShuffleMark"));
-      mark->setAlignment(Qt::AlignCenter);
-      shown = mark;
+      shown = mark(panel, marks++);
     } else {
-      auto* face = new CardFace(cards);
-      face->setObjectName(QStringLiteral("DrawnCard"));
-      face->setFixedSize(LOG_CARD);
-      face->set_card(entry.card, deck_data);
-      face->set_class_icon(icon);
+      CardFace* card = face(panel, faces++);
+      card->set_card(entry.card, deck_data);
+      card->set_class_icon(icon);
       const QString words = spoken_words::card(entry.card);
-      face->setToolTip(words);
-      face->setAccessibleName(words);
-      shown = face;
+      card->setToolTip(words);
+      card->setAccessibleName(words);
+      shown = card;
     }
-    grid->addWidget(shown, place / CARDS_PER_ROW, place % CARDS_PER_ROW);
+    panel.grid->addWidget(shown, place / CARDS_PER_ROW, place % CARDS_PER_ROW);
+    shown->show();
     ++place;
   }
-  auto* summary = panel->findChild<QLabel*>(QStringLiteral("DeckLogSummary"));
-  summary->setText(summary_of(deck));
+  panel.summary->setText(summary_of(deck));
 }
 
 void DrawLogWindow::set_log(const DrawLog& log, const std::vector<platform::Texture>& icons,
@@ -153,12 +166,12 @@ void DrawLogWindow::set_log(const DrawLog& log, const std::vector<platform::Text
   ensure_built();
   summaries_.clear();
   for (std::size_t i = 0; i < log.decks.size(); ++i) {
-    QWidget* panel = deck_panel(static_cast<int>(i));
+    Panel& panel = deck_panel(static_cast<int>(i));
     fill_panel(panel, log.decks[i], i < icons.size() ? icons[i] : std::nullopt, deck_data);
     summaries_.append(summary_of(log.decks[i]));
-    panel->show();
+    panel.widget->show();
   }
-  for (std::size_t i = log.decks.size(); i < panels_.size(); ++i) panels_[i]->hide();
+  for (std::size_t i = log.decks.size(); i < panels_.size(); ++i) panels_[i].widget->hide();
   empty_note_->setVisible(log.decks.empty());
 }
 

@@ -45,12 +45,24 @@ class DrawLogWindow : public Screen {
   void build() override;
 
  private:
-  QWidget* deck_panel(int index);
-  void fill_panel(QWidget* panel, const DrawLog::DeckLog& deck, const platform::Texture& icon,
+  // One deck's log; its card faces and shuffle marks are made when first needed and kept.
+  struct Panel {
+    QWidget* widget = nullptr;
+    QLabel* heading = nullptr;
+    QGridLayout* grid = nullptr;
+    QLabel* summary = nullptr;
+    std::vector<CardFace*> faces;
+    std::vector<QLabel*> marks;
+  };
+
+  Panel& deck_panel(int index);
+  CardFace* face(Panel& panel, std::size_t index);
+  QLabel* mark(Panel& panel, std::size_t index);
+  void fill_panel(Panel& panel, const DrawLog::DeckLog& deck, const platform::Texture& icon,
                   const DeckData& deck_data);
 
   QLabel* empty_note_ = nullptr;
   QVBoxLayout* list_ = nullptr;
-  std::vector<QWidget*> panels_;
+  std::vector<Panel> panels_;
   QStringList summaries_;
 };
