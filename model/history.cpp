@@ -92,12 +92,7 @@ bool History::record(const StepFacts& facts) {
 
 void History::add_step(int position, HistoryStep step, std::size_t encoded_size) {
   const int end = first_position_ + static_cast<int>(steps_.size());
-  if (steps_.empty() || position < first_position_ || position > end) {
-    steps_.clear();
-    step_sizes_.clear();
-    kept_bytes_ = 0;
-    first_position_ = position;
-  }
+  if (steps_.empty() || position < first_position_ || position > end) forget_steps(position);
   // A new step drops the steps that were taken back from there on, as in any editor.
   while (first_position_ + static_cast<int>(steps_.size()) > position) {
     kept_bytes_ -= step_sizes_.back();
@@ -122,11 +117,8 @@ void History::keep_within_budget() {
 void History::ensure_loaded() {
   if (loaded_) return;
   loaded_ = true;
-  steps_.clear();
-  step_sizes_.clear();
-  kept_bytes_ = 0;
   newest_ = 0;
-  first_position_ = 1;
+  forget_steps(1);
   std::vector<platform::HistoryLog::Segment> segments;
   log_.read(segments);
   for (const auto& segment : segments) {
@@ -167,10 +159,21 @@ void History::replay(const HistoryRecord& record) {
 void History::keep_contiguous_run() {
   const int end = first_position_ + static_cast<int>(steps_.size());
   if (newest_ >= first_position_ - 1 && newest_ < end) return;
+  forget_steps(newest_ + 1);
+}
+
+void History::forget_steps(int first_position) {
   steps_.clear();
   step_sizes_.clear();
   kept_bytes_ = 0;
-  first_position_ = newest_ + 1;
+  first_position_ = first_position;
+}
+
+// No step can be given back from the files as they are: the history goes on from them, and the
+// old steps do not come back at the next start either.
+void History::start_afresh() {
+  forget_steps(newest_ + 1);
+  log_.rewrite({HistoryRecord{HistoryRecord::Type::MOVE, newest_, std::nullopt}.encode()});
 }
 
 bool History::files_hold(int position, bool after) {
@@ -201,12 +204,7 @@ void History::heal_after_lost_record() {
     append({HistoryRecord::Type::MOVE, newest_, std::nullopt});
     return;
   }
-  steps_.clear();
-  step_sizes_.clear();
-  kept_bytes_ = 0;
-  first_position_ = newest_ + 1;
-  // The old steps must not come back at the next start either.
-  log_.rewrite({HistoryRecord{HistoryRecord::Type::MOVE, newest_, std::nullopt}.encode()});
+  start_afresh();
 }
 
 void History::append(const HistoryRecord& record) {
@@ -227,7 +225,8 @@ History::Move History::redo(int steps) {
 }
 
 // Works out the bytes of every file at `position` from the bytes they hold now, step by step,
-// and writes them all at once.
+// and writes them all at once. A file that changed outside can never be moved over again, so the
+// history goes on from the files as they are, and the next press is not refused the same way.
 History::Move History::move_to(int position) {
   std::map<std::string, std::optional<std::string>> contents;
   const auto current = [&](const std::string& name) -> std::optional<std::string>* {
@@ -242,10 +241,16 @@ History::Move History::move_to(int position) {
     const HistoryStep& step = *step_at(back ? at : at + 1);
     for (const FileDelta& file : step.files) {
       std::optional<std::string>* bytes = current(file.file_name);
-      if (bytes == nullptr) return Move::OUT_OF_STEP;
+      if (bytes == nullptr) {
+        start_afresh();
+        return Move::OUT_OF_STEP;
+      }
       std::optional<std::string> other;
       const bool fits = back ? file.before_from(*bytes, other) : file.after_from(*bytes, other);
-      if (!fits) return Move::OUT_OF_STEP;
+      if (!fits) {
+        start_afresh();
+        return Move::OUT_OF_STEP;
+      }
       *bytes = std::move(other);
     }
   }

@@ -31,9 +31,11 @@ class History : private platform::SettingsFile::SaveObserver {
 
   enum class Move {
     DONE,
-    NOTHING,      // no step to take back or redo
-    NOT_SAVED,    // the files could not be written; they stay as they were
-    OUT_OF_STEP,  // a file no longer holds what the step left in it: it changed outside
+    NOTHING,    // no step to take back or redo
+    NOT_SAVED,  // the files could not be written; they stay as they were
+    // A file no longer holds what the step left in it: it changed outside. The history then
+    // starts afresh from the files as they are.
+    OUT_OF_STEP,
   };
 
   // `data_folder` holds the files of the table; the history takes its "history" folder.
@@ -84,6 +86,8 @@ class History : private platform::SettingsFile::SaveObserver {
   void ensure_loaded();
   void replay(const HistoryRecord& record);
   void keep_contiguous_run();
+  void forget_steps(int first_position);
+  void start_afresh();
   void heal_after_lost_record();
   bool files_hold(int position, bool after);
   void keep_within_budget();

@@ -138,9 +138,9 @@ TEST_F(HistoryTest, RefusesAStepWhoseFileChangedOutsideAndWritesNothing) {
   const auto anchor = file("anchor.cfg");
   EXPECT_EQ(history->take_back(), History::Move::OUT_OF_STEP);
   EXPECT_EQ(file("anchor.cfg"), anchor) << "all files or none";
-  // The next run finds the files out of step with the log and starts afresh from them.
+  EXPECT_EQ(history->take_back(), History::Move::NOTHING) << "afresh from the files as they are";
   open();
-  EXPECT_EQ(history->take_back(), History::Move::NOTHING);
+  EXPECT_EQ(history->take_back(), History::Move::NOTHING) << "also in the next run";
   save("web.cfg", 2);
   step(StepKind::DRAW, "web");
   EXPECT_EQ(history->take_back(), History::Move::DONE);
