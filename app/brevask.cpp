@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <unordered_set>
 
@@ -12,6 +13,7 @@
 #include "perks/ui/perks_window.h"
 #include "platform/assets.h"
 #include "platform/data_dir.h"
+#include "platform/file_guard.h"
 #include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 #include "ui/asset_notice.h"
@@ -58,6 +60,11 @@ void drive_by_frames(FrameClock& clock, Screen* screen) {
   QObject::connect(screen, &Screen::animation_started, &clock, &FrameClock::wake);
 }
 
+// A note that a file was kept aside reaches whoever started the program from a terminal too.
+void say_on_console(const QString& note) {
+  std::fprintf(stderr, "brevask: %s\n", qPrintable(note));
+}
+
 }  // namespace
 
 Brevask::Brevask(QWidget* parent) : QWidget(parent) {
@@ -82,6 +89,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
 
 Brevask::~Brevask() {
   platform::SaveMonitor::set_listener({});
+  platform::FileGuard::set_listener({});
 }
 
 void Brevask::create_screens() {
@@ -128,8 +136,14 @@ void Brevask::create_screens() {
   asset_notice->set_search(platform::Assets::search());
   kept_file_notice = new KeptFileNotice(play_window);
   deck.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
-    kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
-                           QString::fromStdString(kept.file_name), kept.composition_kept);
+    say_on_console(
+        kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
+                               QString::fromStdString(kept.file_name), kept.composition_kept));
+  });
+  platform::FileGuard::set_listener([this](const platform::FileGuard::KeptCopy& kept) {
+    say_on_console(
+        kept_file_notice->tell_file(QString::fromStdString(kept.file.filename().string()),
+                                    QString::fromStdString(kept.copy.filename().string())));
   });
 }
 
@@ -163,7 +177,8 @@ void Brevask::start_up() {
 
 void Brevask::load_config() {
   const auto path = AppSettings::path();
-  const std::optional<AppSettings> stored = path ? AppSettings::load(*path) : std::nullopt;
+  const std::optional<AppSettings> stored =
+      path ? AppSettings::load_guarded(*path, settings_may_save) : std::nullopt;
   if (!stored) {
     deck_list.clear();
     active_deck.reset();
@@ -193,6 +208,10 @@ void Brevask::load_config() {
 void Brevask::save_config() {
   const auto path = AppSettings::path();
   if (!path) return;
+  if (!settings_may_save) {
+    platform::SaveMonitor::report(*path, false);
+    return;
+  }
   AppSettings settings;
   for (const QString& name : deck_list) settings.deck_list.push_back(name.toStdString());
   settings.active_deck = to_std(active_deck);

@@ -189,6 +189,8 @@ class Brevask : public QWidget {
   bool tap_to_draw = false;
   bool use_qv_icons = false;
   bool use_qv_perks = false;
+  // False while "brevask.cfg" could not be read: it still holds the player's choices.
+  bool settings_may_save = true;
   bool active_shuffle = false;
   int shuffle_index = 0;
   std::optional<QString> hold_active_deck;

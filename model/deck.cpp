@@ -7,6 +7,7 @@
 #include "model/deck_data.h"
 #include "model/tables/effects.h"
 #include "platform/data_dir.h"
+#include "platform/file_guard.h"
 #include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 
@@ -20,9 +21,6 @@ constexpr int FILE_VERSION = 2;
 
 // No real deck comes near this; the bound keeps every sum over a stored deck inside an int.
 constexpr std::int64_t MAX_DECK_CARDS = 100000;
-
-// Beyond this many kept copies of one deck's broken files, the file is left where it is.
-constexpr int MAX_KEPT_COPIES = 1000;
 
 // The sixth card to come is preceded by five others.
 constexpr int CARDS_BEFORE_SIXTH = 5;
@@ -83,22 +81,6 @@ Value records_value(const std::vector<std::unique_ptr<CardRecord>>& records) {
     list.push_back(Value::array({record->count, record->main, record->left, record->right}));
   }
   return list;
-}
-
-// A broken file is moved aside rather than overwritten, so the player can still recover it.
-// Every broken file keeps a name of its own; nothing when no copy could be made.
-std::optional<std::filesystem::path> keep_bad_file(const std::filesystem::path& path) {
-  std::error_code error;
-  for (int copy = 0; copy <= MAX_KEPT_COPIES; ++copy) {
-    std::filesystem::path bad = path;
-    bad += copy == 0 ? std::string(".bad") : ".bad." + std::to_string(copy);
-    const auto taken = std::filesystem::symlink_status(bad, error).type();
-    if (taken != std::filesystem::file_type::not_found) continue;
-    std::filesystem::rename(path, bad, error);
-    if (error) return std::nullopt;
-    return bad;
-  }
-  return std::nullopt;
 }
 
 bool is_effect(int effect) {
@@ -186,7 +168,8 @@ void Deck::load_config(std::string_view icon_name) {
 
 // The composition read from the file is kept when it is sound: only the piles are dealt anew.
 void Deck::set_aside(const std::filesystem::path& path, bool composition_sound) {
-  const auto kept = keep_bad_file(path);
+  // Rather than overwritten, so the player can still recover it.
+  const auto kept = platform::FileGuard::keep_aside(path);
   keeps_file_ = !kept;
   if (composition_sound) {
     active_count_ = 0;
@@ -242,12 +225,12 @@ bool Deck::read_piles(const platform::SettingsFile& file) {
 
 bool Deck::save_config() const {
   if (!name_) return false;
-  if (keeps_file_) {
-    platform::SaveMonitor::report(false);
-    return false;
-  }
   const auto path = deck_file(*name_);
   if (!path) return false;
+  if (keeps_file_) {
+    platform::SaveMonitor::report(*path, false);
+    return false;
+  }
   platform::SettingsFile file;
   file.set(SECTION, "version", FILE_VERSION);
   file.set(SECTION, "deck", records_value(deck_));
