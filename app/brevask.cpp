@@ -280,6 +280,7 @@ void Brevask::advance_frame(double elapsed_seconds) {
 void Brevask::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   place_screens();
+  window_changed();
 }
 
 // The driver's toggle has a strip of its own along the bottom, so that no press meant for a

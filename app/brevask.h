@@ -28,6 +28,7 @@ class PerksWindow;
 class PlayWindow;
 class PrefsWindow;
 class PressGuard;
+class QTimer;
 class ResetWindow;
 class ShuffleMenu;
 class TestWindow;
@@ -80,6 +81,8 @@ class Brevask : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -171,6 +174,7 @@ class Brevask : public QWidget {
   void show_help();
   void help_done();
   void keep_window();
+  void window_changed();
 
   // Exercise driver (brevask_driver.cpp)
   void connect_driver();
@@ -215,6 +219,9 @@ class Brevask : public QWidget {
   TestWindow* test_window = nullptr;
   HelpWindow* help_window = nullptr;
   bool remembers_window = false;
+  // Keeps the window's size and place once they stop changing, so that a session that ends
+  // without a close keeps them too.
+  QTimer* keep_window_timer = nullptr;
   AssetNotice* asset_notice = nullptr;
   KeptFileNotice* kept_file_notice = nullptr;
   PressGuard* guard = nullptr;

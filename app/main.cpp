@@ -14,6 +14,7 @@
 #include "app/launch_options.h"
 #include "app/odds_report.h"
 #include "app/screenshot.h"
+#include "app/signal_quit.h"
 #include "app/single_instance.h"
 #include "app/translation_loader.h"
 #include "platform/assets.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     window.remember_window();
     window.greet_newcomer();
   }
+  const SignalQuit quit_on_signal([&window] { window.close(); });
   window.show();
   if (options.screenshot_file) return take_screenshot(window, options);
   return QApplication::exec();
