@@ -5,6 +5,7 @@ killed window is taken over. usage: one_window_per_folder.py BREVASK_BINARY"""
 import glob
 import os
 import signal
+import socket
 import sys
 
 from process_support import (Failure, check, finished, lock_holder, run, snapshot,
@@ -54,6 +55,22 @@ def test_a_lock_left_by_a_killed_window_is_taken_over(scratch):
     check(taker.poll() is None, "the window that took over ended")
 
 
+def test_a_lock_no_process_holds_is_taken_over_whatever_it_names(scratch):
+    # Process numbers are reused: a lock may name a live process that is not ours, or be
+    # empty when its maker was killed before it wrote it.
+    me = "%d\n%s\n%s\n" % (os.getpid(), os.path.basename(os.readlink("/proc/self/exe")),
+                              socket.gethostname())
+    for content in (me, ""):
+        scratch.write("brevask.lock", content)
+        taker = scratch.start(BINARY)
+        wait_until(lambda: lock_holder(scratch.data) == taker.pid, "the lock taken over")
+        status, _, err = finished(scratch.start(BINARY))
+        check(status == 0, "the window that took the lock over does not answer: %s" % err)
+        taker.kill()
+        taker.wait()
+        os.remove(os.path.join(scratch.data, "brevask.lock"))
+
+
 def test_a_window_that_does_not_answer_is_named_and_its_folder_left_alone(scratch):
     first = start_first(scratch)
     first.send_signal(signal.SIGSTOP)
@@ -76,4 +93,5 @@ def test_a_window_that_does_not_answer_is_named_and_its_folder_left_alone(scratc
 if __name__ == "__main__":
     sys.exit(run([test_a_second_start_brings_the_first_forward_and_changes_no_byte,
                   test_a_lock_left_by_a_killed_window_is_taken_over,
+                  test_a_lock_no_process_holds_is_taken_over_whatever_it_names,
                   test_a_window_that_does_not_answer_is_named_and_its_folder_left_alone]))
