@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct GuardedFile {
   // The player's flow that writes the file.
   void (EveryFileOfOurs::*save)();
 };
+
+void PrintTo(const GuardedFile& file, std::ostream* out) {
+  *out << file.name;
+}
 
 class EveryFileOfOurs : public GuardedFilesTest, public ::testing::WithParamInterface<GuardedFile> {
  public:

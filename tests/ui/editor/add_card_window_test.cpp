@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <deque>
+#include <ostream>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -162,6 +163,10 @@ struct HoldCase {
   int release_after_ms;        // the release's time, from the press's
   int steps;                   // the steps the hold makes, the press's own included
 };
+
+void PrintTo(const HoldCase& hold, std::ostream* out) {
+  *out << hold.name;
+}
 
 const HoldCase QUICK_CLICK{"QuickClickBehindALateFrame", {0.4}, 90, 1};
 
