@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/bench_catalogue.h"
+#include "model/card_modifier.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
 #include "model/deck_odds.h"
@@ -48,5 +49,32 @@ void BM_FreshDeckOdds(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DeckOdds::of_fresh_deck(composition, 0));
 }
 BENCHMARK(BM_FreshDeckOdds);
+
+// The builder can make rolling cards adding -2 to +4: the common deck and `rolling` of them,
+// spread evenly over the seven values or all of one value. Aim: at most 50 us up to 100.
+void BM_RollingDeckOdds(benchmark::State& state) {
+  const int rolling = static_cast<int>(state.range(0));
+  const bool spread = state.range(1) != 0;
+  std::vector<CardModifier> cards = {};
+  for (const CardRecord& record : DeckData::common_deck()) cards.push_back(card_modifier(record));
+  std::vector<int> remaining;
+  for (const CardRecord& record : DeckData::common_deck()) remaining.push_back(record.count);
+  for (int add = -2; add <= 4; ++add) {
+    cards.push_back({CardModifier::Kind::ADD, add, true, false});
+    remaining.push_back(0);
+  }
+  for (int card = 0; card < rolling; ++card) {
+    const std::size_t slot = spread ? static_cast<std::size_t>(card % 7) : 3;  // +1
+    ++remaining[static_cast<std::size_t>(DeckData::COMMON_SIZE) + slot];
+  }
+  for (auto _ : state) {
+    const DeckOdds odds = DeckOdds::of_piles(cards, {}, remaining, {});
+    benchmark::DoNotOptimize(odds.expected_damage(3));
+  }
+  state.SetLabel(spread ? "spread over -2..+4" : "all +1");
+}
+BENCHMARK(BM_RollingDeckOdds)
+    ->ArgsProduct({{8, 16, 32, 56, 64, 100}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/card_record.h"
+#include "model/deck_knowledge.h"
 #include "platform/random.h"
 
 class DeckData;
@@ -93,6 +94,8 @@ class Deck {
   int get_active_count() const { return active_count_; }
   int get_max_active() const { return max_active_; }
   int get_card_data_count() const { return static_cast<int>(deck_.size()); }
+  // What the player knows of the draw pile, kept in a file of its own beside the deck file.
+  const DeckKnowledge& knowledge() const { return knowledge_; }
 
   // Drawing -----------------------------------------------------------------------------------
   // A weighted random card id of the multiset, without taking it; -1 when it is empty.
@@ -167,4 +170,5 @@ class Deck {
   bool keeps_file_ = false;
   std::unique_ptr<platform::Random> rando_;
   KeptCopyListener kept_copy_listener_;
+  DeckKnowledge knowledge_;
 };

@@ -21,6 +21,11 @@ class Fraction {
   Fraction operator+(const Fraction& other) const;
   // The fraction times a whole number.
   Fraction times(std::uint64_t factor) const;
+  // The product of two chances, as for two things that happen one after the other.
+  Fraction times(const Fraction& other) const;
+  // The fraction divided by another, as a chance given that the other happened; zero for a
+  // zero divisor.
+  Fraction over(const Fraction& other) const;
 
   bool is_exact() const { return exact_; }
   Int numerator() const { return num_; }
