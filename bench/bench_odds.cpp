@@ -4,14 +4,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/bench_catalogue.h"
+#include "bench/bench_data_dir.h"
 #include "model/card_modifier.h"
+#include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
 #include "model/deck_odds.h"
+#include "model/two_attack_odds.h"
+#include "perks/perks.h"
+#include "perks/perks_data.h"
 #include "platform/random.h"
 
 namespace {
@@ -76,5 +84,53 @@ void BM_RollingDeckOdds(benchmark::State& state) {
 BENCHMARK(BM_RollingDeckOdds)
     ->ArgsProduct({{8, 16, 32, 56, 64, 100}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+void two_attack_figures(const TwoAttackOdds& odds) {
+  for (TwoAttacks mode : {TwoAttacks::ADVANTAGE, TwoAttacks::DISADVANTAGE}) {
+    benchmark::DoNotOptimize(odds.miss_chance(mode, DeckOdds::DEFAULT_ATTACK));
+    benchmark::DoNotOptimize(odds.double_chance(mode, DeckOdds::DEFAULT_ATTACK));
+    benchmark::DoNotOptimize(odds.expected_damage(mode, DeckOdds::DEFAULT_ATTACK));
+  }
+}
+
+// Advantage and disadvantage of every default deck in play, as the strip shows them after
+// every change. Aim: at most 500 us.
+void BM_TwoAttackOdds(benchmark::State& state) {
+  const std::string_view name = catalogue().deck_names()[static_cast<std::size_t>(state.range(0))];
+  Deck deck;
+  make_deck_in_play(deck, name);
+  for (auto _ : state) two_attack_figures(TwoAttackOdds::of(deck));
+  state.SetLabel(std::string(name));
+}
+BENCHMARK(BM_TwoAttackOdds)->DenseRange(0, 61)->Unit(benchmark::kMicrosecond);
+
+// The perk list's rebuilt deck of every character of both editions, every box ticked, as the
+// perk list compares it. Aim: at most 500 us.
+void BM_TwoAttackRebuilt(benchmark::State& state) {
+  const auto& names = CharData::ICONS;
+  const std::size_t character = static_cast<std::size_t>(state.range(0)) % 22;
+  const bool qv = state.range(0) >= 22;
+  BenchDataDir folder;
+  DeckData deck_data;
+  deck_data.fill_in_decks();
+  PerksData perks_data;
+  Perks perks;
+  perks.set_data(&perks_data);
+  perks.set_deck_data(&deck_data);
+  perks.swap_qv_perks(qv);
+  perks.init_perks(names[character]);
+  std::vector<int> ticks;
+  for (const PerkEntry& entry : perks.get_char_perks_data()) ticks.push_back(entry.front());
+  perks.set_checks(ticks, {0, 0, 0, 0, 0});
+  perks.set_card_counts();
+  const Deck& rebuilt = perks.get_perks_deck();
+  std::vector<CardModifier> cards = DeckOdds::modifiers_of(rebuilt);
+  KnownPile pile;
+  for (int card_id = 0; card_id < rebuilt.get_card_data_count(); ++card_id)
+    pile.pool.push_back(std::max(rebuilt.get_card(card_id)->count, 0));
+  for (auto _ : state) two_attack_figures(TwoAttackOdds::of_known(cards, pile));
+  state.SetLabel(std::string(qv ? "qv_" : "") + std::string(names[character]));
+}
+BENCHMARK(BM_TwoAttackRebuilt)->DenseRange(0, 43)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

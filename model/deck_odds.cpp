@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <type_traits>
 
 #include "model/deck.h"
 #include "model/deck_data.h"
@@ -55,28 +56,92 @@ std::vector<DrawStep> draw_order(const KnownPile& pile) {
   return steps;
 }
 
-// lcm(1..n), or nothing when it does not fit.
-std::optional<Int> lcm_up_to(int n) {
-  Int lcm = 1;
-  for (int i = 2; i <= n; ++i) {
-    const Int factor = static_cast<Int>(i) / Fraction::gcd(lcm, static_cast<Int>(i));
-    if (__builtin_mul_overflow(lcm, factor, &lcm)) return std::nullopt;
-  }
-  return lcm;
+int trailing_zeros(Int number) {
+  const auto low = static_cast<std::uint64_t>(number);
+  if (low != 0) return __builtin_ctzll(low);
+  return 64 + __builtin_ctzll(static_cast<std::uint64_t>(number >> 64));
 }
 
-// The chances of a chain, as exact multiples of 1 / lcm(1..P) or as long doubles.
+// lcm(1..P) as its prime powers, to bring n / lcm(1..P) to lowest terms without a 128-bit
+// gcd: an odd p divides n exactly when n times the inverse of p modulo 2^128 is at most
+// (2^128 - 1) / p, and that product is then n / p.
+class SmoothUnit {
+ public:
+  explicit SmoothUnit(int n) {
+    for (int p = 2; p <= n; ++p) {
+      if (!is_prime(p)) continue;
+      int exponent = 0;
+      for (long power = p; power <= n; power *= p) ++exponent;
+      unit_ *= power_of(p, exponent);
+      if (p == 2) {
+        twos_ = exponent;
+        continue;
+      }
+      Int inverse = static_cast<Int>(p);  // right in its lowest 3 bits; each step doubles them
+      for (int step = 0; step < 7; ++step) inverse *= 2 - static_cast<Int>(p) * inverse;
+      odd_.push_back({inverse, ~Int(0) / static_cast<Int>(p), exponent});
+    }
+  }
+
+  Int unit() const { return unit_; }
+
+  Fraction over_unit(Int numerator) const {
+    if (numerator == 0) return {};
+    Int denominator = unit_;
+    const int twos = std::min(trailing_zeros(numerator), twos_);
+    numerator >>= twos;
+    denominator >>= twos;
+    for (const OddPrime& prime : odd_) {
+      for (int left = prime.exponent; left > 0; --left) {
+        const Int quotient = numerator * prime.inverse;
+        if (quotient > prime.limit) break;
+        numerator = quotient;
+        denominator *= prime.inverse;  // exact: the unit holds this power of p
+      }
+    }
+    return Fraction::of_lowest_terms(numerator, denominator);
+  }
+
+  // Whether lcm(1..n) fits in 128 bits.
+  static bool fits(int n) { return n <= 88; }
+
+ private:
+  struct OddPrime {
+    Int inverse;
+    Int limit;
+    int exponent;
+  };
+
+  static bool is_prime(int n) {
+    for (int d = 2; d * d <= n; ++d) {
+      if (n % d == 0) return false;
+    }
+    return n >= 2;
+  }
+
+  static Int power_of(int p, int exponent) {
+    Int power = 1;
+    for (int i = 0; i < exponent; ++i) power *= static_cast<Int>(p);
+    return power;
+  }
+
+  Int unit_ = 1;
+  int twos_ = 0;
+  std::vector<OddPrime> odd_;
+};
+
+// The chances of a chain, as exact multiples of 1 / lcm(1..P) or as doubles.
 struct ExactChances {
   using Number = Int;
-  Int unit;                // lcm(1..P): every chance is a whole multiple of 1 / unit
+  SmoothUnit unit;         // every chance is a whole multiple of 1 / unit.unit()
   std::vector<Int> alive;  // unit / C(P, j): the first j cards of the pool are a given j
   Number of_ways(double ways) const { return static_cast<Int>(static_cast<std::uint64_t>(ways)); }
-  Fraction fraction(Number value) const { return Fraction::of(value, unit); }
+  Fraction fraction(Number value) const { return unit.over_unit(value); }
 };
 
 struct ApproximateChances {
-  using Number = long double;
-  std::vector<long double> alive;  // 1 / C(P, j)
+  using Number = double;
+  std::vector<double> alive;  // 1 / C(P, j)
   Number of_ways(double ways) const { return ways; }
   Fraction fraction(Number value) const { return Fraction::approximately(value); }
 };
@@ -90,7 +155,8 @@ struct ApproximateChances {
 // known card either ends it or adds on.
 class DeckOdds::Builder {
  public:
-  Builder(const std::vector<CardModifier>& cards, DeckOdds& odds) : cards_(cards), odds_(odds) {}
+  Builder(const std::vector<CardModifier>& cards, Chains chains, DeckOdds& odds)
+      : cards_(cards), bare_(chains == Chains::WITHOUT_EFFECTS), odds_(odds) {}
 
   void run(const KnownPile& pile) {
     odds_.cards_to_draw_ = pile.cards_to_draw();
@@ -108,9 +174,8 @@ class DeckOdds::Builder {
       return;
     }
     const RollingWays ways(pool_.rolling, needed);
-    const std::optional<Int> unit = lcm_up_to(pool_.size);
-    if (unit && pool_.rolling_total <= RollingWays::EXACT_ROLLING) {
-      walk(ways, exact_chances(*unit, needed));
+    if (SmoothUnit::fits(pool_.size) && pool_.rolling_total <= RollingWays::EXACT_ROLLING) {
+      walk(ways, exact_chances(needed));
     } else {
       walk(ways, approximate_chances(needed));
     }
@@ -129,6 +194,8 @@ class DeckOdds::Builder {
       if (copies <= 0) continue;
       const CardModifier modifier = modifier_of(static_cast<int>(card_id));
       classes.size += copies;
+      // Counted without effects, such a card ends the chain and gives no outcome.
+      if (bare_ && modifier.effects) continue;
       if (modifier.kind == Kind::MISS) {
         classes.misses += copies;
       } else if (modifier.kind == Kind::DOUBLE) {
@@ -155,7 +222,7 @@ class DeckOdds::Builder {
 
   bool ends_chain(int card_id) const {
     const CardModifier modifier = modifier_of(card_id);
-    return modifier.kind != Kind::ADD || !modifier.rolling;
+    return modifier.kind != Kind::ADD || !modifier.rolling || (bare_ && modifier.effects);
   }
 
   // How many cards of the pool the chain can reach: those before the first known card that
@@ -169,8 +236,9 @@ class DeckOdds::Builder {
     return drawn;
   }
 
-  ExactChances exact_chances(Int unit, int needed) const {
-    ExactChances chances{unit, {}};
+  ExactChances exact_chances(int needed) const {
+    ExactChances chances{SmoothUnit(pool_.size), {}};
+    const Int unit = chances.unit.unit();
     Int choose = 1;  // C(P, j), which divides lcm(1..P)
     for (int j = 0; j <= needed; ++j) {
       chances.alive.push_back(unit / choose);
@@ -181,7 +249,7 @@ class DeckOdds::Builder {
 
   ApproximateChances approximate_chances(int needed) const {
     ApproximateChances chances;
-    long double inverse = 1;  // 1 / C(P, j)
+    double inverse = 1;  // 1 / C(P, j)
     for (int j = 0; j <= needed; ++j) {
       chances.alive.push_back(inverse);
       if (j < pool_.size) inverse = inverse * (j + 1) / (pool_.size - j);
@@ -204,8 +272,7 @@ class DeckOdds::Builder {
     Sums<Chances> sums = make_sums<Chances>(ways);
     int rolled = lumped_;
     int drawn = 0;  // cards of the pool drawn so far
-    std::vector<Number> ending(
-        static_cast<std::size_t>(ways.end_sum(ways.most()) - ways.lowest_sum(ways.most())));
+    std::vector<Number> ending(static_cast<std::size_t>(ways.end_of_all() - ways.lowest_of_all()));
     for (const DrawStep& step : steps_) {
       if (step.card_id == DrawStep::AT_RANDOM) {
         end_in_pool(ways, chances, drawn, step.count, rolled, sums, ending);
@@ -252,8 +319,8 @@ class DeckOdds::Builder {
       highest = std::max(highest, rolled);
     }
     Sums<Chances> sums;
-    sums.lowest = lowest + ways.lowest_sum(ways.most()) + LOWEST_ADD;
-    const int end = highest + ways.end_sum(ways.most()) + HIGHEST_ADD;
+    sums.lowest = lowest + ways.lowest_of_all() + LOWEST_ADD;
+    const int end = highest + ways.end_of_all() + HIGHEST_ADD;
     sums.totals.assign(static_cast<std::size_t>(end - sums.lowest), 0);
     sums.doubles.assign(sums.totals.size(), 0);
     return sums;
@@ -267,7 +334,7 @@ class DeckOdds::Builder {
     if (pool_.ending() == 0) return;
     const int last = std::min(drawn + count - 1, ways.most());
     if (last < drawn) return;
-    const int lowest = ways.lowest_sum(last);
+    const int lowest = ways.lowest_of_all();
     std::fill(ending.begin(), ending.end(), Number(0));
     for (int j = drawn; j <= last; ++j) {
       const double* row = ways.row(j);
@@ -279,7 +346,7 @@ class DeckOdds::Builder {
           ending[static_cast<std::size_t>(offset + i)] += chances.of_ways(row[i]) * factor;
       }
     }
-    const int length = ways.end_sum(last) - lowest;
+    const int length = ways.end_of_all() - lowest;
     for (int i = 0; i < length; ++i) {
       const Number gathered = ending[static_cast<std::size_t>(i)];
       if (gathered == 0) continue;
@@ -305,6 +372,7 @@ class DeckOdds::Builder {
   template <typename Chances>
   void end_on_known(const RollingWays& ways, const Chances& chances, int drawn,
                     const CardModifier& modifier, int rolled, Sums<Chances>& sums) const {
+    if (bare_ && modifier.effects) return;
     const double* row = ways.row(drawn);
     for (int s = ways.lowest_sum(drawn); s < ways.end_sum(drawn); ++s) {
       const double w = row[s - ways.lowest_sum(drawn)];
@@ -327,10 +395,13 @@ class DeckOdds::Builder {
     for (std::size_t i = 0; i < count; ++i) {
       if (chances[i] == 0) continue;
       odds_.outcomes_.push_back({kind, lowest + static_cast<int>(i), form.fraction(chances[i])});
+      if constexpr (std::is_same_v<Number, Int>) odds_.shares_.push_back(chances[i]);
     }
+    if constexpr (std::is_same_v<Number, Int>) odds_.unit_ = form.unit.unit();
   }
 
   const std::vector<CardModifier>& cards_;
+  const bool bare_;  // only the chains in which no card carries an effect
   DeckOdds& odds_;
   PoolClasses pool_;
   std::vector<DrawStep> steps_;
@@ -342,17 +413,23 @@ DeckOdds DeckOdds::of_piles(const std::vector<CardModifier>& cards, const std::v
   return of_known(cards, KnownPile{tops, remaining, bottoms});
 }
 
-DeckOdds DeckOdds::of_known(const std::vector<CardModifier>& cards, const KnownPile& pile) {
+DeckOdds DeckOdds::of_known(const std::vector<CardModifier>& cards, const KnownPile& pile,
+                            Chains chains) {
   DeckOdds odds;
-  Builder(cards, odds).run(pile);
+  Builder(cards, chains, odds).run(pile);
   return odds;
 }
 
-DeckOdds DeckOdds::of(const Deck& deck) {
+std::vector<CardModifier> DeckOdds::modifiers_of(const Deck& deck) {
   std::vector<CardModifier> cards;
   cards.reserve(static_cast<std::size_t>(deck.get_card_data_count()));
   for (int card_id = 0; card_id < deck.get_card_data_count(); ++card_id)
     cards.push_back(card_modifier(*deck.get_card(card_id)));
+  return cards;
+}
+
+DeckOdds DeckOdds::of(const Deck& deck) {
+  const std::vector<CardModifier> cards = modifiers_of(deck);
   std::vector<std::pair<Fraction, DeckOdds>> piles;
   for (const auto& [weight, pile] : deck.knowledge().piles(deck))
     piles.emplace_back(weight, of_known(cards, pile));
@@ -379,28 +456,45 @@ DeckOdds DeckOdds::of_fresh_deck(const CardList& composition, int active_in_play
   return of_piles(cards, {}, remaining, {});
 }
 
-Fraction DeckOdds::miss_chance() const {
-  Fraction chance;
-  for (const AttackOutcome& outcome : outcomes_) {
-    if (outcome.kind == AttackOutcome::Kind::MISS) chance += outcome.chance;
+// Each outcome counted `weight(outcome)` times. Over the common unit of one pile the sum is
+// whole numbers, reduced once; fractions of several piles or of no common unit add up one by one.
+template <typename Weight>
+Fraction DeckOdds::sum_over(Weight weight) const {
+  if (unit_ != 0) {
+    Fraction::Int total = 0;
+    bool fits = true;
+    for (std::size_t i = 0; i < outcomes_.size() && fits; ++i) {
+      const std::uint64_t times = weight(outcomes_[i]);
+      Fraction::Int part = 0;
+      fits = !__builtin_mul_overflow(shares_[i], static_cast<Fraction::Int>(times), &part) &&
+             !__builtin_add_overflow(total, part, &total);
+    }
+    if (fits) return Fraction::of(total, unit_);
   }
-  return chance;
+  Fraction sum;
+  for (const AttackOutcome& outcome : outcomes_) {
+    const std::uint64_t times = weight(outcome);
+    if (times != 0) sum += outcome.chance.times(times);
+  }
+  return sum;
+}
+
+Fraction DeckOdds::miss_chance() const {
+  return sum_over([](const AttackOutcome& outcome) -> std::uint64_t {
+    return outcome.kind == AttackOutcome::Kind::MISS ? 1 : 0;
+  });
 }
 
 Fraction DeckOdds::double_chance() const {
-  Fraction chance;
-  for (const AttackOutcome& outcome : outcomes_) {
-    if (outcome.kind == AttackOutcome::Kind::DOUBLE) chance += outcome.chance;
-  }
-  return chance;
+  return sum_over([](const AttackOutcome& outcome) -> std::uint64_t {
+    return outcome.kind == AttackOutcome::Kind::DOUBLE ? 1 : 0;
+  });
 }
 
 Fraction DeckOdds::negative_chance() const {
-  Fraction chance;
-  for (const AttackOutcome& outcome : outcomes_) {
-    if (outcome.kind == AttackOutcome::Kind::TOTAL && outcome.total < 0) chance += outcome.chance;
-  }
-  return chance;
+  return sum_over([](const AttackOutcome& outcome) -> std::uint64_t {
+    return outcome.kind == AttackOutcome::Kind::TOTAL && outcome.total < 0 ? 1 : 0;
+  });
 }
 
 int DeckOdds::damage_of(const AttackOutcome& outcome, int attack) {
@@ -416,12 +510,9 @@ int DeckOdds::damage_of(const AttackOutcome& outcome, int attack) {
 }
 
 Fraction DeckOdds::expected_damage(int attack) const {
-  Fraction damage;
-  for (const AttackOutcome& outcome : outcomes_) {
-    const int dealt = damage_of(outcome, attack);
-    if (dealt > 0) damage += outcome.chance.times(static_cast<std::uint64_t>(dealt));
-  }
-  return damage;
+  return sum_over([attack](const AttackOutcome& outcome) {
+    return static_cast<std::uint64_t>(damage_of(outcome, attack));
+  });
 }
 
 DeckOdds DeckOdds::mixed(const std::vector<std::pair<Fraction, DeckOdds>>& piles) {

@@ -53,13 +53,19 @@ class DeckOdds {
 
   // The draw pile of the deck as it is now.
   static DeckOdds of(const Deck& deck);
+  // The modifier of every card id of the deck.
+  static std::vector<CardModifier> modifiers_of(const Deck& deck);
   // A deck of this composition right after a full shuffle: every copy in the multiset but the
   // active cards still in play, which the shuffle holds back, lowest card id first.
   static DeckOdds of_fresh_deck(const CardList& composition, int active_in_play);
   // A draw pile given by its parts, `cards` holding the modifier of each card id.
   static DeckOdds of_piles(const std::vector<CardModifier>& cards, const std::vector<int>& tops,
                            const std::vector<int>& remaining, const std::vector<int>& bottoms);
-  static DeckOdds of_known(const std::vector<CardModifier>& cards, const KnownPile& pile);
+  // Which attacks count: all, or only those in which no card carries an effect (so that the
+  // chance of an outcome with effects is the difference), for comparing two attacks.
+  enum class Chains { ALL, WITHOUT_EFFECTS };
+  static DeckOdds of_known(const std::vector<CardModifier>& cards, const KnownPile& pile,
+                           Chains chains = Chains::ALL);
   // The odds of each pile the player may be facing, weighted by its chance (the weights add
   // up to 1): one outcome list, each outcome's chance the weighted sum of its chances.
   static DeckOdds mixed(const std::vector<std::pair<Fraction, DeckOdds>>& piles);
@@ -74,13 +80,22 @@ class DeckOdds {
   // Expected damage for a base attack value: a miss does nothing, a double twice the attack
   // with the modifiers rolled before it, anything else the attack plus the total, never below 0.
   Fraction expected_damage(int attack) const;
+  // While every chance is exact over one common unit: that unit (lcm(1..P) of the pool), and
+  // for each outcome its chance times the unit. A unit of 0 when they are not.
+  Fraction::Int unit() const { return unit_; }
+  const std::vector<Fraction::Int>& shares() const { return shares_; }
   // The damage of one outcome at a base attack, by the same rule.
   static int damage_of(const AttackOutcome& outcome, int attack);
 
  private:
   class Builder;
+  template <typename Weight>
+  Fraction sum_over(Weight weight) const;
 
   Status status_ = Status::EMPTY;
   int cards_to_draw_ = 0;
   std::vector<AttackOutcome> outcomes_;
+  // While every chance is exact over one pile's common unit: each outcome's chance times it.
+  Fraction::Int unit_ = 0;
+  std::vector<Fraction::Int> shares_;
 };

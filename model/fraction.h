@@ -14,11 +14,15 @@ class Fraction {
   Fraction() = default;
   // num / den, reduced; a zero denominator gives zero.
   static Fraction of(Int num, Int den);
+  // num / den from a caller that knows they share no factor; a zero denominator gives zero.
+  static Fraction of_lowest_terms(Int num, Int den);
   // A value known only as a floating-point number, when its fraction would not fit.
   static Fraction approximately(long double value);
 
   Fraction& operator+=(const Fraction& other);
   Fraction operator+(const Fraction& other) const;
+  // The difference of a chance and a part of it; zero where `other` is the larger.
+  Fraction minus(const Fraction& other) const;
   // The fraction times a whole number.
   Fraction times(std::uint64_t factor) const;
   // The product of two chances, as for two things that happen one after the other.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <vector>
 
 // A draw pile as the player knows it. The top stack and the bottom queue hold the cards the
@@ -15,7 +16,7 @@ struct KnownPile {
   std::vector<int> pool;
   std::vector<int> bottoms;  // the first element is drawn next
 
-  bool operator==(const KnownPile&) const = default;
+  auto operator<=>(const KnownPile&) const = default;
 
   int pool_size() const;
   int unseen_count() const;

@@ -21,16 +21,27 @@ class RollingWays {
   RollingWays(const std::array<int, ADD_VALUES>& rolling, int most);
 
   int most() const { return most_; }
-  // The lowest and one past the highest sum that row k can hold.
-  int lowest_sum(int k) const { return LOWEST_ADD * k; }
-  int end_sum(int k) const { return HIGHEST_ADD * k + 1; }
+  // The lowest and one past the highest sum that k of the cards can add up to.
+  int lowest_sum(int k) const { return lowest_[static_cast<std::size_t>(k)]; }
+  int end_sum(int k) const { return end_[static_cast<std::size_t>(k)]; }
+  // The lowest sum and one past the highest of any row.
+  int lowest_of_all() const;
+  int end_of_all() const;
   // Ways to choose k cards adding up to sum; 0 outside the rows or the sums.
   double ways(int k, int sum) const;
   // Row k from its lowest sum on, end_sum(k) - lowest_sum(k) entries.
   const double* row(int k) const;
 
  private:
+  void find_bands(const std::array<int, ADD_VALUES>& rolling);
+  // Where sum s of row k is held: each row holds the sums of its band, one after the other.
+  std::size_t at(int k, int sum) const {
+    return static_cast<std::size_t>(start_[static_cast<std::size_t>(k)] + sum - lowest_sum(k));
+  }
+
   int most_;
-  int width_;
-  std::vector<double> ways_;  // row k at k * width_, sum s at s - LOWEST_ADD * k
+  std::vector<double> ways_;
+  std::vector<int> start_;   // by k: where row k begins
+  std::vector<int> lowest_;  // by k: the k lowest values added up
+  std::vector<int> end_;     // by k: the k highest values added up, plus one
 };
