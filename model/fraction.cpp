@@ -101,25 +101,6 @@ Fraction Fraction::operator+(const Fraction& other) const {
   return sum;
 }
 
-Fraction Fraction::minus(const Fraction& other) const {
-  if (!exact_ || !other.exact_)
-    return approximately(std::max<long double>(approx_ - other.approx_, 0));
-  if (other.num_ == 0) return *this;
-  const Int divisor = gcd(den_, other.den_);
-  const Int own_factor = other.den_ / divisor;
-  const Int other_factor = den_ / divisor;
-  Int common = 0;
-  Int left = 0;
-  Int right = 0;
-  if (__builtin_mul_overflow(den_, own_factor, &common) ||
-      __builtin_mul_overflow(num_, own_factor, &left) ||
-      __builtin_mul_overflow(other.num_, other_factor, &right)) {
-    return approximately(std::max<long double>(approx_ - other.approx_, 0));
-  }
-  if (right >= left) return Fraction();
-  return of(left - right, common);
-}
-
 Fraction Fraction::times(std::uint64_t factor) const {
   Fraction result = *this;
   result.approx_ = approx_ * static_cast<long double>(factor);

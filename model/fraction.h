@@ -21,8 +21,6 @@ class Fraction {
 
   Fraction& operator+=(const Fraction& other);
   Fraction operator+(const Fraction& other) const;
-  // The difference of a chance and a part of it; zero where `other` is the larger.
-  Fraction minus(const Fraction& other) const;
   // The fraction times a whole number.
   Fraction times(std::uint64_t factor) const;
   // The product of two chances, as for two things that happen one after the other.
