@@ -99,6 +99,10 @@ constexpr Option OPTIONS[] = {
        if (attack) o.odds_attack = *attack;
        return attack.has_value();
      }},
+    {"--advantage", "", "", "with --odds: also the odds of an advantage draw",
+     [](LaunchOptions& o, std::string_view) { return o.odds_advantage = true; }},
+    {"--disadvantage", "", "", "with --odds: also the odds of a disadvantage draw",
+     [](LaunchOptions& o, std::string_view) { return o.odds_disadvantage = true; }},
     {"--quit-after-first-frame", "", "",
      "quit once the play screen is first painted, printing the moment in microseconds",
      [](LaunchOptions& o, std::string_view) { return o.quit_after_first_frame = true; }},

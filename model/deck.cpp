@@ -210,7 +210,36 @@ void Deck::set_aside(const std::filesystem::path& path, bool composition_sound) 
 
 bool Deck::read_config(std::string_view icon_name) {
   name_ = std::string(icon_name);
-  return read_file(icon_name);
+  if (!read_file(icon_name)) return false;
+  if (const auto known = knowledge_file(icon_name)) knowledge_.load(*known, *this);
+  return true;
+}
+
+Deck::FileUse Deck::file_use(std::string_view icon_name) const {
+  const auto path = deck_file(icon_name);
+  platform::SettingsFile file;
+  const auto outcome = path ? file.read(*path) : platform::SettingsFile::LoadOutcome::MISSING;
+  switch (outcome) {
+    case platform::SettingsFile::LoadOutcome::MISSING:
+      return FileUse::MISSING;
+    case platform::SettingsFile::LoadOutcome::UNREADABLE:
+      return FileUse::LEFT_ALONE;
+    case platform::SettingsFile::LoadOutcome::BROKEN:
+      return FileUse::DEFAULT_DEALT;
+    case platform::SettingsFile::LoadOutcome::LOADED:
+      break;
+  }
+  Deck scratch;
+  scratch.deck_data_ = deck_data_;
+  switch (scratch.read_stored(file)) {
+    case Stored::WHOLE:
+      return FileUse::WHOLE;
+    case Stored::COMPOSITION:
+      return FileUse::COMPOSITION_KEPT;
+    case Stored::NOTHING:
+      break;
+  }
+  return FileUse::DEFAULT_DEALT;
 }
 
 bool Deck::read_file(std::string_view icon_name) {

@@ -59,7 +59,17 @@ class Deck {
   void load_config(std::string_view icon_name);
   // Reads the deck file of `icon_name` as load_config does, but never writes or moves a file:
   // false when it is missing, unreadable or inconsistent, and the deck is then not to be used.
+  // What the player knows of its draw pile comes with it.
   bool read_config(std::string_view icon_name);
+  // What load_config would do with the deck file of `icon_name`, found without loading it.
+  enum class FileUse {
+    MISSING,           // the default deck is dealt and saved
+    WHOLE,             // the file is used as it is
+    COMPOSITION_KEPT,  // the file is kept aside and its card kinds dealt afresh
+    DEFAULT_DEALT,     // the file is kept aside and the default deck dealt
+    LEFT_ALONE,        // the file may not be read: it stays, and the default is played unsaved
+  };
+  FileUse file_use(std::string_view icon_name) const;
   // Writes the deck file; nothing for a nameless deck or a name that cannot be a file name.
   // True when the file was written.
   // Writes the deck file; nothing for a nameless deck, a name that cannot be a file name or a
