@@ -143,8 +143,10 @@ QList<QWidget*> Brevask::screens() const {
 
 void Brevask::start_up() {
   // A save cut short by a crash or power cut leaves its temporary file beside the real one.
-  if (const auto folder = platform::data_dir())
+  if (const auto folder = platform::data_dir()) {
     platform::SettingsFile::remove_stale_temporary_files(*folder);
+    platform::SettingsFile::remove_stale_temporary_files(*folder / DeckKnowledge::FOLDER);
+  }
   const std::unordered_set<std::string> images = platform::Assets::listing();
   char_data.fill_in_textures(images);
   deck_data.fill_in_decks();

@@ -27,9 +27,11 @@ constexpr int MAX_KEPT_COPIES = 1000;
 // The sixth card to come is preceded by five others.
 constexpr int CARDS_BEFORE_SIXTH = 5;
 
-// Ours, beside the deck file: what the player was not shown.
+// Ours, in a folder of its own beside the deck files: what the player was not shown.
 std::optional<std::filesystem::path> knowledge_file(std::string_view name) {
-  return platform::data_file(name, "_known.cfg");
+  const auto deck_path = platform::data_file(name, SUFFIX);
+  if (!deck_path) return std::nullopt;
+  return deck_path->parent_path() / DeckKnowledge::FOLDER / deck_path->filename();
 }
 
 std::optional<std::filesystem::path> deck_file(std::string_view name) {

@@ -104,7 +104,7 @@ class Deck {
   int get_active_count() const { return active_count_; }
   int get_max_active() const { return max_active_; }
   int get_card_data_count() const { return static_cast<int>(deck_.size()); }
-  // What the player knows of the draw pile, kept in a file of its own beside the deck file.
+  // What the player knows of the draw pile, kept in a file of its own (known/<name>.cfg).
   const DeckKnowledge& knowledge() const { return knowledge_; }
 
   // Drawing -----------------------------------------------------------------------------------

@@ -36,6 +36,8 @@ class Deck;
 class DeckKnowledge {
  public:
   static constexpr int MOST_PILES = 64;
+  // The folder of the data folder that holds a file per deck while something is hidden.
+  static constexpr const char* FOLDER = "known";
 
   // One place of a pile: the top stack or the bottom queue with UNSEEN or a card id, without
   // the pool, which follows from the deck.

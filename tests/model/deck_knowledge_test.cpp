@@ -133,7 +133,7 @@ TEST_F(DeckKnowledgeTest, SurvivesTheFileAndForgetsOnAShuffle) {
   load(DeckSetup{});
   deck.add_card_top_sixth(DeckData::NULL_CURSE);
   ASSERT_TRUE(deck.save_config());
-  ASSERT_TRUE(data_dir.has("monsters_known.cfg"));
+  ASSERT_TRUE(data_dir.has("known/monsters.cfg"));
   const auto hidden = chances_of(DeckOdds::of(deck));
 
   Deck again;
@@ -144,7 +144,7 @@ TEST_F(DeckKnowledgeTest, SurvivesTheFileAndForgetsOnAShuffle) {
   again.shuffle(0);
   again.save_config();
   EXPECT_TRUE(again.knowledge().knows_all());
-  EXPECT_FALSE(data_dir.has("monsters_known.cfg"));
+  EXPECT_FALSE(data_dir.has("known/monsters.cfg"));
 }
 
 // A knowledge file that does not fit the deck file (written by something else, or left from

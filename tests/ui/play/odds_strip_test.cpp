@@ -51,6 +51,20 @@ TEST_F(OddsStripTest, FollowsEveryRefreshOfTheDeck) {
   EXPECT_EQ(spoken("OddsMessage"), QStringLiteral("No deck chosen"));
 }
 
+// One null and one double among twenty: two attacks both miss never, one of them one in ten.
+TEST_F(OddsStripTest, ShowsAdvantageAndDisadvantageBesideTheSingleDraw) {
+  show_deck(QStringLiteral("lantern"));
+  window.set_odds_shown(true);
+  EXPECT_TRUE(spoken("OddsAdvantage")
+                  .startsWith(QStringLiteral("Advantage: chance of a miss 0%, of a double 10.0%, "
+                                             "expected damage at attack 3: ")));
+  EXPECT_TRUE(spoken("OddsDisadvantage")
+                  .startsWith(QStringLiteral("Disadvantage: chance of a miss 10.0%, of a double "
+                                             "0%, expected damage at attack 3: ")));
+  window.set_active_deck(std::nullopt, {});
+  EXPECT_FALSE(shown("OddsAdvantage"));
+}
+
 // A hidden strip works nothing out; shown again, it shows the deck and attack of that moment.
 TEST_F(OddsStripTest, ShowsWhatChangedWhileItWasOff) {
   show_deck(QStringLiteral("lantern"));
