@@ -67,6 +67,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   resize(DEFAULT_SIZE);
   create_screens();
   connect_draw_flows();
+  connect_two_attack_flows();
   connect_pile_flows();
   connect_menu_flows();
   connect_editing_flows();

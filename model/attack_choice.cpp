@@ -40,6 +40,24 @@ int AttackChoice::damage_of(const AttackResult& result, int attack) {
   return DeckOdds::damage_of({result.kind, result.total, {}}, attack);
 }
 
+AttackResult AttackChoice::result_of(const std::vector<CardModifier>& cards) {
+  AttackResult result;
+  for (const CardModifier& card : cards) {
+    result.effects = result.effects || card.effects;
+    if (card.kind == CardModifier::Kind::MISS) return {Kind::MISS, 0, result.effects};
+    if (card.kind == CardModifier::Kind::DOUBLE) {
+      result.kind = Kind::DOUBLE;
+      return result;
+    }
+    result.total += card.add;
+  }
+  return result;
+}
+
+bool AttackChoice::goes_on_after(const CardModifier& card) {
+  return card.kind == CardModifier::Kind::ADD && card.rolling;
+}
+
 Pick AttackChoice::pick(TwoAttacks mode, const AttackResult& first, const AttackResult& second,
                         int attack) {
   const Pick best = better(first, second, attack);

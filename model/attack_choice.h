@@ -1,7 +1,9 @@
 #pragma once
 
 #include <compare>
+#include <vector>
 
+#include "model/card_modifier.h"
 #include "model/deck_odds.h"
 
 // One attack as two attacks are compared: how it ended, its total, and whether any of its cards
@@ -32,4 +34,8 @@ class AttackChoice {
   static int damage(TwoAttacks mode, const AttackResult& first, const AttackResult& second,
                     int attack);
   static int damage_of(const AttackResult& result, int attack);
+  // One attack drawn, its cards in draw order, as DeckOdds plays it.
+  static AttackResult result_of(const std::vector<CardModifier>& cards);
+  // Whether the attack goes on after this card: it rolls and neither misses nor doubles.
+  static bool goes_on_after(const CardModifier& card);
 };
