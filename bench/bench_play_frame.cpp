@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "model/attack_choice.h"
@@ -122,6 +122,14 @@ class DrawTable {
   PlayWindow window_;
 };
 
+// The processor time of this thread: on a busy machine the wall clock also counts the frames
+// other programs took.
+double thread_cpu_microseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // A gesture that no longer draws would leave nothing to time but idle frames.
 bool flips(PlayWindow& window) {
   return window.animating() == AnimationKind::ANIMATE_FLIP;
@@ -148,27 +156,34 @@ BENCHMARK(BM_FlipFrameFullRepaint)->Unit(benchmark::kMicrosecond);
 
 // An advantage draw: the flip, then both attacks over the piles, their cards turning in turn.
 // Aim: no frame above twice the median frame of a single flip; "slowest_frame_us" is the
-// slowest frame of the run, to set beside BM_FlipFrameFullRepaint's median.
+// slowest frame of the run in processor time (the first after the attacks appear, which lays
+// them out, and "slowest_later_frame_us" the rest), to set beside BM_FlipFrameFullRepaint's CPU
+// median.
 void BM_TwoAttackFrameFullRepaint(benchmark::State& state) {
   start_offscreen_application();
   DrawTable table(true);
   table.drag_to_discard();
   double slowest = 0;
+  double slowest_first = 0;
+  bool first = true;
   for (auto _ : state) {
     if (!table.window().is_animating()) {
       state.PauseTiming();
       QApplication::processEvents();
       table.window().hide_two_attacks();  // Done pressed
       table.drag_to_discard();
+      first = true;
       state.ResumeTiming();
     }
-    const auto start = std::chrono::steady_clock::now();
+    const double start = thread_cpu_microseconds();
     table.window().update_frame(FRAME_SECONDS);
     table.window().repaint();
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    slowest = std::max(slowest, took.count());
+    const double took = thread_cpu_microseconds() - start;
+    (first ? slowest_first : slowest) = std::max(first ? slowest_first : slowest, took);
+    first = false;
   }
-  state.counters["slowest_frame_us"] = slowest;
+  state.counters["slowest_frame_us"] = std::max(slowest, slowest_first);
+  state.counters["slowest_later_frame_us"] = slowest;
 }
 BENCHMARK(BM_TwoAttackFrameFullRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -34,10 +34,14 @@ QString total_text(const AttackResult& result) {
 
 TwoAttackPanel::TwoAttackPanel(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("TwoAttackPanel"));
-  setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("#TwoAttackPanel { background: rgba(0, 0, 0, 190); border-radius: "
-                               "10px; } QLabel, QPushButton { color: %1; }")
-                    .arg(theme::text_colour().name()));
+  // An opaque panel from the palette: a style sheet with a translucent background would cost
+  // every frame of the turning cards a blend and a polish.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, theme::panel_colour());
+  colours.setColor(QPalette::WindowText, theme::text_colour());
+  colours.setColor(QPalette::ButtonText, theme::text_colour());
+  setPalette(colours);
+  setAutoFillBackground(true);
   columns_[0] = make_column("TwoAttackFirst");
   columns_[1] = make_column("TwoAttackSecond");
   connect(columns_[0].button, &QPushButton::clicked, this, [this] { counted(0); });
