@@ -130,10 +130,20 @@ class SmoothUnit {
   std::vector<OddPrime> odd_;
 };
 
+// Made once per pool size: the two attacks' odds ask for many piles of few sizes.
+const SmoothUnit& smooth_unit(int n) {
+  static const std::vector<SmoothUnit> units = [] {
+    std::vector<SmoothUnit> all;
+    for (int size = 0; SmoothUnit::fits(size); ++size) all.emplace_back(size);
+    return all;
+  }();
+  return units[static_cast<std::size_t>(n)];
+}
+
 // The chances of a chain, as exact multiples of 1 / lcm(1..P) or as doubles.
 struct ExactChances {
   using Number = Int;
-  SmoothUnit unit;         // every chance is a whole multiple of 1 / unit.unit()
+  const SmoothUnit& unit;  // every chance is a whole multiple of 1 / unit.unit()
   std::vector<Int> alive;  // unit / C(P, j): the first j cards of the pool are a given j
   Number of_ways(double ways) const { return static_cast<Int>(static_cast<std::uint64_t>(ways)); }
   Fraction fraction(Number value) const { return unit.over_unit(value); }
@@ -237,7 +247,7 @@ class DeckOdds::Builder {
   }
 
   ExactChances exact_chances(int needed) const {
-    ExactChances chances{SmoothUnit(pool_.size), {}};
+    ExactChances chances{smooth_unit(pool_.size), {}};
     const Int unit = chances.unit.unit();
     Int choose = 1;  // C(P, j), which divides lcm(1..P)
     for (int j = 0; j <= needed; ++j) {

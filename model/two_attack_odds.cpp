@@ -264,13 +264,28 @@ class TwoAttackOdds::Builder {
     Seconds seconds;
     if (pile.cards_to_draw() == 0) return seconds;
     seconds.all = DeckOdds::of_known(cards_, pile);
-    seconds.bare = DeckOdds::of_known(cards_, pile, DeckOdds::Chains::WITHOUT_EFFECTS);
+    // Without a card that carries effects, every chain is bare.
+    seconds.bare = any_effects(pile)
+                       ? DeckOdds::of_known(cards_, pile, DeckOdds::Chains::WITHOUT_EFFECTS)
+                       : seconds.all;
     seconds.status = seconds.all.status();
     for (std::size_t i = 0; i < seconds.bare.outcomes().size(); ++i) {
       const AttackOutcome& outcome = seconds.bare.outcomes()[i];
       seconds.bare_index[{outcome.kind, outcome.total}] = i;
     }
     return seconds;
+  }
+
+  bool any_effects(const KnownPile& pile) const {
+    for (std::size_t card_id = 0; card_id < pile.pool.size(); ++card_id) {
+      if (pile.pool[card_id] > 0 && modifier_of(static_cast<int>(card_id)).effects) return true;
+    }
+    for (const std::vector<int>* places : {&pile.tops, &pile.bottoms}) {
+      for (int card_id : *places) {
+        if (modifier_of(card_id).effects) return true;
+      }
+    }
+    return false;
   }
 
   const std::vector<CardModifier>& cards_;
