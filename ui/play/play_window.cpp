@@ -268,7 +268,8 @@ void PlayWindow::apply_layout() {
   apply_fonts(layout.counter_font(), layout.label_font());
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
-  place_two_attacks(next_draw_place(layout), layout.invitation());
+  place_two_attacks(layout.next_draw_button().translated(layout.menu_bar().topLeft()),
+                    layout.invitation());
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the

@@ -154,7 +154,6 @@ class PlayWindow : public QWidget {
   void refresh_odds();
   void build_two_attacks();
   void place_two_attacks(const QRect& button, const QRect& panel);
-  QRect next_draw_place(const PlayLayout& layout) const;
   void watch_pointer_events();
   void apply_layout();
   void show_counter_icons();

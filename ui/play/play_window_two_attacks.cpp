@@ -1,13 +1,11 @@
-// Advantage and disadvantage on the play screen: the next draw's switch above the deck pile,
+// Advantage and disadvantage on the play screen: the next draw's switch under the menu button,
 // and the two attacks of such a draw side by side over the piles until the player is done.
 
 #include <QPushButton>
-#include <algorithm>
 
 #include "model/deck.h"
 #include "ui/announcer.h"
 #include "ui/play/play_button.h"
-#include "ui/play/play_layout.h"
 #include "ui/play/play_window.h"
 #include "ui/play/two_attack_figures.h"
 #include "ui/play/two_attack_panel.h"
@@ -25,19 +23,6 @@ void PlayWindow::build_two_attacks() {
   two_attack_panel_ = new TwoAttackPanel(this);
   connect(two_attack_panel_, &TwoAttackPanel::panel_done, this, &PlayWindow::hide_two_attacks);
   set_next_draw(std::nullopt);
-}
-
-// In the menu bar's free middle, at its foot and over the deck pile where the two overlap: the
-// deck pile's own place and its counters are the piles' alone.
-QRect PlayWindow::next_draw_place(const PlayLayout& layout) const {
-  const QRect middle = layout.bar_middle();
-  const int height = std::min(middle.height(), std::max(layout.label_font() * 2, 24));
-  QRect band(middle.left(), middle.bottom() + 1 - height, middle.width(), height);
-  const QRect over_deck(layout.deck_pile().left(), band.top(), layout.deck_pile().width(), height);
-  const QRect both = band.intersected(over_deck);
-  if (both.width() >= band.width() / 2) band = both;
-  const int width = std::min(band.width(), layout.label_font() * 12);
-  return QRect(band.center().x() - width / 2, band.top(), width, height);
 }
 
 void PlayWindow::place_two_attacks(const QRect& button, const QRect& panel) {
