@@ -133,4 +133,21 @@ void BM_TwoAttackRebuilt(benchmark::State& state) {
 }
 BENCHMARK(BM_TwoAttackRebuilt)->DenseRange(0, 43)->Unit(benchmark::kMicrosecond);
 
+// The most the strip works two attacks out for: the common deck and eight rolling kinds of one
+// copy each (2^8 = TwoAttackOdds::MOST_CHOICES choices), over -2..+4 with and without effects.
+void BM_TwoAttackMostRolling(benchmark::State& state) {
+  std::vector<CardModifier> cards;
+  KnownPile pile;
+  for (const CardRecord& record : DeckData::common_deck()) {
+    cards.push_back(card_modifier(record));
+    pile.pool.push_back(record.count);
+  }
+  for (int card = 0; card < 8; ++card) {
+    cards.push_back({CardModifier::Kind::ADD, card % 7 - 2, true, card % 2 == 0});
+    pile.pool.push_back(1);
+  }
+  for (auto _ : state) two_attack_figures(TwoAttackOdds::of_known(cards, pile));
+}
+BENCHMARK(BM_TwoAttackMostRolling)->Unit(benchmark::kMillisecond);
+
 }  // namespace

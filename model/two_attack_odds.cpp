@@ -63,6 +63,17 @@ std::vector<NextCard> next_cards(const KnownPile& pile) {
   return next;
 }
 
+// The choices of the pool's rolling cards a first attack can draw, up to `most` + 1.
+long rolling_choices(const std::vector<CardModifier>& cards, const KnownPile& pile, long most) {
+  long choices = 1;
+  for (std::size_t card_id = 0; card_id < pile.pool.size() && card_id < cards.size(); ++card_id) {
+    if (!cards[card_id].rolling || pile.pool[card_id] <= 0) continue;
+    choices *= pile.pool[card_id] + 1;
+    if (choices > most) return most + 1;
+  }
+  return choices;
+}
+
 int rolling_cards(const std::vector<CardModifier>& cards, const KnownPile& pile) {
   int rolling = 0;
   for (std::size_t card_id = 0; card_id < pile.pool.size() && card_id < cards.size(); ++card_id) {
@@ -161,7 +172,8 @@ class TwoAttackOdds::Builder {
 
   DeckOdds::Status run(const KnownPile& pile) {
     if (pile.cards_to_draw() == 0) return DeckOdds::Status::EMPTY;
-    if (rolling_cards(cards_, pile) > MAX_ROLLING) return DeckOdds::Status::TOO_MANY_ROLLING;
+    if (rolling_choices(cards_, pile, MOST_CHOICES) > MOST_CHOICES)
+      return DeckOdds::Status::TOO_MANY_ROLLING;
     const int size = pile.pool_size();
     const int most = std::min(size, rolling_cards(cards_, pile) + 1);
     const std::optional<Int> lcm = lcm_up_to(size);

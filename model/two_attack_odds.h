@@ -28,9 +28,12 @@ class Deck;
 // in 128 bits (every default deck, in play or rebuilt from its perks), as a double otherwise.
 class TwoAttackOdds {
  public:
-  // The first attack's piles are followed one card at a time; a pile with more rolling cards
-  // than this is not worked out (Status::TOO_MANY_ROLLING) because their choices multiply.
-  static constexpr int MAX_ROLLING = 16;
+  // The first attack's piles are followed one card at a time, one for each choice of the
+  // pool's rolling cards it may draw: a pile with more such choices than this (the product of
+  // one more than the copies of each kind of rolling card) is not worked out
+  // (Status::TOO_MANY_ROLLING). Every default deck, in play or rebuilt from all its perks, has
+  // far fewer.
+  static constexpr long MOST_CHOICES = 256;
 
   static TwoAttackOdds of(const Deck& deck);
   static TwoAttackOdds of_known(const std::vector<CardModifier>& cards, const KnownPile& pile);

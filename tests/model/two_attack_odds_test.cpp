@@ -109,6 +109,21 @@ TEST(TwoAttackOdds, AgreesWithEveryDrawOrderOfSmallPiles) {
   }
 }
 
+// The first attack's choices of rolling cards multiply: past the limit nothing is worked out,
+// so the strip never stalls on a deck of many rolling kinds.
+TEST(TwoAttackOdds, RefusesPilesOfTooManyRollingChoices) {
+  std::vector<CardModifier> cards = modifiers_of(DeckData::common_deck());
+  KnownPile pile{{}, {0, 0, 1, 1, 1, 5, 6, 5, 1}, {}};
+  for (int kind = 0; kind < 9; ++kind) {  // 2^9 choices
+    cards.push_back({CardModifier::Kind::ADD, kind % 7 - 2, true, kind % 2 == 0});
+    pile.pool.push_back(1);
+  }
+  EXPECT_EQ(TwoAttackOdds::of_known(cards, pile).status(), DeckOdds::Status::TOO_MANY_ROLLING);
+  EXPECT_TRUE(TwoAttackOdds::of_known(cards, pile).pairs().empty());
+  pile.pool.back() = 0;  // 2^8: worked out
+  EXPECT_EQ(TwoAttackOdds::of_known(cards, pile).status(), DeckOdds::Status::READY);
+}
+
 struct FigureCase {
   const char* what;
   TwoAttacks mode;
