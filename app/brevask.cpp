@@ -74,6 +74,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   resize(DEFAULT_SIZE);
   create_screens();
   connect_draw_flows();
+  connect_two_attack_flows();
   connect_pile_flows();
   connect_menu_flows();
   connect_editing_flows();
@@ -149,8 +150,10 @@ void Brevask::create_screens() {
 
 void Brevask::start_up() {
   // A save cut short by a crash or power cut leaves its temporary file beside the real one.
-  if (const auto folder = platform::data_dir())
+  if (const auto folder = platform::data_dir()) {
     platform::SettingsFile::remove_stale_temporary_files(*folder);
+    platform::SettingsFile::remove_stale_temporary_files(*folder / DeckKnowledge::FOLDER);
+  }
   const std::unordered_set<std::string> images = platform::Assets::listing();
   char_data.fill_in_textures(images);
   deck_data.fill_in_decks();

@@ -7,6 +7,7 @@
 #include "app/frame_clock.h"
 #include "app/pending_shuffle.h"
 #include "app/screen_registry.h"
+#include "model/attack_choice.h"
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
@@ -111,6 +112,15 @@ class Brevask : public QWidget {
   bool draw_and_save(int count);
   void save_deck_change();
 
+  // Advantage and disadvantage (brevask_two_attacks.cpp)
+  void connect_two_attack_flows();
+  void next_draw_cycled();
+  void next_draw_asked(TwoAttacks mode);
+  void set_next_draw(std::optional<TwoAttacks> mode);
+  void draw_two_attacks(TwoAttacks mode);
+  // One attack as a single attack is drawn, each card drawn and saved; its cards in order.
+  CardList draw_attack();
+
   // Pile commands (brevask_piles.cpp)
   void connect_pile_flows();
   void drop_on_deck();
@@ -204,6 +214,8 @@ class Brevask : public QWidget {
   bool settings_may_save = true;
   // Only while a shuffle is under way.
   std::optional<PendingShuffle> pending_shuffle;
+  // Set until the next draw, which then draws two attacks.
+  std::optional<TwoAttacks> next_draw;
 
   // Every screen of the window, once, in the order the exercise driver looks for the shown one.
   ScreenRegistry registry;

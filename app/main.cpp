@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/brevask.h"
 #include "app/exercise_run.h"
@@ -116,8 +117,13 @@ int main(int argc, char** argv) {
     std::printf("%s\n", LaunchOptions::version().c_str());
     return 0;
   }
-  if (options.odds_deck)
-    return OddsReport::run(*options.odds_deck, options.odds_attack, std::cout, std::cerr);
+  if (options.odds_deck) {
+    std::vector<TwoAttacks> two_attacks;
+    if (options.odds_advantage) two_attacks.push_back(TwoAttacks::ADVANTAGE);
+    if (options.odds_disadvantage) two_attacks.push_back(TwoAttacks::DISADVANTAGE);
+    return OddsReport::run(*options.odds_deck, options.odds_attack, std::cout, std::cerr,
+                           two_attacks);
+  }
   if (options.changes_decks() && !platform::data_dir_is_chosen()) {
     std::fprintf(stderr,
                  "brevask: --exercise and --draw change every deck they meet, so they run only "
