@@ -257,7 +257,8 @@ History::Move History::move_to(int position) {
   std::vector<platform::FileContent> wanted;
   for (auto& [name, bytes] : contents) wanted.push_back({data_folder_ / name, bytes});
   const bool written = platform::replace_files(wanted);
-  platform::SaveMonitor::report(written);
+  for (const platform::FileContent& file : wanted)
+    platform::SaveMonitor::report(file.path, written);
   if (!written) return Move::NOT_SAVED;
   newest_ = position;
   append({HistoryRecord::Type::MOVE, newest_, std::nullopt});

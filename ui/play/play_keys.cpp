@@ -19,15 +19,18 @@ std::optional<PlayKey> find_play_key(const QKeyEvent& event) {
   return *found;
 }
 
-const std::array<KeyHelpLine, 16> KEY_HELP = {{
+const std::array<KeyHelpLine, 17> KEY_HELP = {{
     {QT_TRANSLATE_NOOP("KeyHelp", "Space, Enter"), QT_TRANSLATE_NOOP("KeyHelp", "Draw a card")},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Shift+Space"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Draw the next attack with advantage (again: a single draw)")},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Ctrl+Space"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Draw the next attack with disadvantage (again: a single draw)")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Left"),
      QT_TRANSLATE_NOOP("KeyHelp", "Look at an older discard")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Right"),
      QT_TRANSLATE_NOOP("KeyHelp", "Look at a newer discard")},
-    {QT_TRANSLATE_NOOP("KeyHelp", "U"), QT_TRANSLATE_NOOP("KeyHelp", "Undo the newest draw")},
-    {QT_TRANSLATE_NOOP("KeyHelp", "Ctrl+Z (\u21b6), Ctrl+Y"),
-     QT_TRANSLATE_NOOP("KeyHelp", "Take back the newest change; redo it")},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Ctrl+Z, U"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Take back (\u21b6); Undo Draw")},
     {QT_TRANSLATE_NOOP("KeyHelp", "S"),
      QT_TRANSLATE_NOOP("KeyHelp", "Shuffle menu for the shown discard")},
     {QT_TRANSLATE_NOOP("KeyHelp", "C"), QT_TRANSLATE_NOOP("KeyHelp", "Add a curse")},
