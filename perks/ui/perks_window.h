@@ -18,6 +18,7 @@ class PerksData;
 class PerksOddsPanel;
 class PerksSelector;
 class QBoxLayout;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -90,6 +91,8 @@ class PerksWindow : public Screen {
   void toggle_random_check(int c);
   // The odds of the deck the rows' ticks would build; the perk model is not touched.
   void refresh_odds();
+  // What Done would do to the deck in play with the rows' ticks, over the buttons.
+  void show_done_warning(CardList rebuilt);
   void done();
   void cancel();
 
@@ -99,6 +102,12 @@ class PerksWindow : public Screen {
   QVBoxLayout* rows_layout_ = nullptr;
   QScrollArea* perks_list_ = nullptr;
   PerksOddsPanel* odds_panel_ = nullptr;
+  QLabel* done_warning_ = nullptr;
+  QPushButton* done_button_ = nullptr;
+  // The deck in play and the curse and bless counts the rebuild keeps, from compare_with.
+  const Deck* in_play_ = nullptr;
+  int curses_ = 0;
+  int blesses_ = 0;
   QBoxLayout* body_ = nullptr;  // the list and the odds, side by side or one above the other
   QList<PerksSelector*> perks_entries_;
   int total_checks_ = 0;
