@@ -1,7 +1,9 @@
 #include "ui/editor/add_card_window.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <array>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/editor/build_card.h"
+#include "ui/editor/wrapped_caption.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 
@@ -20,6 +23,8 @@ namespace {
 // Every opening starts from a plain "plus0" card.
 constexpr int START_MAIN = 6;
 constexpr int COMMAND_WIDTH = 150;
+// The title and the effect names wrap within the column, which grows a little for them.
+constexpr int CAPTION_WIDTH = 200;
 
 constexpr EffectStepper::Bounds MAIN_BOUNDS{DeckData::MAIN_MIN, DeckData::MAIN_SKIP,
                                             DeckData::MAIN_MAX, false};
@@ -43,6 +48,7 @@ AddCardWindow::AddCardWindow(QWidget* parent)
 
 void AddCardWindow::build() {
   lay_out();
+  make_picker();
   refresh();
 }
 
@@ -52,6 +58,9 @@ void AddCardWindow::lay_out() {
   card_column->addWidget(make_step_bar("UpBar", true));
   build_card_ = new BuildCard(this);
   build_card_->setObjectName(QStringLiteral("BuildCard"));
+  build_card_->setCursor(Qt::PointingHandCursor);
+  build_card_->setToolTip(tr("Tap the card to see every effect and pick one"));
+  build_card_->installEventFilter(this);
   card_column->addWidget(build_card_, 1);
   card_column->addWidget(make_step_bar("DownBar", false));
 
@@ -100,14 +109,30 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
 }
 
 QBoxLayout* AddCardWindow::make_command_column() {
+  //: Opens an overview of every main effect and side icon, to pick one with one press
+  pick_button_ = theme::make_touch_button(QStringLiteral("PickEffect"), tr("All effects"), this);
+  pick_button_->setAccessibleDescription(tr("See every effect and icon by picture and pick one"));
+  connect(pick_button_, &QPushButton::clicked, this,
+          [this] { open_picker(EffectPicker::Slot::MAIN); });
   auto* add_button = theme::make_touch_button(QStringLiteral("AddCard"), tr("Add Card"), this);
   auto* cancel_button = theme::make_touch_button(QStringLiteral("Cancel"), tr("Cancel"), this);
   connect(add_button, &QPushButton::clicked, this, &AddCardWindow::raise_do_add);
   connect(cancel_button, &QPushButton::clicked, this, &AddCardWindow::cancel_add);
   auto* column = new QVBoxLayout;
   column->setSpacing(theme::SPACING);
+  // Beside the card rather than over and under it, so that a low window keeps its height for
+  // the card.
+  auto* title = new WrappedCaption(CAPTION_WIDTH, this);
+  // Named as the dialogs' titles are, so it takes their look.
+  title->setObjectName(QStringLiteral("Title"));
+  //: The title of the custom card builder
+  title->setText(tr("New card"));
+  column->addWidget(title);
+  build_name_ = new WrappedCaption(CAPTION_WIDTH, this);
+  build_name_->setObjectName(QStringLiteral("BuildName"));
+  column->addWidget(build_name_);
   column->addStretch(1);
-  for (QPushButton* button : {add_button, cancel_button}) {
+  for (QPushButton* button : {pick_button_, add_button, cancel_button}) {
     button->setMinimumWidth(COMMAND_WIDTH);
     column->addWidget(button);
   }
@@ -116,10 +141,90 @@ QBoxLayout* AddCardWindow::make_command_column() {
   return column;
 }
 
+void AddCardWindow::make_picker() {
+  keys_ = findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
+  picker_ = new EffectPicker(this);
+  picker_->hide();
+  picker_->set_choices(EffectPicker::Slot::LEFT, left_.stepper.reachable_values());
+  picker_->set_choices(EffectPicker::Slot::MAIN, main_.stepper.reachable_values());
+  picker_->set_choices(EffectPicker::Slot::RIGHT, right_.stepper.reachable_values());
+  connect(picker_, &EffectPicker::picked, this, &AddCardWindow::pick);
+  connect(picker_, &EffectPicker::back, this, &AddCardWindow::close_picker);
+}
+
+void AddCardWindow::open_picker(EffectPicker::Slot slot) {
+  ensure_built();
+  if (deck_data_ == nullptr) return;
+  repeat_.release();
+  picker_->setGeometry(rect());
+  for (QShortcut* key : keys_) key->setEnabled(false);
+  picker_->show();
+  picker_->raise();
+  picker_->open(slot, *deck_data_, {get_left(), get_main(), get_right()});
+}
+
+bool AddCardWindow::is_picking() const {
+  return picker_ != nullptr && !picker_->isHidden();
+}
+
+AddCardWindow::StepControl& AddCardWindow::control_of(EffectPicker::Slot slot) {
+  switch (slot) {
+    case EffectPicker::Slot::LEFT:
+      return left_;
+    case EffectPicker::Slot::RIGHT:
+      return right_;
+    case EffectPicker::Slot::MAIN:
+      break;
+  }
+  return main_;
+}
+
+void AddCardWindow::pick(EffectPicker::Slot slot, int effect) {
+  control_of(slot).stepper.set_value(effect);
+  refresh();
+  close_picker();
+}
+
+void AddCardWindow::close_picker() {
+  if (!is_picking()) return;
+  picker_->hide();
+  for (QShortcut* key : keys_) key->setEnabled(true);
+  pick_button_->setFocus(Qt::OtherFocusReason);
+}
+
+EffectPicker::Slot AddCardWindow::slot_at(const QPoint& point) const {
+  // The card's images let the pointer through to the card, so they are found by their place.
+  const auto hits = [this, &point](const char* name) {
+    const auto* part = build_card_->findChild<QWidget*>(QString::fromLatin1(name));
+    return part != nullptr && part->isVisible() && part->geometry().contains(point);
+  };
+  if (hits("BuildLeft")) return EffectPicker::Slot::LEFT;
+  if (hits("BuildRight")) return EffectPicker::Slot::RIGHT;
+  return EffectPicker::Slot::MAIN;
+}
+
+bool AddCardWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == build_card_ && event->type() == QEvent::MouseButtonRelease) {
+    const auto* release = static_cast<QMouseEvent*>(event);
+    if (release->button() == Qt::LeftButton &&
+        build_card_->rect().contains(release->position().toPoint())) {
+      open_picker(slot_at(release->position().toPoint()));
+      return true;
+    }
+  }
+  return Screen::eventFilter(watched, event);
+}
+
+void AddCardWindow::resizeEvent(QResizeEvent* event) {
+  Screen::resizeEvent(event);
+  if (picker_ != nullptr) picker_->setGeometry(rect());
+}
+
 void AddCardWindow::set_deck(const DeckData& data_in, const platform::Texture& icon_texture) {
   ensure_built();
   deck_data_ = &data_in;
   repeat_.release();
+  close_picker();
   left_.stepper.set_value(EffectStepper::NONE);
   main_.stepper.set_value(START_MAIN);
   right_.stepper.set_value(EffectStepper::NONE);
@@ -156,9 +261,10 @@ void AddCardWindow::update_frame(double elapsed_seconds) {
   }
 }
 
-// A button hidden while held never sees its release.
+// A button hidden while held never sees its release; the overview never outlasts the screen.
 void AddCardWindow::hideEvent(QHideEvent* event) {
   repeat_.release();
+  close_picker();
   QWidget::hideEvent(event);
 }
 
@@ -170,8 +276,22 @@ void AddCardWindow::refresh() {
   build_card_->set_left(side_texture(get_left()), !left_.stepper.is_none());
   build_card_->set_right(side_texture(get_right()), !right_.stepper.is_none());
   if (deck_data_ != nullptr) build_card_->set_main(get_main(), *deck_data_);
+  name_card();
+}
+
+// Beside the card, what each step has reached, since a picture alone does not name an effect.
+void AddCardWindow::name_card() {
   build_card_->setAccessibleName(
       tr("Card being built: %1").arg(spoken_words::card({0, get_main(), get_left(), get_right()})));
+  //: A side icon slot of the card being built that is left empty
+  const QString none = tr("no icon");
+  const auto side = [&none](int effect) {
+    return effect < 0 ? none : spoken_words::effect(effect);
+  };
+  //: Beside the card being built: %1 is its main effect, %2 and %3 its left and right icons
+  build_name_->setText(
+      tr("%1\nLeft: %2\nRight: %3")
+          .arg(spoken_words::effect(get_main()), side(get_left()), side(get_right())));
 }
 
 void AddCardWindow::raise_do_add() {

@@ -85,9 +85,7 @@ void CardSelector::set_card(int index_in, CardRecord& card_data, const DeckData&
 }
 
 void CardSelector::name_row(const QString& words, bool marked) {
-  const QString copies = marked        ? tr("marked for deletion")
-                         : count_ == 1 ? tr("1 copy")
-                                       : tr("%n copies", nullptr, count_);
+  const QString copies = marked ? tr("marked for deletion") : tr("%n copies", nullptr, count_);
   setAccessibleName(tr("%1, %2").arg(words, copies));
   card_count_->setAccessibleName(copies);
   minus_button_->setAccessibleName(tr("One copy fewer of %1").arg(words));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include "platform/assets.h"
+
+// One choice of the builder's picker: an effect's picture with its name under it. The picture
+// comes from the image store at each paint, so the tile keeps no copy of it.
+class EffectTile : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  // `card_shaped` pictures are whole card images; the others are square side icons.
+  EffectTile(bool card_shaped, QWidget* parent);
+
+  void show_effect(int effect, const platform::Texture& picture, const QString& name);
+  int effect() const { return effect_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect picture_box() const;
+  int line_height() const;
+
+  bool card_shaped_;
+  int effect_ = -1;
+  platform::Texture picture_;
+};
