@@ -15,6 +15,7 @@
 #include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 #include "ui/asset_notice.h"
+#include "ui/deck_names.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
 #include "ui/dialogs/choose_window.h"
@@ -128,7 +129,7 @@ void Brevask::create_screens() {
   asset_notice->set_search(platform::Assets::search());
   kept_file_notice = new KeptFileNotice(play_window);
   deck.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
-    kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
+    kept_file_notice->tell(display_name_of(QString::fromStdString(kept.deck_name)),
                            QString::fromStdString(kept.file_name), kept.composition_kept);
   });
 }

@@ -5,8 +5,10 @@
 #include <QTranslator>
 
 #include "platform/assets.h"
+#include "ui/english_plurals.h"
 
 QTranslator* install_translation(QCoreApplication& app) {
+  install_english_plurals(app);
   auto* translator = new QTranslator(&app);
   const QString folder = QString::fromStdString(platform::Assets::translations_dir().string());
   if (!translator->load(QLocale(), QStringLiteral("brevask"), QStringLiteral("_"), folder) ||

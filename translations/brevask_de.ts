@@ -94,6 +94,36 @@
         <source>Card being built: %1</source>
         <translation>Karte im Bau: %1</translation>
     </message>
+    <message>
+        <source>Tap the card to see every effect and pick one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All effects</source>
+        <extracomment>Opens an overview of every main effect and side icon, to pick one with one press</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See every effect and icon by picture and pick one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New card</source>
+        <extracomment>The title of the custom card builder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <extracomment>A side icon slot of the card being built that is left empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Left: %2
+Right: %3</source>
+        <extracomment>Beside the card being built: %1 is its main effect, %2 and %3 its left and right icons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AssetNotice</name>
@@ -142,10 +172,6 @@
     <message>
         <source>marked for deletion</source>
         <translation>zum Löschen markiert</translation>
-    </message>
-    <message>
-        <source>1 copy</source>
-        <translation>1 Exemplar</translation>
     </message>
     <message numerus="yes">
         <source>%n copies</source>
@@ -686,6 +712,175 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>DeckNames</name>
+    <message>
+        <source>Lantern</source>
+        <extracomment>A deck&apos;s name: a character&apos;s symbol (or the monsters&apos; deck), shown under its icon</extracomment>
+        <translation>Laterne</translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation>Anker</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sanduhr</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Krone</translation>
+    </message>
+    <message>
+        <source>Feather</source>
+        <translation>Feder</translation>
+    </message>
+    <message>
+        <source>Compass</source>
+        <translation>Kompass</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Eule</translation>
+    </message>
+    <message>
+        <source>Lotus</source>
+        <translation>Lotus</translation>
+    </message>
+    <message>
+        <source>Serpent</source>
+        <translation>Schlange</translation>
+    </message>
+    <message>
+        <source>Crescent</source>
+        <translation>Mondsichel</translation>
+    </message>
+    <message>
+        <source>Comet</source>
+        <translation>Komet</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>Harfe</translation>
+    </message>
+    <message>
+        <source>Raven</source>
+        <translation>Rabe</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Hammer</translation>
+    </message>
+    <message>
+        <source>Candle</source>
+        <translation>Kerze</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeile</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pyramide</translation>
+    </message>
+    <message>
+        <source>Orb</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Barrel</source>
+        <translation>Fass</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Brücke</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Quill</source>
+        <translation>Federkiel</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>Monster</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Flügel</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Conch</source>
+        <translation>Muschel</translation>
+    </message>
+    <message>
+        <source>Veil</source>
+        <translation>Schleier</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Boulder</source>
+        <translation>Felsbrocken</translation>
+    </message>
+    <message>
+        <source>Horseshoe</source>
+        <translation>Hufeisen</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegel</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>Prisma</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Glocke</translation>
+    </message>
+    <message>
+        <source>Spindle</source>
+        <translation>Spindel</translation>
+    </message>
+    <message>
+        <source>Kite</source>
+        <translation>Drachen</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>Glut</translation>
+    </message>
+    <message>
+        <source>Thorn</source>
+        <translation>Dorn</translation>
+    </message>
+    <message>
+        <source>Pine</source>
+        <translation>Kiefer</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>%1 (QV)</source>
+        <extracomment>The second rule edition of a character&apos;s deck; %1 is the deck&apos;s name</extracomment>
+        <translation>%1 (QV)</translation>
+    </message>
+</context>
+<context>
     <name>DeckTile</name>
     <message>
         <source>Chosen as deck %1</source>
@@ -694,6 +889,63 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Not chosen: tap to add it</source>
         <translation>Nicht gewählt: zum Hinzufügen tippen</translation>
+    </message>
+</context>
+<context>
+    <name>DoneWarning</name>
+    <message>
+        <source>Done will refuse these ticks: they remove more cards than the deck has.</source>
+        <translation>Fertig lehnt diese Häkchen ab: Sie entfernen mehr Karten, als der Stapel hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active cards stay in play.</source>
+        <extracomment>Drawn active cards that the player said are still in play stay on the discard pile</extracomment>
+        <translation>
+            <numerusform>%n aktive Karte bleibt im Spiel.</numerusform>
+            <numerusform>%n aktive Karten bleiben im Spiel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The deck will hold %n cards.</source>
+        <translation>
+            <numerusform>Der Stapel hat dann %n Karte.</numerusform>
+            <numerusform>Der Stapel hat dann %n Karten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n custom cards</source>
+        <extracomment>How many cards of the player&apos;s own design leave the deck; put into &quot;Done removes %1...&quot;</extracomment>
+        <translation>
+            <numerusform>%n eigene Karte</numerusform>
+            <numerusform>%n eigene Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n discards</source>
+        <extracomment>How many drawn cards go back from the discard pile; put into &quot;...shuffles %2 back&quot;</extracomment>
+        <translation>
+            <numerusform>%n Ablagekarte</numerusform>
+            <numerusform>%n Ablagekarten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done removes %1 and shuffles %2 back.</source>
+        <extracomment>%1 is &quot;N custom cards&quot;, %2 is &quot;N discards&quot;</extracomment>
+        <translation>Fertig entfernt %1 und mischt %2 zurück.</translation>
+    </message>
+    <message>
+        <source>Done removes %1 and shuffles the deck.</source>
+        <extracomment>%1 is &quot;N custom cards&quot;; there are no discards to shuffle back</extracomment>
+        <translation>Fertig entfernt %1 und mischt den Stapel.</translation>
+    </message>
+    <message>
+        <source>Done shuffles %1 back into the deck.</source>
+        <extracomment>%1 is &quot;N discards&quot;</extracomment>
+        <translation>Fertig mischt %1 in den Stapel zurück.</translation>
+    </message>
+    <message>
+        <source>Done rebuilds the deck and shuffles it.</source>
+        <translation>Fertig baut den Stapel neu und mischt ihn.</translation>
     </message>
 </context>
 <context>
@@ -747,12 +999,61 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <translation>Hinzugefügt: + fügt Exemplare hinzu.</translation>
     </message>
     <message>
-        <source>1 card in the deck</source>
-        <translation>1 Karte im Stapel</translation>
+        <source>Rebuild the deck from the perks you tick.</source>
+        <translation>Den Stapel aus den angehakten Vorteilen neu bauen.</translation>
     </message>
     <message>
-        <source>%1 cards in the deck</source>
-        <translation>%1 Karten im Stapel</translation>
+        <source>The monster deck has no perks.</source>
+        <translation>Der Monsterstapel hat keine Vorteile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards in the deck</source>
+        <translation>
+            <numerusform>%n Karte im Stapel</numerusform>
+            <numerusform>%n Karten im Stapel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done keeps your changes.</source>
+        <extracomment>Under the editor&apos;s Done button, the only way back to the table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps your changes to the deck and goes back to the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EffectPicker</name>
+    <message>
+        <source>Choose an effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Zurück</translation>
+    </message>
+    <message>
+        <source>Keep the card as it is</source>
+        <extracomment>Leaves the overview of effects without picking one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No icon</source>
+        <extracomment>A side icon slot of a custom card left empty</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1732,37 +2033,33 @@ auf einem leeren Feld neben dem Ziel“</translation>
         <source>Perk rows</source>
         <translation>Vorteilszeilen</translation>
     </message>
-    <message>
-        <source>Add %1 %2 card</source>
-        <translation>Füge %1 %2 Karte hinzu</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Add %1 %2 cards</source>
-        <translation>Füge %1 %2 Karten hinzu</translation>
+        <translation>
+            <numerusform>Füge %1 %2 Karte hinzu</numerusform>
+            <numerusform>Füge %1 %2 Karten hinzu</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Remove %1 %2 card</source>
-        <translation>Entferne %1 %2 Karte</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Remove %1 %2 cards</source>
-        <translation>Entferne %1 %2 Karten</translation>
+        <translation>
+            <numerusform>Entferne %1 %2 Karte</numerusform>
+            <numerusform>Entferne %1 %2 Karten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 and add %2 %3 card</source>
-        <translation>%1 und füge %2 %3 Karte hinzu</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 and add %2 %3 cards</source>
-        <translation>%1 und füge %2 %3 Karten hinzu</translation>
+        <translation>
+            <numerusform>%1 und füge %2 %3 Karte hinzu</numerusform>
+            <numerusform>%1 und füge %2 %3 Karten hinzu</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 and remove %2 %3 card</source>
-        <translation>%1 und entferne %2 %3 Karte</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 and remove %2 %3 cards</source>
-        <translation>%1 und entferne %2 %3 Karten</translation>
+        <translation>
+            <numerusform>%1 und entferne %2 %3 Karte</numerusform>
+            <numerusform>%1 und entferne %2 %3 Karten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1931,10 +2228,6 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <source>Draw pile, empty</source>
         <translation>Zugstapel, leer</translation>
     </message>
-    <message>
-        <source>Draw pile, 1 card, tap or drag to draw</source>
-        <translation>Zugstapel, 1 Karte, zum Ziehen tippen oder ziehen</translation>
-    </message>
     <message numerus="yes">
         <source>Draw pile, %n cards, tap or drag to draw</source>
         <translation>
@@ -1970,12 +2263,9 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <source>Drew %1. No cards left.</source>
         <translation>%1 gezogen. Keine Karten mehr.</translation>
     </message>
-    <message>
-        <source>Drew %1. 1 card left.</source>
-        <translation>%1 gezogen. Noch 1 Karte.</translation>
-    </message>
     <message numerus="yes">
         <source>Drew %1. %n cards left.</source>
+        <extracomment>%1 names the card drawn</extracomment>
         <translation>
             <numerusform>%1 gezogen. Noch %n Karte.</numerusform>
             <numerusform>%1 gezogen. Noch %n Karten.</numerusform>

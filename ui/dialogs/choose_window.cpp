@@ -214,11 +214,10 @@ void ChooseWindow::add_deck(const QString& char_name) {
   show_chosen_count();
   mark_chosen();
   clear_notice();
-  Announcer::say(this,
-                 tr("%1 chosen, %2 of %3")
-                     .arg(QString::fromStdString(CharData::display_name(char_name.toStdString())))
-                     .arg(deck_list.size())
-                     .arg(MAX_CHOSEN));
+  Announcer::say(this, tr("%1 chosen, %2 of %3")
+                           .arg(display_name_of(char_name))
+                           .arg(deck_list.size())
+                           .arg(MAX_CHOSEN));
 }
 
 void ChooseWindow::clear_all() {

@@ -10,6 +10,7 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "ui/deck_names.h"
 #include "ui/decode_ahead.h"
 #include "ui/image_store.h"
 #include "ui/play/card_back.h"
@@ -330,7 +331,7 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
     if (i < deck_list.size()) {
       const QString& name = deck_list[i];
       button->set_deck(name, char_data.get_texture(name.toStdString()));
-      button->setToolTip(QString::fromStdString(CharData::display_name(name.toStdString())));
+      button->setToolTip(display_name_of(name));
       button->show();
     } else {
       button->hide();
