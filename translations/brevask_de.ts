@@ -96,33 +96,35 @@
     </message>
     <message>
         <source>Tap the card to see every effect and pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippe auf die Karte, um alle Effekte zu sehen und einen zu wählen</translation>
     </message>
     <message>
         <source>All effects</source>
         <extracomment>Opens an overview of every main effect and side icon, to pick one with one press</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Effekte</translation>
     </message>
     <message>
         <source>See every effect and icon by picture and pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Effekt und jedes Symbol als Bild sehen und eines wählen</translation>
     </message>
     <message>
         <source>New card</source>
         <extracomment>The title of the custom card builder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Karte</translation>
     </message>
     <message>
         <source>no icon</source>
         <extracomment>A side icon slot of the card being built that is left empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Symbol</translation>
     </message>
     <message>
         <source>%1
 Left: %2
 Right: %3</source>
         <extracomment>Beside the card being built: %1 is its main effect, %2 and %3 its left and right icons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Links: %2
+Rechts: %3</translation>
     </message>
 </context>
 <context>
@@ -1016,44 +1018,44 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Done keeps your changes.</source>
         <extracomment>Under the editor&apos;s Done button, the only way back to the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig behält deine Änderungen.</translation>
     </message>
     <message>
         <source>Keeps your changes to the deck and goes back to the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält deine Änderungen am Stapel und kehrt zum Tisch zurück.</translation>
     </message>
 </context>
 <context>
     <name>EffectPicker</name>
     <message>
         <source>Choose an effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt wählen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Keep the card as it is</source>
         <extracomment>Leaves the overview of effects without picking one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte so lassen</translation>
     </message>
     <message>
         <source>Left icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkes Symbol</translation>
     </message>
     <message>
         <source>Main effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupteffekt</translation>
     </message>
     <message>
         <source>Right icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtes Symbol</translation>
     </message>
     <message>
         <source>No icon</source>
         <extracomment>A side icon slot of a custom card left empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Symbol</translation>
     </message>
 </context>
 <context>

@@ -5,709 +5,712 @@
     <name>ActiveWindow</name>
     <message>
         <source>Active cards in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes actives en jeu</translation>
     </message>
     <message>
         <source>How many of the drawn active cards are still in play? They stay on the discard pile when the deck is shuffled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien des cartes actives piochées sont encore en jeu&#xa0;? Elles restent dans la défausse quand le paquet est mélangé.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>One fewer in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Une de moins en jeu</translation>
     </message>
     <message>
         <source>One more in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Une de plus en jeu</translation>
     </message>
     <message>
         <source>of %1 drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>sur %1 piochées</translation>
     </message>
     <message>
         <source>Still in play: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore en jeu&#xa0;: %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>AddCardWindow</name>
     <message>
         <source>Custom card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte personnalisée</translation>
     </message>
     <message>
         <source>Next left icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône gauche suivante</translation>
     </message>
     <message>
         <source>Previous left icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône gauche précédente</translation>
     </message>
     <message>
         <source>Next main effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet principal suivant</translation>
     </message>
     <message>
         <source>Previous main effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet principal précédent</translation>
     </message>
     <message>
         <source>Next right icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône droite suivante</translation>
     </message>
     <message>
         <source>Previous right icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône droite précédente</translation>
     </message>
     <message>
         <source>Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le haut</translation>
     </message>
     <message>
         <source>Step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le bas</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Add Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la carte</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Card being built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte en cours&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tap the card to see every effect and pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez la carte pour voir tous les effets et en choisir un</translation>
     </message>
     <message>
         <source>All effects</source>
         <extracomment>Opens an overview of every main effect and side icon, to pick one with one press</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les effets</translation>
     </message>
     <message>
         <source>See every effect and icon by picture and pick one</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir chaque effet et chaque icône en image et en choisir un</translation>
     </message>
     <message>
         <source>New card</source>
         <extracomment>The title of the custom card builder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle carte</translation>
     </message>
     <message>
         <source>no icon</source>
         <extracomment>A side icon slot of the card being built that is left empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune icône</translation>
     </message>
     <message>
         <source>%1
 Left: %2
 Right: %3</source>
         <extracomment>Beside the card being built: %1 is its main effect, %2 and %3 its left and right icons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Gauche&#xa0;: %2
+Droite&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>AssetNotice</name>
     <message>
         <source>Missing card pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images des cartes manquantes</translation>
     </message>
     <message>
         <source>Reinstall Brevask, or set BREVASK_ASSET_DIR to a folder of its images. Tap to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinstallez Brevask, ou réglez BREVASK_ASSET_DIR sur un dossier de ses images. Touchez pour fermer.</translation>
     </message>
     <message>
         <source>The card pictures were not found, so the cards show no art. Folders tried: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images des cartes sont introuvables&#xa0;: les cartes s&apos;affichent sans illustration. Dossiers essayés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Card pictures are missing in %1, so some cards show no art.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des images de cartes manquent dans %1&#xa0;: certaines cartes s&apos;affichent sans illustration.</translation>
     </message>
 </context>
 <context>
     <name>BlessWindow</name>
     <message>
         <source>Shuffle In</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add a bless?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une bénédiction&#xa0;?</translation>
     </message>
     <message>
         <source>The bless goes into the deck at a random place.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bénédiction entre dans le paquet à une place au hasard.</translation>
     </message>
 </context>
 <context>
     <name>CardSelector</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>marked for deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>marquée pour suppression</translation>
     </message>
     <message numerus="yes">
         <source>%n copies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n exemplaire</numerusform>
+            <numerusform>%n exemplaires</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>One copy fewer of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un exemplaire de moins de %1</translation>
     </message>
     <message>
         <source>One copy more of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un exemplaire de plus de %1</translation>
     </message>
 </context>
 <context>
     <name>CardWords</name>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>blank card</source>
-        <translation type="unfinished"></translation>
+        <translation>carte vierge</translation>
     </message>
     <message>
         <source>curse</source>
-        <translation type="unfinished"></translation>
+        <translation>malédiction</translation>
     </message>
     <message>
         <source>bless</source>
-        <translation type="unfinished"></translation>
+        <translation>bénédiction</translation>
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>nul</translation>
     </message>
     <message>
         <source>double</source>
-        <translation type="unfinished"></translation>
+        <translation>double</translation>
     </message>
     <message>
         <source>minus 2</source>
-        <translation type="unfinished"></translation>
+        <translation>moins 2</translation>
     </message>
     <message>
         <source>minus 1</source>
-        <translation type="unfinished"></translation>
+        <translation>moins 1</translation>
     </message>
     <message>
         <source>plus 0</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 0</translation>
     </message>
     <message>
         <source>plus 1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 1</translation>
     </message>
     <message>
         <source>plus 2</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 2</translation>
     </message>
     <message>
         <source>plus 3</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 3</translation>
     </message>
     <message>
         <source>plus 4</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 4</translation>
     </message>
     <message>
         <source>rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>enchaînée</translation>
     </message>
     <message>
         <source>air</source>
-        <translation type="unfinished"></translation>
+        <translation>air</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ténèbres</translation>
     </message>
     <message>
         <source>earth</source>
-        <translation type="unfinished"></translation>
+        <translation>terre</translation>
     </message>
     <message>
         <source>fire</source>
-        <translation type="unfinished"></translation>
+        <translation>feu</translation>
     </message>
     <message>
         <source>ice</source>
-        <translation type="unfinished"></translation>
+        <translation>glace</translation>
     </message>
     <message>
         <source>light</source>
-        <translation type="unfinished"></translation>
+        <translation>lumière</translation>
     </message>
     <message>
         <source>pull 1</source>
-        <translation type="unfinished"></translation>
+        <translation>attirer 1</translation>
     </message>
     <message>
         <source>pull 2</source>
-        <translation type="unfinished"></translation>
+        <translation>attirer 2</translation>
     </message>
     <message>
         <source>push 1</source>
-        <translation type="unfinished"></translation>
+        <translation>pousser 1</translation>
     </message>
     <message>
         <source>push 2</source>
-        <translation type="unfinished"></translation>
+        <translation>pousser 2</translation>
     </message>
     <message>
         <source>pierce 3</source>
-        <translation type="unfinished"></translation>
+        <translation>perforant 3</translation>
     </message>
     <message>
         <source>add target</source>
-        <translation type="unfinished"></translation>
+        <translation>cible supplémentaire</translation>
     </message>
     <message>
         <source>poison</source>
-        <translation type="unfinished"></translation>
+        <translation>poison</translation>
     </message>
     <message>
         <source>wound</source>
-        <translation type="unfinished"></translation>
+        <translation>blessure</translation>
     </message>
     <message>
         <source>immobilize</source>
-        <translation type="unfinished"></translation>
+        <translation>immobiliser</translation>
     </message>
     <message>
         <source>disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>désarmer</translation>
     </message>
     <message>
         <source>stun</source>
-        <translation type="unfinished"></translation>
+        <translation>étourdir</translation>
     </message>
     <message>
         <source>muddle</source>
-        <translation type="unfinished"></translation>
+        <translation>confusion</translation>
     </message>
     <message>
         <source>invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>invisible</translation>
     </message>
     <message>
         <source>shield 1 for an ally</source>
-        <translation type="unfinished"></translation>
+        <translation>bouclier 1 pour un allié</translation>
     </message>
     <message>
         <source>shield 1 for yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>bouclier 1 pour vous</translation>
     </message>
     <message>
         <source>heal 1 for an ally</source>
-        <translation type="unfinished"></translation>
+        <translation>soin 1 pour un allié</translation>
     </message>
     <message>
         <source>heal 1 for yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>soin 1 pour vous</translation>
     </message>
     <message>
         <source>heal 2 for yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>soin 2 pour vous</translation>
     </message>
     <message>
         <source>heal 3 for yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>soin 3 pour vous</translation>
     </message>
     <message>
         <source>one more hex of area</source>
-        <translation type="unfinished"></translation>
+        <translation>une case de zone en plus</translation>
     </message>
     <message>
         <source>refresh an item</source>
-        <translation type="unfinished"></translation>
+        <translation>rafraîchir un objet</translation>
     </message>
     <message>
         <source>heal 2 for an ally</source>
-        <translation type="unfinished"></translation>
+        <translation>soin 2 pour un allié</translation>
     </message>
     <message>
         <source>regenerate yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>régénération pour vous</translation>
     </message>
     <message>
         <source>fire or ice</source>
-        <translation type="unfinished"></translation>
+        <translation>feu ou glace</translation>
     </message>
     <message>
         <source>fire or air</source>
-        <translation type="unfinished"></translation>
+        <translation>feu ou air</translation>
     </message>
     <message>
         <source>fire or earth</source>
-        <translation type="unfinished"></translation>
+        <translation>feu ou terre</translation>
     </message>
     <message>
         <source>fire or light</source>
-        <translation type="unfinished"></translation>
+        <translation>feu ou lumière</translation>
     </message>
     <message>
         <source>fire or dark</source>
-        <translation type="unfinished"></translation>
+        <translation>feu ou ténèbres</translation>
     </message>
     <message>
         <source>ice or air</source>
-        <translation type="unfinished"></translation>
+        <translation>glace ou air</translation>
     </message>
     <message>
         <source>ice or earth</source>
-        <translation type="unfinished"></translation>
+        <translation>glace ou terre</translation>
     </message>
     <message>
         <source>ice or light</source>
-        <translation type="unfinished"></translation>
+        <translation>glace ou lumière</translation>
     </message>
     <message>
         <source>ice or dark</source>
-        <translation type="unfinished"></translation>
+        <translation>glace ou ténèbres</translation>
     </message>
     <message>
         <source>air or earth</source>
-        <translation type="unfinished"></translation>
+        <translation>air ou terre</translation>
     </message>
     <message>
         <source>air or light</source>
-        <translation type="unfinished"></translation>
+        <translation>air ou lumière</translation>
     </message>
     <message>
         <source>air or dark</source>
-        <translation type="unfinished"></translation>
+        <translation>air ou ténèbres</translation>
     </message>
     <message>
         <source>earth or light</source>
-        <translation type="unfinished"></translation>
+        <translation>terre ou lumière</translation>
     </message>
     <message>
         <source>earth or dark</source>
-        <translation type="unfinished"></translation>
+        <translation>terre ou ténèbres</translation>
     </message>
     <message>
         <source>light or dark</source>
-        <translation type="unfinished"></translation>
+        <translation>lumière ou ténèbres</translation>
     </message>
     <message>
         <source>push 3</source>
-        <translation type="unfinished"></translation>
+        <translation>pousser 3</translation>
     </message>
     <message>
         <source>retaliate 2</source>
-        <translation type="unfinished"></translation>
+        <translation>riposte 2</translation>
     </message>
     <message>
         <source>strengthen an ally</source>
-        <translation type="unfinished"></translation>
+        <translation>renforcer un allié</translation>
     </message>
     <message>
         <source>brittle</source>
-        <translation type="unfinished"></translation>
+        <translation>fragile</translation>
     </message>
     <message>
         <source>brittle on yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>fragile sur vous</translation>
     </message>
     <message>
         <source>plus 1 for adjacent allies</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 1 pour les alliés adjacents</translation>
     </message>
     <message>
         <source>active card plus 2 to your next attack</source>
-        <translation type="unfinished"></translation>
+        <translation>carte active&#xa0;: plus 2 à votre prochaine attaque</translation>
     </message>
     <message>
         <source>gain a time token</source>
-        <translation type="unfinished"></translation>
+        <translation>gagner un jeton de temps</translation>
     </message>
     <message>
         <source>plus 4 for a summon</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 4 pour une invocation</translation>
     </message>
     <message>
         <source>heal 1 for every character near</source>
-        <translation type="unfinished"></translation>
+        <translation>soin 1 pour chaque personnage proche</translation>
     </message>
     <message>
         <source>plus 2 at high tide</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 2 à marée haute</translation>
     </message>
     <message>
         <source>gain a trophy</source>
-        <translation type="unfinished"></translation>
+        <translation>gagner un trophée</translation>
     </message>
     <message>
         <source>a spent token back</source>
-        <translation type="unfinished"></translation>
+        <translation>récupérer un jeton dépensé</translation>
     </message>
     <message>
         <source>create icy terrain</source>
-        <translation type="unfinished"></translation>
+        <translation>créer un terrain glacé</translation>
     </message>
     <message>
         <source>infuse any two elements</source>
-        <translation type="unfinished"></translation>
+        <translation>imprégner deux éléments au choix</translation>
     </message>
     <message>
         <source>a summon moves 2</source>
-        <translation type="unfinished"></translation>
+        <translation>une invocation se déplace de 2</translation>
     </message>
     <message>
         <source>transfer a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>transférer un état</translation>
     </message>
     <message>
         <source>air or earth or dark</source>
-        <translation type="unfinished"></translation>
+        <translation>air ou terre ou ténèbres</translation>
     </message>
     <message>
         <source>fire or ice to strong</source>
-        <translation type="unfinished"></translation>
+        <translation>feu ou glace à pleine force</translation>
     </message>
     <message>
         <source>plus 1 and infuse light</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 1 et imprégner la lumière</translation>
     </message>
     <message>
         <source>raise pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>augmenter la pression</translation>
     </message>
     <message>
         <source>add target and area</source>
-        <translation type="unfinished"></translation>
+        <translation>cible et zone supplémentaires</translation>
     </message>
     <message>
         <source>two curses</source>
-        <translation type="unfinished"></translation>
+        <translation>deux malédictions</translation>
     </message>
     <message>
         <source>plus 1 per negative condition</source>
-        <translation type="unfinished"></translation>
+        <translation>plus 1 par état négatif</translation>
     </message>
     <message>
         <source>create hazardous terrain</source>
-        <translation type="unfinished"></translation>
+        <translation>créer un terrain dangereux</translation>
     </message>
     <message>
         <source>reveal a monster card</source>
-        <translation type="unfinished"></translation>
+        <translation>révéler une carte de monstre</translation>
     </message>
     <message>
         <source>heal 2 and bless an ally</source>
-        <translation type="unfinished"></translation>
+        <translation>soin 2 et bénédiction pour un allié</translation>
     </message>
     <message>
         <source>gain resonance</source>
-        <translation type="unfinished"></translation>
+        <translation>gagner une résonance</translation>
     </message>
     <message>
         <source>1 damage per hex moved</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dégât par case parcourue</translation>
     </message>
     <message>
         <source>heal 1 and ward an ally</source>
-        <translation type="unfinished"></translation>
+        <translation>soin 1 et protection pour un allié</translation>
     </message>
     <message>
         <source>heal 2 trap</source>
-        <translation type="unfinished"></translation>
+        <translation>piège de soin 2</translation>
     </message>
     <message>
         <source>1 damage trap</source>
-        <translation type="unfinished"></translation>
+        <translation>piège de 1 dégât</translation>
     </message>
     <message>
         <source>strengthen a trap</source>
-        <translation type="unfinished"></translation>
+        <translation>renforcer un piège</translation>
     </message>
     <message>
         <source>pull 2 or push 2</source>
-        <translation type="unfinished"></translation>
+        <translation>attirer 2 ou pousser 2</translation>
     </message>
     <message>
         <source>pull</source>
-        <translation type="unfinished"></translation>
+        <translation>attirer</translation>
     </message>
     <message>
         <source>push</source>
-        <translation type="unfinished"></translation>
+        <translation>pousser</translation>
     </message>
     <message>
         <source>pierce</source>
-        <translation type="unfinished"></translation>
+        <translation>perforant</translation>
     </message>
     <message>
         <source>shield</source>
-        <translation type="unfinished"></translation>
+        <translation>bouclier</translation>
     </message>
     <message>
         <source>heal</source>
-        <translation type="unfinished"></translation>
+        <translation>soin</translation>
     </message>
     <message>
         <source>regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>régénération</translation>
     </message>
     <message>
         <source>strengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>renforcer</translation>
     </message>
     <message>
         <source>body item</source>
-        <translation type="unfinished"></translation>
+        <translation>objet de corps</translation>
     </message>
     <message>
         <source>head item</source>
-        <translation type="unfinished"></translation>
+        <translation>objet de tête</translation>
     </message>
     <message>
         <source>feet item</source>
-        <translation type="unfinished"></translation>
+        <translation>objet de pieds</translation>
     </message>
     <message>
         <source>hand item</source>
-        <translation type="unfinished"></translation>
+        <translation>objet de main</translation>
     </message>
 </context>
 <context>
     <name>ChooseWindow</name>
     <message>
         <source>Choose decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les paquets</translation>
     </message>
     <message>
         <source>Choose Decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les paquets</translation>
     </message>
     <message>
         <source>Tap the decks in turn order, up to ten. Clear All starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez les paquets dans l&apos;ordre des tours, jusqu&apos;à dix. Tout effacer recommence.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Chosen decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquets choisis</translation>
     </message>
     <message>
         <source>Decks to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquets à choisir</translation>
     </message>
     <message>
         <source>Scroll the decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler les paquets</translation>
     </message>
     <message>
         <source>Roster</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages</translation>
     </message>
     <message>
         <source>Add to the chosen decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux paquets choisis</translation>
     </message>
     <message>
         <source>%1 is already chosen, as deck %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà choisi, comme paquet %2.</translation>
     </message>
     <message>
         <source>Ten decks are chosen already. Clear All starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix paquets sont déjà choisis. Tout effacer recommence.</translation>
     </message>
     <message>
         <source>%1 chosen, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choisi, %2 sur %3</translation>
     </message>
     <message>
         <source>No deck chosen yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paquet choisi</translation>
     </message>
     <message>
         <source>Chosen %1 of %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis %1 sur %2&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CurseWindow</name>
     <message>
         <source>Shuffle In</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger</translation>
     </message>
     <message>
         <source>Sixth Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixième carte</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add a curse?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une malédiction&#xa0;?</translation>
     </message>
     <message>
         <source>Shuffle In: the curse goes into the deck at a random place.
 Sixth Card: it will be the sixth card drawn from now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger&#xa0;: la malédiction entre dans le paquet à une place au hasard.
+Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant.</translation>
     </message>
 </context>
 <context>
     <name>DeckButton</name>
     <message>
         <source>%1, active</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, actif</translation>
     </message>
     <message>
         <source>The active deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paquet actif</translation>
     </message>
     <message>
         <source>Makes this deck active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend ce paquet actif</translation>
     </message>
 </context>
 <context>
@@ -715,1552 +718,1559 @@ Sixth Card: it will be the sixth card drawn from now.</source>
     <message>
         <source>Lantern</source>
         <extracomment>A deck&apos;s name: a character&apos;s symbol (or the monsters&apos; deck), shown under its icon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lanterne</translation>
     </message>
     <message>
         <source>Anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancre</translation>
     </message>
     <message>
         <source>Hourglass</source>
-        <translation type="unfinished"></translation>
+        <translation>Sablier</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>Couronne</translation>
     </message>
     <message>
         <source>Feather</source>
-        <translation type="unfinished"></translation>
+        <translation>Plume</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Boussole</translation>
     </message>
     <message>
         <source>Owl</source>
-        <translation type="unfinished"></translation>
+        <translation>Chouette</translation>
     </message>
     <message>
         <source>Lotus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotus</translation>
     </message>
     <message>
         <source>Serpent</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpent</translation>
     </message>
     <message>
         <source>Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant</translation>
     </message>
     <message>
         <source>Comet</source>
-        <translation type="unfinished"></translation>
+        <translation>Comète</translation>
     </message>
     <message>
         <source>Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Raven</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeau</translation>
     </message>
     <message>
         <source>Hammer</source>
-        <translation type="unfinished"></translation>
+        <translation>Marteau</translation>
     </message>
     <message>
         <source>Candle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bougie</translation>
     </message>
     <message>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramide</translation>
     </message>
     <message>
         <source>Orb</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbe</translation>
     </message>
     <message>
         <source>Barrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonneau</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Roue</translation>
     </message>
     <message>
         <source>Quill</source>
-        <translation type="unfinished"></translation>
+        <translation>Calame</translation>
     </message>
     <message>
         <source>Monsters</source>
-        <translation type="unfinished"></translation>
+        <translation>Monstres</translation>
     </message>
     <message>
         <source>Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aile</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <source>Conch</source>
-        <translation type="unfinished"></translation>
+        <translation>Conque</translation>
     </message>
     <message>
         <source>Veil</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Vague</translation>
     </message>
     <message>
         <source>Boulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rocher</translation>
     </message>
     <message>
         <source>Horseshoe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fer à cheval</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisme</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche</translation>
     </message>
     <message>
         <source>Spindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau</translation>
     </message>
     <message>
         <source>Kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerf-volant</translation>
     </message>
     <message>
         <source>Ember</source>
-        <translation type="unfinished"></translation>
+        <translation>Braise</translation>
     </message>
     <message>
         <source>Thorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Épine</translation>
     </message>
     <message>
         <source>Pine</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Toile</translation>
     </message>
     <message>
         <source>%1 (QV)</source>
         <extracomment>The second rule edition of a character&apos;s deck; %1 is the deck&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (QV)</translation>
     </message>
 </context>
 <context>
     <name>DeckTile</name>
     <message>
         <source>Chosen as deck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisi comme paquet %1</translation>
     </message>
     <message>
         <source>Not chosen: tap to add it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas choisi&#xa0;: touchez pour l&apos;ajouter</translation>
     </message>
 </context>
 <context>
     <name>DoneWarning</name>
     <message>
         <source>Done will refuse these ticks: they remove more cards than the deck has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé refusera ces coches&#xa0;: elles retirent plus de cartes que le paquet n&apos;en a.</translation>
     </message>
     <message numerus="yes">
         <source>%n active cards stay in play.</source>
         <extracomment>Drawn active cards that the player said are still in play stay on the discard pile</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte active reste en jeu.</numerusform>
+            <numerusform>%n cartes actives restent en jeu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The deck will hold %n cards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le paquet aura alors %n carte.</numerusform>
+            <numerusform>Le paquet aura alors %n cartes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n custom cards</source>
         <extracomment>How many cards of the player&apos;s own design leave the deck; put into &quot;Done removes %1...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte personnalisée</numerusform>
+            <numerusform>%n cartes personnalisées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n discards</source>
         <extracomment>How many drawn cards go back from the discard pile; put into &quot;...shuffles %2 back&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte défaussée</numerusform>
+            <numerusform>%n cartes défaussées</numerusform>
         </translation>
     </message>
     <message>
         <source>Done removes %1 and shuffles %2 back.</source>
         <extracomment>%1 is &quot;N custom cards&quot;, %2 is &quot;N discards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé retire %1 et remélange %2.</translation>
     </message>
     <message>
         <source>Done removes %1 and shuffles the deck.</source>
         <extracomment>%1 is &quot;N custom cards&quot;; there are no discards to shuffle back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé retire %1 et mélange le paquet.</translation>
     </message>
     <message>
         <source>Done shuffles %1 back into the deck.</source>
         <extracomment>%1 is &quot;N discards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé remélange %1 dans le paquet.</translation>
     </message>
     <message>
         <source>Done rebuilds the deck and shuffles it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé reconstruit le paquet et le mélange.</translation>
     </message>
 </context>
 <context>
     <name>EditWindow</name>
     <message>
         <source>Deck editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de paquet</translation>
     </message>
     <message>
         <source>Deck list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste du paquet</translation>
     </message>
     <message>
         <source>Cards of the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes du paquet</translation>
     </message>
     <message>
         <source>Scroll the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler les cartes</translation>
     </message>
     <message>
         <source>Card kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortes de cartes</translation>
     </message>
     <message>
         <source>Add Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une carte</translation>
     </message>
     <message>
         <source>Perks</source>
-        <translation type="unfinished"></translation>
+        <translation>Atouts</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Rebuild the deck from the perks you tick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruire le paquet à partir des atouts cochés.</translation>
     </message>
     <message>
         <source>The monster deck has no perks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paquet des monstres n&apos;a pas d&apos;atouts.</translation>
     </message>
     <message>
         <source>Back in the deck: press + to add copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>De retour dans le paquet&#xa0;: appuyez sur + pour ajouter des exemplaires.</translation>
     </message>
     <message>
         <source>This card is already in the deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte est déjà dans le paquet.</translation>
     </message>
     <message>
         <source>Added: press + to add copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutée&#xa0;: appuyez sur + pour ajouter des exemplaires.</translation>
     </message>
     <message numerus="yes">
         <source>%n cards in the deck</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte dans le paquet</numerusform>
+            <numerusform>%n cartes dans le paquet</numerusform>
         </translation>
     </message>
     <message>
         <source>Done keeps your changes.</source>
         <extracomment>Under the editor&apos;s Done button, the only way back to the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé garde vos changements.</translation>
     </message>
     <message>
         <source>Keeps your changes to the deck and goes back to the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde vos changements du paquet et revient à la table.</translation>
     </message>
 </context>
 <context>
     <name>EffectPicker</name>
     <message>
         <source>Choose an effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un effet</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Keep the card as it is</source>
         <extracomment>Leaves the overview of effects without picking one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garder la carte telle quelle</translation>
     </message>
     <message>
         <source>Left icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône gauche</translation>
     </message>
     <message>
         <source>Main effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet principal</translation>
     </message>
     <message>
         <source>Right icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône droite</translation>
     </message>
     <message>
         <source>No icon</source>
         <extracomment>A side icon slot of a custom card left empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune icône</translation>
     </message>
 </context>
 <context>
     <name>EndRoundWindow</name>
     <message>
         <source>End of round</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de manche</translation>
     </message>
     <message>
         <source>These decks drew a null or a double. Shuffle them all now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces paquets ont pioché un nul ou un double. Les mélanger tous maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Decks to shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquets à mélanger</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>FirstRunInvitation</name>
     <message>
         <source>Choose your decks to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos paquets pour commencer</translation>
     </message>
     <message>
         <source>Choose decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les paquets</translation>
     </message>
     <message>
         <source>Then drag the top card of your deck onto the discard pile to draw, or tap the deck in tap-to-draw mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite, faites glisser la carte du dessus de votre paquet sur la défausse pour piocher, ou touchez le paquet en mode pioche au toucher.</translation>
     </message>
     <message>
         <source>Opens the deck chooser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le choix des paquets</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Drag the top card of the deck onto the discard pile to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser la carte du dessus du paquet sur la défausse pour piocher</translation>
     </message>
     <message>
         <source>In tap-to-draw mode (Preferences), tap the deck instead</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode pioche au toucher (Préférences), touchez plutôt le paquet</translation>
     </message>
     <message>
         <source>Slide the shown discard aside to look back; pull it back for newer</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser la défausse affichée sur le côté pour remonter&#xa0;; ramenez-la pour les plus récentes</translation>
     </message>
     <message>
         <source>Drop a discard on the deck to shuffle, undo or put that card back</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez une carte défaussée sur le paquet pour mélanger, annuler ou remettre cette carte</translation>
     </message>
     <message>
         <source>Tap the curse or bless counter to add one; the active counter tracks cards in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez le compteur de malédictions ou de bénédictions pour en ajouter une&#xa0;; le compteur actif suit les cartes en jeu</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Back to the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la table</translation>
     </message>
 </context>
 <context>
     <name>KeptFileNotice</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Hides the note about the kept deck file</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque la note sur le fichier de paquet conservé</translation>
     </message>
     <message>
         <source>The deck file of %1 could not be read whole, so its cards were shuffled into a full deck. The old file is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du paquet %1 n&apos;a pas pu être lu en entier&#xa0;: ses cartes ont été mélangées dans un paquet complet. L&apos;ancien fichier est conservé sous le nom %2.</translation>
     </message>
     <message>
         <source>The deck file of %1 could not be read, so a fresh deck was dealt. The old file is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du paquet %1 n&apos;a pas pu être lu&#xa0;: un nouveau paquet a été distribué. L&apos;ancien fichier est conservé sous le nom %2.</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>Space, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace, Entrée</translation>
     </message>
     <message>
         <source>Draw a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Piocher une carte</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Look at an older discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir une défausse plus ancienne</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Look at a newer discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir une défausse plus récente</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo the newest draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière pioche</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Shuffle menu for the shown discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de mélange pour la défausse affichée</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Add a curse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une malédiction</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Add a bless</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une bénédiction</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Active cards in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes actives en jeu</translation>
     </message>
     <message>
         <source>1 to 9, 0</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 9, 0</translation>
     </message>
     <message>
         <source>Make the deck at that place of the bar active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre actif le paquet à cette place de la barre</translation>
     </message>
     <message>
         <source>M, Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>M, Échap</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>F1, ?</source>
-        <translation type="unfinished"></translation>
+        <translation>F1, ?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
         <source>Move between the controls of any screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer d&apos;une commande à l&apos;autre sur tout écran</translation>
     </message>
     <message>
         <source>Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches</translation>
     </message>
     <message>
         <source>Move within a grid: decks, editor rows, perk boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déplacer dans une grille&#xa0;: paquets, lignes de l&apos;éditeur, cases des atouts</translation>
     </message>
     <message>
         <source>Press the control with the ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur la commande entourée</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Cancel, No or Back where a screen has one</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler, Non ou Retour là où l&apos;écran en a un</translation>
     </message>
 </context>
 <context>
     <name>NoneEndWindow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>End of round</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de manche</translation>
     </message>
     <message>
         <source>No chosen deck drew a null or a double, so none needs a shuffle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paquet choisi n&apos;a pioché de nul ou de double&#xa0;: aucun n&apos;a besoin d&apos;être mélangé.</translation>
     </message>
 </context>
 <context>
     <name>OddsChart</name>
     <message>
         <source>Chances of each outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de chaque résultat</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>OddsFigures</name>
     <message>
         <source>Miss</source>
-        <translation type="unfinished"></translation>
+        <translation>Raté</translation>
     </message>
     <message>
         <source>Chance of a miss: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance de rater&#xa0;: %1</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Chance of a double: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance d&apos;un double&#xa0;: %1</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>Chance of a negative total: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance d&apos;un total négatif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Damage at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts à %1</translation>
     </message>
     <message>
         <source>Expected damage for a base attack of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts attendus pour une attaque de base de %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>OddsStrip</name>
     <message>
         <source>Odds of the next attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de la prochaine attaque</translation>
     </message>
     <message>
         <source>Tap for the full table of outcomes</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour le tableau complet des résultats</translation>
     </message>
     <message>
         <source>Lower the base attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisser l&apos;attaque de base</translation>
     </message>
     <message>
         <source>Raise the base attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter l&apos;attaque de base</translation>
     </message>
     <message>
         <source>Attack
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaque
+%1</translation>
     </message>
     <message>
         <source>Base attack %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaque de base %1</translation>
     </message>
     <message>
         <source>No deck chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paquet choisi</translation>
     </message>
 </context>
 <context>
     <name>OddsTableWindow</name>
     <message>
         <source>Odds of the next attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de la prochaine attaque</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Back to the play screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;écran de jeu</translation>
     </message>
     <message>
         <source>Every outcome of the next attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les résultats de la prochaine attaque</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>Odds of the next attack: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de la prochaine attaque&#xa0;: %1</translation>
     </message>
     <message>
         <source>Expected damage at attack %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts attendus à l&apos;attaque %1</translation>
     </message>
 </context>
 <context>
     <name>OddsText</name>
     <message>
         <source>minus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>moins %1</translation>
     </message>
     <message>
         <source>plus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus %1</translation>
     </message>
     <message>
         <source>Miss</source>
-        <translation type="unfinished"></translation>
+        <translation>Raté</translation>
     </message>
     <message>
         <source>a miss</source>
-        <translation type="unfinished"></translation>
+        <translation>un raté</translation>
     </message>
     <message>
         <source>a double</source>
-        <translation type="unfinished"></translation>
+        <translation>un double</translation>
     </message>
     <message>
         <source>a double after rolling %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un double après des cartes enchaînées pour %1</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0 %</translation>
     </message>
     <message>
         <source>&lt;0.1%</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;0,1 %</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>No card left to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucune carte à piocher</translation>
     </message>
     <message>
         <source>Too many rolling cards to work out</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de cartes enchaînées pour calculer</translation>
     </message>
 </context>
 <context>
     <name>PerkTexts</name>
     <message>
         <source>[img=0x64]shield.png[/img] 1, Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]shield.png[/img] 1, allié</translation>
     </message>
     <message>
         <source>[img=0x64]qv_shield.png[/img] 1, Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]qv_shield.png[/img] 1, allié</translation>
     </message>
     <message>
         <source>[img=0x64]shield.png[/img] 1, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]shield.png[/img] 1, vous</translation>
     </message>
     <message>
         <source>[img=0x64]qv_shield.png[/img] 1, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]qv_shield.png[/img] 1, vous</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 1, Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 1, allié</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 1, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 1, vous</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 2, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 2, vous</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 3, Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 3, vous</translation>
     </message>
     <message>
         <source>[img=0x64]heal.png[/img] 2, Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]heal.png[/img] 2, allié</translation>
     </message>
     <message>
         <source>[img=0x64]regen.png[/img] Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]regen.png[/img] vous</translation>
     </message>
     <message>
         <source>[img=0x64]strengthen.png[/img] Ally</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]strengthen.png[/img] allié</translation>
     </message>
     <message>
         <source>[img=0x64]brittle.png[/img] Self</source>
-        <translation type="unfinished"></translation>
+        <translation>[img=0x64]brittle.png[/img] vous</translation>
     </message>
     <message>
         <source>&quot;All allies adjacent to the target:
 +1 to their next attack&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Tous les alliés adjacents à la cible&#xa0;:
++1 à leur prochaine attaque&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;+2 to your next attack&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;+2 à votre prochaine attaque&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Gain one time token&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Gagnez un jeton de temps&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;+4 to the next attack of one of your summons&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;+4 à la prochaine attaque d&apos;une de vos invocations&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Every character within range 2:
 [img=0x64]heal.png[/img] 1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Chaque personnage à portée 2&#xa0;:
+[img=0x64]heal.png[/img] 1&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;+2 while the tide is high&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;+2 tant que la marée est haute&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Gain one trophy token&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Gagnez un jeton de trophée&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Return one spent token to your pool&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Remettez un jeton dépensé dans votre réserve&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Create one icy terrain tile in an empty hex adjacent to the target&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Créez une case de terrain glacé dans une case vide adjacente à la cible&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Infuse any two elements&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Imprégnez deux éléments au choix&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;One of your summons moves 2 hexes&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Une de vos invocations se déplace de 2 cases&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Transfer one negative condition from yourself to the target&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Transférez un état négatif de vous-même à la cible&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Move [img=0x64]fire.png[/img] or [img=0x64]ice.png[/img] from waning to strong&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Faites passer [img=0x64]fire.png[/img] ou [img=0x64]ice.png[/img] de déclinant à fort&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;+1 and infuse [img=0x64]light.png[/img]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;+1 et imprégnez [img=0x64]light.png[/img]&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Raise your pressure by one step&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Augmentez votre pression d&apos;un cran&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;+1 for each negative condition on the target&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;+1 pour chaque état négatif de la cible&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Create one hazardous terrain tile
 in an empty hex adjacent to the target&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Créez une case de terrain dangereux
+dans une case vide adjacente à la cible&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Reveal the top card of one monster ability deck&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Révélez la carte du dessus d&apos;un paquet de capacités de monstre&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;One ally within range 3:
 [img=0x64]heal.png[/img] 2 and bless&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Un allié à portée 3&#xa0;:
+[img=0x64]heal.png[/img] 2 et bénédiction&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Gain one resonance&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Gagnez une résonance&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;The target suffers 1 damage for each hex it was moved&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;La cible subit 1 dégât pour chaque case de déplacement subi&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;[img=0x64]heal.png[/img] 1 and ward, Ally&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;[img=0x64]heal.png[/img] 1 et protection, allié&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Create one [img=0x64]heal.png[/img] 2 trap in an adjacent empty hex&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Créez un piège [img=0x64]heal.png[/img] 2 dans une case vide adjacente&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Create one 1 damage trap in an adjacent empty hex&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Créez un piège de 1 dégât dans une case vide adjacente&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Add 2 damage or [img=0x64]heal.png[/img] 2 to one trap within range 2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Ajoutez 2 dégâts ou [img=0x64]heal.png[/img] 2 à un piège à portée 2&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;[img=0x64]pull.png[/img] 2 or [img=0x64]push.png[/img] 2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;[img=0x64]pull.png[/img] 2 ou [img=0x64]push.png[/img] 2&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;[img=0x64]qv_pull.png[/img] 2 or [img=0x64]qv_push.png[/img] 2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;[img=0x64]qv_pull.png[/img] 2 ou [img=0x64]qv_push.png[/img] 2&#xa0;»</translation>
     </message>
     <message>
         <source>Ignore scenario effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorez les effets de scénario</translation>
     </message>
     <message>
         <source>Ignore item [img=0x64]minus1.png[/img] effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorez les effets [img=0x64]minus1.png[/img] des objets</translation>
     </message>
     <message>
         <source>Stone Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Guet de pierre</translation>
     </message>
     <message>
         <source>Battlement Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde des créneaux</translation>
     </message>
     <message>
         <source>Beacon of the Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Phare du donjon</translation>
     </message>
     <message>
         <source>Updraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant ascendant</translation>
     </message>
     <message>
         <source>Feathered Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de plume</translation>
     </message>
     <message>
         <source>Skyward Vigil</source>
-        <translation type="unfinished"></translation>
+        <translation>Veille céleste</translation>
     </message>
     <message>
         <source>Borrowed Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visage d&apos;emprunt</translation>
     </message>
     <message>
         <source>Smile of Knives</source>
-        <translation type="unfinished"></translation>
+        <translation>Sourire de lames</translation>
     </message>
     <message>
         <source>Curtain Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Tombée du rideau</translation>
     </message>
     <message>
         <source>Call of the Deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel des profondeurs</translation>
     </message>
     <message>
         <source>Tidal Chorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur des marées</translation>
     </message>
     <message>
         <source>Shell Ward</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde de coquille</translation>
     </message>
     <message>
         <source>Shroud of Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Linceul de brume</translation>
     </message>
     <message>
         <source>Hidden Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentier caché</translation>
     </message>
     <message>
         <source>Lifted Veil</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile levé</translation>
     </message>
     <message>
         <source>Undertow</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre-courant</translation>
     </message>
     <message>
         <source>Breaking Crest</source>
-        <translation type="unfinished"></translation>
+        <translation>Crête brisée</translation>
     </message>
     <message>
         <source>Ebb and Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux et reflux</translation>
     </message>
     <message>
         <source>Unmoved Mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagne immobile</translation>
     </message>
     <message>
         <source>Rockslide</source>
-        <translation type="unfinished"></translation>
+        <translation>Éboulement</translation>
     </message>
     <message>
         <source>Granite Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Peau de granit</translation>
     </message>
     <message>
         <source>Lodestone Grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Poigne d&apos;aimant</translation>
     </message>
     <message>
         <source>Iron Gallop</source>
-        <translation type="unfinished"></translation>
+        <translation>Galop de fer</translation>
     </message>
     <message>
         <source>Fortune&apos;s Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour de fortune</translation>
     </message>
     <message>
         <source>Reflected Blow</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup renvoyé</translation>
     </message>
     <message>
         <source>Silvered Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre argenté</translation>
     </message>
     <message>
         <source>Twin Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image jumelle</translation>
     </message>
     <message>
         <source>Split Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière divisée</translation>
     </message>
     <message>
         <source>Spectrum Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissement du spectre</translation>
     </message>
     <message>
         <source>Radiant Facet</source>
-        <translation type="unfinished"></translation>
+        <translation>Facette radieuse</translation>
     </message>
     <message>
         <source>Toll of Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas d&apos;alerte</translation>
     </message>
     <message>
         <source>Resounding Peal</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillon retentissant</translation>
     </message>
     <message>
         <source>Last Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier tintement</translation>
     </message>
     <message>
         <source>Spun Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil filé</translation>
     </message>
     <message>
         <source>Fate&apos;s Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Trame du destin</translation>
     </message>
     <message>
         <source>Tangled Skein</source>
-        <translation type="unfinished"></translation>
+        <translation>Écheveau emmêlé</translation>
     </message>
     <message>
         <source>Tailwind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent arrière</translation>
     </message>
     <message>
         <source>High Soar</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut vol</translation>
     </message>
     <message>
         <source>Cut String</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil coupé</translation>
     </message>
     <message>
         <source>Smoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Couver</translation>
     </message>
     <message>
         <source>Rekindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rallumer</translation>
     </message>
     <message>
         <source>Ashen Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœur de cendre</translation>
     </message>
     <message>
         <source>Bramble Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur de ronces</translation>
     </message>
     <message>
         <source>Barbed Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Peau barbelée</translation>
     </message>
     <message>
         <source>Rose and Briar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose et églantier</translation>
     </message>
     <message>
         <source>Evergreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours vert</translation>
     </message>
     <message>
         <source>Deep Roots</source>
-        <translation type="unfinished"></translation>
+        <translation>Racines profondes</translation>
     </message>
     <message>
         <source>Needle Storm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempête d&apos;aiguilles</translation>
     </message>
     <message>
         <source>Silken Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Piège de soie</translation>
     </message>
     <message>
         <source>Patient Hunter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chasseur patient</translation>
     </message>
     <message>
         <source>Venom Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil venimeux</translation>
     </message>
     <message>
         <source>Frozen Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol gelé</translation>
     </message>
     <message>
         <source>Hold Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir bon</translation>
     </message>
     <message>
         <source>Borrowed Moments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instants volés</translation>
     </message>
     <message>
         <source>Royal Decree</source>
-        <translation type="unfinished"></translation>
+        <translation>Décret royal</translation>
     </message>
     <message>
         <source>Light as Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Léger comme l&apos;air</translation>
     </message>
     <message>
         <source>True North</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrai nord</translation>
     </message>
     <message>
         <source>Night Sight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vision nocturne</translation>
     </message>
     <message>
         <source>Calm Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Floraison paisible</translation>
     </message>
     <message>
         <source>Coiled Strike</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe lovée</translation>
     </message>
     <message>
         <source>Moonlit Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>Grâce lunaire</translation>
     </message>
     <message>
         <source>Falling Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoile filante</translation>
     </message>
     <message>
         <source>Soothing Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord apaisant</translation>
     </message>
     <message>
         <source>Omen of Wings</source>
-        <translation type="unfinished"></translation>
+        <translation>Présage d&apos;ailes</translation>
     </message>
     <message>
         <source>Forge Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître de forge</translation>
     </message>
     <message>
         <source>Slow Burn</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustion lente</translation>
     </message>
     <message>
         <source>Steady Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Visée sûre</translation>
     </message>
     <message>
         <source>Ancient Patience</source>
-        <translation type="unfinished"></translation>
+        <translation>Patience ancestrale</translation>
     </message>
     <message>
         <source>Heart of the Storm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœur de la tempête</translation>
     </message>
     <message>
         <source>Deep Cask</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonneau profond</translation>
     </message>
     <message>
         <source>Span the Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Franchir le vide</translation>
     </message>
     <message>
         <source>Spare Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces de rechange</translation>
     </message>
     <message>
         <source>Last Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier mot</translation>
     </message>
 </context>
 <context>
     <name>PerksFailWindow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>These perks don&apos;t fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces atouts ne conviennent pas</translation>
     </message>
     <message>
         <source>They remove more copies of this card than the deck has. Change the ticks and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils retirent plus d&apos;exemplaires de cette carte que le paquet n&apos;en a. Changez les coches et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>PerksOddsPanel</name>
     <message>
         <source>Odds of the next attack, now and with the ticked perks</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de la prochaine attaque, maintenant et avec les atouts cochés</translation>
     </message>
     <message>
         <source>Next attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine attaque</translation>
     </message>
     <message>
         <source>Deck now</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet actuel</translation>
     </message>
     <message>
         <source>With these perks, shuffled</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec ces atouts, mélangé</translation>
     </message>
     <message>
         <source>No deck chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paquet choisi</translation>
     </message>
     <message>
         <source>These perks remove more cards than the deck holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces atouts retirent plus de cartes que le paquet n&apos;en contient</translation>
     </message>
 </context>
 <context>
     <name>PerksSelector</name>
     <message>
         <source>box %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>case %1 sur %2</translation>
     </message>
     <message>
         <source>%1, ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, cochée</translation>
     </message>
     <message>
         <source>%1, not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, non cochée</translation>
     </message>
 </context>
 <context>
     <name>PerksWindow</name>
     <message numerus="yes">
         <source>Add %1 %2 cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ajoutez %1 carte %2</numerusform>
+            <numerusform>Ajoutez %1 cartes %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %1 %2 cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retirez %1 carte %2</numerusform>
+            <numerusform>Retirez %1 cartes %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 and add %2 %3 cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et ajoutez %2 carte %3</numerusform>
+            <numerusform>%1 et ajoutez %2 cartes %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 and remove %2 %3 cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et retirez %2 carte %3</numerusform>
+            <numerusform>%1 et retirez %2 cartes %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Perks</source>
-        <translation type="unfinished"></translation>
+        <translation>Atouts</translation>
     </message>
     <message>
         <source>Perks to tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Atouts à cocher</translation>
     </message>
     <message>
         <source>Scroll the perks</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler les atouts</translation>
     </message>
     <message>
         <source>Perk rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes d&apos;atouts</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>zéro</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>une</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
 </context>
 <context>
     <name>PlayWindow</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Changes are not being saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Les changements ne sont pas enregistrés</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Shuffle needed</source>
-        <translation type="unfinished"></translation>
+        <translation>À mélanger</translation>
     </message>
     <message>
         <source>Curses in the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Malédictions dans le paquet</translation>
     </message>
     <message>
         <source>Cards left to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes restant à piocher</translation>
     </message>
     <message>
         <source>Blesses in the deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénédictions dans le paquet</translation>
     </message>
     <message>
         <source>Slide a card here to look back
 
 Drop a card on the deck for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser une carte ici pour remonter
+
+Déposez une carte sur le paquet pour plus</translation>
     </message>
     <message>
         <source>Older</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus ancienne</translation>
     </message>
     <message>
         <source>Newer</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récente</translation>
     </message>
     <message>
         <source>Active cards in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes actives en jeu</translation>
     </message>
     <message>
         <source>No active cards in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte active en jeu</translation>
     </message>
     <message>
         <source>Odds</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances</translation>
     </message>
     <message>
         <source>Odds of the next attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de la prochaine attaque</translation>
     </message>
     <message>
         <source>Shows or hides the odds strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque la bande des chances</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Decks and menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquets et menu</translation>
     </message>
     <message>
         <source>Decks at the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquets à la table</translation>
     </message>
     <message>
         <source>Choose decks, end the round, edit the deck and set preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les paquets, finir la manche, modifier le paquet et régler les préférences</translation>
     </message>
     <message>
         <source>Drag its top card onto the discards to draw; drop a discard here for the shuffle commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser sa carte du dessus sur la défausse pour piocher&#xa0;; déposez ici une carte défaussée pour les commandes de mélange</translation>
     </message>
     <message>
         <source>Top card of the draw pile, face down</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du dessus de la pioche, face cachée</translation>
     </message>
     <message>
         <source>Draw pile counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteurs de la pioche</translation>
     </message>
     <message>
         <source>Add a curse to this deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une malédiction à ce paquet</translation>
     </message>
     <message>
         <source>Add a bless to this deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une bénédiction à ce paquet</translation>
     </message>
     <message>
         <source>Slide the shown discard aside to look back; drop it on the deck for the shuffle commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser la défausse affichée sur le côté pour remonter&#xa0;; déposez-la sur le paquet pour les commandes de mélange</translation>
     </message>
     <message>
         <source>The next newer discard</source>
-        <translation type="unfinished"></translation>
+        <translation>La défausse suivante, plus récente</translation>
     </message>
     <message>
         <source>Discard pile counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteurs de la défausse</translation>
     </message>
     <message>
         <source>Show the next older discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la défausse précédente, plus ancienne</translation>
     </message>
     <message>
         <source>Show the next newer discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la défausse suivante, plus récente</translation>
     </message>
     <message>
         <source>Say how many drawn active cards are still in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire combien de cartes actives piochées sont encore en jeu</translation>
     </message>
     <message>
         <source>Moving card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte en mouvement</translation>
     </message>
     <message>
         <source>Card back</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de carte</translation>
     </message>
     <message>
         <source>Make this deck active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre ce paquet actif</translation>
     </message>
     <message>
         <source>Draw the top card</source>
-        <translation type="unfinished"></translation>
+        <translation>Piocher la carte du dessus</translation>
     </message>
     <message>
         <source>The shuffle commands for the shown discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Les commandes de mélange pour la défausse affichée</translation>
     </message>
     <message>
         <source>Draw pile, no deck chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pioche, aucun paquet choisi</translation>
     </message>
     <message>
         <source>Draw pile, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pioche, vide</translation>
     </message>
     <message numerus="yes">
         <source>Draw pile, %n cards, tap or drag to draw</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pioche, %n carte, touchez ou faites glisser pour piocher</numerusform>
+            <numerusform>Pioche, %n cartes, touchez ou faites glisser pour piocher</numerusform>
         </translation>
     </message>
     <message>
         <source>Discard pile, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Défausse, vide</translation>
     </message>
     <message>
         <source>Discard %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Défausse %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Curses in the draw pile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malédictions dans la pioche&#xa0;: %1</translation>
     </message>
     <message>
         <source>Blesses in the draw pile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénédictions dans la pioche&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cards left to draw: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes restant à piocher&#xa0;: %1</translation>
     </message>
     <message>
         <source>Active cards in play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes actives en jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Drew %1. No cards left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pioché&#xa0;: %1. Plus aucune carte.</translation>
     </message>
     <message numerus="yes">
         <source>Drew %1. %n cards left.</source>
         <extracomment>%1 names the card drawn</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pioché&#xa0;: %1. Reste %n carte.</numerusform>
+            <numerusform>Pioché&#xa0;: %1. Restent %n cartes.</numerusform>
         </translation>
     </message>
 </context>
@@ -2268,211 +2278,211 @@ Drop a card on the deck for more</source>
     <name>PrefsWindow</name>
     <message>
         <source>: On</source>
-        <translation type="unfinished"></translation>
+        <translation> : activé</translation>
     </message>
     <message>
         <source>: Off</source>
-        <translation type="unfinished"></translation>
+        <translation> : désactivé</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Swap Piles</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger les piles</translation>
     </message>
     <message>
         <source>The deck and the discards change sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paquet et la défausse changent de côté.</translation>
     </message>
     <message>
         <source>Tap to Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Piocher au toucher</translation>
     </message>
     <message>
         <source>Tap the deck to draw; tap the discards for the shuffle menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez le paquet pour piocher&#xa0;; touchez la défausse pour le menu de mélange.</translation>
     </message>
     <message>
         <source>QV Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes QV</translation>
     </message>
     <message>
         <source>Cards show the QV edition&apos;s images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes montrent les images de l&apos;édition QV.</translation>
     </message>
     <message>
         <source>QV Perks</source>
-        <translation type="unfinished"></translation>
+        <translation>Atouts QV</translation>
     </message>
     <message>
         <source>New and reset decks and the perk lists follow the QV edition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paquets nouveaux et réinitialisés et les listes d&apos;atouts suivent l&apos;édition QV.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>ResetWindow</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Reset this deck?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser ce paquet&#xa0;?</translation>
     </message>
     <message>
         <source>It goes back to its default cards and is shuffled. Your edits, custom cards and perk ticks for it are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il revient à ses cartes d&apos;origine et est mélangé. Vos modifications, cartes personnalisées et coches d&apos;atouts pour lui sont effacées.</translation>
     </message>
     <message>
         <source>Deck to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet à réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>ShuffleMenu</name>
     <message>
         <source>Put on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre dessus</translation>
     </message>
     <message>
         <source>This card becomes your next draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte devient votre prochaine pioche.</translation>
     </message>
     <message>
         <source>Put on Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre dessous</translation>
     </message>
     <message>
         <source>This card becomes your last draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte devient votre dernière pioche.</translation>
     </message>
     <message>
         <source>Shuffle (partial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger (en partie)</translation>
     </message>
     <message>
         <source>This card and every older discard go back; newer ones stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte et toutes les défausses plus anciennes repartent&#xa0;; les plus récentes restent.</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger</translation>
     </message>
     <message>
         <source>Every discard goes back into the deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les défausses retournent dans le paquet.</translation>
     </message>
     <message>
         <source>Undo Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la pioche</translation>
     </message>
     <message>
         <source>Your newest draw goes back into the deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dernière pioche retourne dans le paquet.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Leave both piles as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser les deux piles telles quelles.</translation>
     </message>
     <message>
         <source>Shuffle menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de mélange</translation>
     </message>
     <message>
         <source>This card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte</translation>
     </message>
     <message>
         <source>1 is the oldest discard</source>
-        <translation type="unfinished"></translation>
+        <translation>1 est la plus ancienne défausse</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>TestWindow</name>
     <message>
         <source>Exercise driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote d&apos;exercice</translation>
     </message>
     <message>
         <source>Hold for a second to start random actions; tap to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez une seconde pour lancer des actions au hasard&#xa0;; touchez pour arrêter</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>En marche</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
 </context>
 <context>
     <name>TopMenu</name>
     <message>
         <source>Choose Decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les paquets</translation>
     </message>
     <message>
         <source>Pick the decks at the table, up to ten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les paquets à la table, jusqu&apos;à dix.</translation>
     </message>
     <message>
         <source>Edit Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le paquet</translation>
     </message>
     <message>
         <source>Change the cards of the active deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer les cartes du paquet actif.</translation>
     </message>
     <message>
         <source>End of Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de manche</translation>
     </message>
     <message>
         <source>Shuffle every chosen deck that drew a null or a double.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger chaque paquet choisi qui a pioché un nul ou un double.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Pile layout, tap to draw, QV edition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition des piles, pioche au toucher, édition QV.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Return to the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la table.</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
 </context>
 </TS>
