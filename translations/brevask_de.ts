@@ -36,6 +36,7 @@
     <name>AddCardWindow</name>
     <message>
         <source>Left</source>
+        <extracomment>Step buttons of the card builder: the left side icon, the main effect, the right side icon</extracomment>
         <translation>Links</translation>
     </message>
     <message>
@@ -150,6 +151,7 @@ Rechts: %3</translation>
     <name>BlessWindow</name>
     <message>
         <source>Shuffle In</source>
+        <extracomment>Puts the card into the draw pile at a random place</extracomment>
         <translation>Einmischen</translation>
     </message>
     <message>
@@ -169,6 +171,7 @@ Rechts: %3</translation>
     <name>CardSelector</name>
     <message>
         <source>Delete</source>
+        <extracomment>A mark on a card that will be deleted when the editor is done, not a button</extracomment>
         <translation>Löschen</translation>
     </message>
     <message>
@@ -184,6 +187,7 @@ Rechts: %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>A row of the deck editor to a screen reader: the card, then its number of copies</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -199,6 +203,7 @@ Rechts: %3</translation>
     <name>CardWords</name>
     <message>
         <source>, </source>
+        <extracomment>Joins the effects of one card: &quot;plus 1, push 1&quot;</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -207,6 +212,7 @@ Rechts: %3</translation>
     </message>
     <message>
         <source>curse</source>
+        <extracomment>Effects as said aloud; the first four are whole cards: curse, bless, null (a miss), double</extracomment>
         <translation>Fluch</translation>
     </message>
     <message>
@@ -251,6 +257,7 @@ Rechts: %3</translation>
     </message>
     <message>
         <source>rolling</source>
+        <extracomment>A rolling card: drawn with the next card, whose effect it adds to</extracomment>
         <translation>fortlaufend</translation>
     </message>
     <message>
@@ -677,10 +684,12 @@ Rechts: %3</translation>
     <name>CurseWindow</name>
     <message>
         <source>Shuffle In</source>
+        <extracomment>Puts the card into the draw pile at a random place</extracomment>
         <translation>Einmischen</translation>
     </message>
     <message>
         <source>Sixth Card</source>
+        <extracomment>Puts the curse where it will be the sixth card drawn from now</extracomment>
         <translation>Sechste Karte</translation>
     </message>
     <message>
@@ -958,10 +967,12 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Perks</source>
+        <extracomment>Opens the list of the character&apos;s perks, from which the deck is rebuilt</extracomment>
         <translation>Vorteile</translation>
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Returns the deck to its default cards, after a question</extracomment>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
@@ -1170,6 +1181,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Left</source>
+        <extracomment>The Left arrow key</extracomment>
         <translation>Links</translation>
     </message>
     <message>
@@ -1178,6 +1190,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>The Right arrow key</extracomment>
         <translation>Rechts</translation>
     </message>
     <message>
@@ -1258,6 +1271,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Arrows</source>
+        <extracomment>The arrow keys</extracomment>
         <translation>Pfeiltasten</translation>
     </message>
     <message>
@@ -1300,6 +1314,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>An outcome of the next attack and its chance: &quot;plus 1: 25%&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -1307,6 +1322,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <name>OddsFigures</name>
     <message>
         <source>Miss</source>
+        <extracomment>Odds captions: a null drawn (the attack misses), a double drawn, a total below 0</extracomment>
         <translation>Verfehlt</translation>
     </message>
     <message>
@@ -1359,6 +1375,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Attack
 %1</source>
+        <extracomment>The base attack the odds are worked out for, in two short lines</extracomment>
         <translation>Angriff
 %1</translation>
     </message>
@@ -1383,6 +1400,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Outcome</source>
+        <extracomment>Column heads of the odds table: the outcome, its chance as an exact fraction, and rounded</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
@@ -1993,6 +2011,7 @@ auf einem leeren Feld neben dem Ziel“</translation>
     </message>
     <message>
         <source>zero</source>
+        <extracomment>Number words of the perk sentences, which count cards: &quot;Remove two ... cards&quot;</extracomment>
         <translation>null</translation>
     </message>
     <message>
@@ -2068,6 +2087,7 @@ auf einem leeren Feld neben dem Ziel“</translation>
     <name>PlayWindow</name>
     <message>
         <source>%1 of %2</source>
+        <extracomment>The discard shown and the size of the discard pile: &quot;3 of 7&quot;</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>
@@ -2080,6 +2100,7 @@ auf einem leeren Feld neben dem Ziel“</translation>
     </message>
     <message>
         <source>Shuffle needed</source>
+        <extracomment>A null or double was drawn: the deck is shuffled at the end of the round</extracomment>
         <translation>Mischen nötig</translation>
     </message>
     <message>
@@ -2104,10 +2125,12 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>Older</source>
+        <extracomment>Shows the next older discard</extracomment>
         <translation>Älter</translation>
     </message>
     <message>
         <source>Newer</source>
+        <extracomment>Shows the next newer discard</extracomment>
         <translation>Neuer</translation>
     </message>
     <message>
@@ -2124,6 +2147,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>empty</source>
+        <extracomment>Shown on the place of the draw pile when no card is left in it</extracomment>
         <translation>leer</translation>
     </message>
     <message>
@@ -2144,6 +2168,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>Table</source>
+        <extracomment>The play screen to a screen reader: the game table with the piles</extracomment>
         <translation>Tisch</translation>
     </message>
     <message>
@@ -2333,6 +2358,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>Keep</source>
+        <extracomment>Declines the reset: the deck stays as it is</extracomment>
         <translation>Behalten</translation>
     </message>
     <message>
@@ -2404,6 +2430,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>This card</source>
+        <extracomment>Over the discard that the shuffle commands act on</extracomment>
         <translation>Diese Karte</translation>
     </message>
     <message>
@@ -2412,6 +2439,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>The chosen discard&apos;s place in the discard pile, the oldest being 1: &quot;3 of 7&quot;</extracomment>
         <translation>%1 von %2</translation>
     </message>
 </context>
@@ -2419,10 +2447,12 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <name>TestWindow</name>
     <message>
         <source>Test</source>
+        <extracomment>The exercise driver&apos;s toggle before its first press</extracomment>
         <translation>Test</translation>
     </message>
     <message>
         <source>Go</source>
+        <extracomment>The exercise driver&apos;s state, not an order: &quot;Go&quot; while it runs, &quot;Stop&quot; while it is stopped</extracomment>
         <translation>Läuft</translation>
     </message>
     <message>

@@ -73,6 +73,7 @@ class PerksWindow : public Screen {
 
  private:
   static constexpr std::array<const char*, 7> NUM_ARRAY = {
+      //: Number words of the perk sentences, which count cards: "Remove two ... cards"
       QT_TRANSLATE_NOOP("PerksWindow", "zero"), QT_TRANSLATE_NOOP("PerksWindow", "one"),
       QT_TRANSLATE_NOOP("PerksWindow", "two"),  QT_TRANSLATE_NOOP("PerksWindow", "three"),
       QT_TRANSLATE_NOOP("PerksWindow", "four"), QT_TRANSLATE_NOOP("PerksWindow", "five"),

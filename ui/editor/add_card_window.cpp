@@ -91,6 +91,7 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
   row->setSpacing(theme::SPACING);
   const QString arrow = upward ? QStringLiteral("\u25B2 ") : QStringLiteral("\u25BC ");
   const std::array<std::tuple<StepControl*, QString, QString>, 3> controls = {{
+      //: Step buttons of the card builder: the left side icon, the main effect, the right side icon
       {&left_, QStringLiteral("Left"), tr("Left")},
       {&main_, QStringLiteral("Main"), tr("Main")},
       {&right_, QStringLiteral("Right"), tr("Right")},

@@ -145,8 +145,10 @@ QBoxLayout* EditWindow::make_button_column() {
   };
   connect(add_button(QStringLiteral("AddNewCard"), tr("Add Card")), &QPushButton::clicked, this,
           &EditWindow::add_card);
+  //: Opens the list of the character's perks, from which the deck is rebuilt
   perks_button_ = add_button(QStringLiteral("PerksList"), tr("Perks"));
   connect(perks_button_, &QPushButton::clicked, this, &EditWindow::perks_list);
+  //: Returns the deck to its default cards, after a question
   connect(add_button(QStringLiteral("Reset"), tr("Reset")), &QPushButton::clicked, this,
           &EditWindow::reset);
   column->addStretch(1);

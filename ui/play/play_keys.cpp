@@ -21,8 +21,10 @@ std::optional<PlayKey> find_play_key(const QKeyEvent& event) {
 
 const std::array<KeyHelpLine, 15> KEY_HELP = {{
     {QT_TRANSLATE_NOOP("KeyHelp", "Space, Enter"), QT_TRANSLATE_NOOP("KeyHelp", "Draw a card")},
+    //: The Left arrow key
     {QT_TRANSLATE_NOOP("KeyHelp", "Left"),
      QT_TRANSLATE_NOOP("KeyHelp", "Look at an older discard")},
+    //: The Right arrow key
     {QT_TRANSLATE_NOOP("KeyHelp", "Right"),
      QT_TRANSLATE_NOOP("KeyHelp", "Look at a newer discard")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Ctrl+Z"), QT_TRANSLATE_NOOP("KeyHelp", "Undo the newest draw")},
@@ -37,6 +39,7 @@ const std::array<KeyHelpLine, 15> KEY_HELP = {{
     {QT_TRANSLATE_NOOP("KeyHelp", "F1, ?"), QT_TRANSLATE_NOOP("KeyHelp", "Help")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Tab, Shift+Tab"),
      QT_TRANSLATE_NOOP("KeyHelp", "Move between the controls of any screen")},
+    //: The arrow keys
     {QT_TRANSLATE_NOOP("KeyHelp", "Arrows"),
      QT_TRANSLATE_NOOP("KeyHelp", "Move within a grid: decks, editor rows, perk boxes")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Space, Enter"),

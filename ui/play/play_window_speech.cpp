@@ -25,6 +25,7 @@ const QString NEWER_ACTION = QStringLiteral("newer");
 }  // namespace
 
 void PlayWindow::describe_elements() {
+  //: The play screen to a screen reader: the game table with the piles
   setAccessibleName(tr("Table"));
   menu_bar_->setAccessibleName(tr("Decks and menu"));
   icon_grid_->setAccessibleName(tr("Decks at the table"));
