@@ -16,5 +16,8 @@ QTranslator* install_translation(QCoreApplication& app) {
     delete translator;
     return nullptr;
   }
+  // Numbers follow the language of the words around them ("6,3 %" among French words), also
+  // where the system's locale names another.
+  QLocale::setDefault(QLocale(translator->language()));
   return translator;
 }

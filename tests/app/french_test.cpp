@@ -3,6 +3,9 @@
 
 #include "tests/app/language_fixture.h"
 #include "ui/deck_names.h"
+#include "ui/editor/add_card_window.h"
+#include "ui/editor/effect_picker.h"
+#include "ui/editor/effect_tile.h"
 #include "ui/spoken_words.h"
 
 namespace {
@@ -56,6 +59,20 @@ TEST_F(FrenchLanguageTest, PerkSentencesAndTheDoneWarningReadFrench) {
             "[img=0x64]plus2.png[/img]");
   EXPECT_EQ(perks_window()->findChild<QLabel*>("DoneWarning")->text().toStdString(),
             "Terminé reconstruit le paquet et le mélange. Le paquet aura alors 20 cartes.");
+}
+
+// French names are the longest: each one still has room in its tile of the overview.
+TEST_F(FrenchLanguageTest, EveryEffectOfTheOverviewShowsItsWholeName) {
+  launch_with({"lantern"});
+  open_editor();
+  press("EditWindow", "AddNewCard");
+  auto* builder = screen_as<AddCardWindow>("AddCardWindow");
+  for (EffectPicker::Slot slot :
+       {EffectPicker::Slot::LEFT, EffectPicker::Slot::MAIN, EffectPicker::Slot::RIGHT}) {
+    builder->open_picker(slot);
+    for (const EffectTile* tile : builder->findChild<EffectPicker*>()->tiles(slot))
+      EXPECT_TRUE(tile->shows_whole_name()) << tile->text().toStdString();
+  }
 }
 
 }  // namespace

@@ -158,7 +158,6 @@ QBoxLayout* EditWindow::make_button_column() {
   //: Under the editor's Done button, the only way back to the table
   QLabel* explanation = dialog_layout::make_explanation(tr("Done keeps your changes."), this);
   explanation->setObjectName(QStringLiteral("DoneExplanation"));
-  explanation->setMaximumWidth(BUTTON_WIDTH);
   column->addWidget(explanation);
   done_button->setAccessibleDescription(
       tr("Keeps your changes to the deck and goes back to the table."));

@@ -29,11 +29,15 @@ EffectPicker::EffectPicker(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(theme::SPACING, theme::SPACING, theme::SPACING, theme::SPACING);
   column->setSpacing(theme::SPACING);
   column->addWidget(dialog_layout::make_title(tr("Choose an effect"), this));
-  column->addWidget(make_slot_bar());
+  QWidget* slot_bar = make_slot_bar();
+  column->addWidget(slot_bar);
   stack_ = new QStackedWidget(this);
   for (Slot slot : {Slot::LEFT, Slot::MAIN, Slot::RIGHT}) stack_->addWidget(make_page(slot));
   column->addWidget(stack_, 1);
-  QPushButton* back_button = dialog_layout::make_button("PickBack", tr("Back"), this);
+  // Beside the slots rather than under the grid, so that a low window keeps a row of tiles more.
+  QPushButton* back_button = dialog_layout::make_button("PickBack", tr("Back"), slot_bar);
+  back_button->setMinimumWidth(dialog_layout::ANSWER_WIDTH);
+  slot_bar->layout()->addWidget(back_button);
   //: Leaves the overview of effects without picking one
   back_button->setAccessibleDescription(tr("Keep the card as it is"));
   connect(back_button, &QPushButton::clicked, this, &EffectPicker::back);
@@ -42,7 +46,6 @@ EffectPicker::EffectPicker(QWidget* parent) : QWidget(parent) {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &EffectPicker::back);
-  column->addWidget(back_button, 0, Qt::AlignHCenter);
 }
 
 QWidget* EffectPicker::make_slot_bar() {

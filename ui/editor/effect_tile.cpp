@@ -10,9 +10,13 @@
 namespace {
 
 // In lines of the tile's text, so the tiles grow with the text of the screen.
-constexpr double PICTURE_LINES = 4.5;
-constexpr double TILE_WIDTH_LINES = 6.5;
-constexpr int NAME_LINES = 2;
+constexpr double PICTURE_LINES = 3.5;
+constexpr double TILE_WIDTH_LINES = 6.0;
+constexpr int NAME_LINES = 3;
+// A long name is set smaller, down to this share of the text size, rather than cut.
+constexpr double SMALLEST_NAME = 0.7;
+constexpr double NAME_STEP = 0.1;
+constexpr int NAME_FLAGS = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 constexpr int PADDING = 6;
 constexpr int CORNER = 8;
 constexpr int CHOSEN_BORDER = 3;
@@ -69,7 +73,29 @@ void EffectTile::paintEvent(QPaintEvent*) {
                        picture);
   }
   painter.setPen(theme::text_colour());
-  const QRect name_box(PADDING, box.bottom() + PADDING, width() - 2 * PADDING,
-                       NAME_LINES * line_height());
-  painter.drawText(name_box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
+  painter.setFont(name_font());
+  painter.drawText(name_box(), NAME_FLAGS, text());
+}
+
+QRect EffectTile::name_box() const {
+  return QRect(PADDING, picture_box().bottom() + PADDING, width() - 2 * PADDING,
+               NAME_LINES * line_height());
+}
+
+bool EffectTile::name_fits(const QFont& font) const {
+  return QFontMetrics(font).boundingRect(name_box(), NAME_FLAGS, text()).height() <=
+         name_box().height();
+}
+
+QFont EffectTile::name_font() const {
+  QFont shown = font();
+  for (double share = 1.0; share >= SMALLEST_NAME; share -= NAME_STEP) {
+    shown.setPointSizeF(font().pointSizeF() * share);
+    if (name_fits(shown)) break;
+  }
+  return shown;
+}
+
+bool EffectTile::shows_whole_name() const {
+  return name_fits(name_font());
 }

@@ -17,12 +17,17 @@ class EffectTile : public QAbstractButton {
   int effect() const { return effect_; }
 
   QSize sizeHint() const override;
+  // Whether the name has room in the tile, set smaller where it is long.
+  bool shows_whole_name() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QRect picture_box() const;
+  QRect name_box() const;
+  bool name_fits(const QFont& font) const;
+  QFont name_font() const;
   int line_height() const;
 
   bool card_shaped_;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "model/tables/effects.h"
+#include "tests/support/layout_check.h"
 #include "tests/ui/editor/editor_fixture.h"
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/effect_picker.h"
@@ -139,6 +140,22 @@ TEST_F(EffectPickerTest, LeavingTheOverviewKeepsTheCardAndTheBuilder) {
 
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_EQ(cancels, 1);
+}
+
+// The tiles, the slot buttons and Back keep apart and inside the overview at every size; the
+// tiles scroll where they do not fit.
+TEST_F(EffectPickerTest, FitsSmallWideAndTallWindows) {
+  for (const QSize size : {QSize(640, 400), QSize(1280, 800), QSize(800, 1280)}) {
+    window.resize(size);
+    for (Slot slot : {Slot::LEFT, Slot::MAIN, Slot::RIGHT}) {
+      window.open_picker(slot);
+      QCoreApplication::processEvents();
+      SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+      layout_check::expect_apart_inside(&window, picker(), picker()->geometry());
+      for (const EffectTile* tile : picker()->tiles(slot))
+        EXPECT_TRUE(tile->shows_whole_name()) << tile->text().toStdString();
+    }
+  }
 }
 
 // Every opening starts afresh, without the overview of the last visit.
