@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "model/deck_data.h"
+#include "model/tables/effects.h"
 #include "platform/random.h"
 #include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // Every opening starts from a plain "plus0" card.
-constexpr int START_MAIN = 6;
+constexpr int START_MAIN = effect::PLUS0;
 constexpr int COMMAND_WIDTH = 150;
 // The title and the effect names wrap within the column, which grows a little for them.
 constexpr int CAPTION_WIDTH = 200;
