@@ -16,10 +16,6 @@
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>of %1 drawn</source>
-        <translation>von %1 gezogenen</translation>
-    </message>
-    <message>
         <source>One fewer in play</source>
         <translation>Eine weniger im Spiel</translation>
     </message>
@@ -30,6 +26,14 @@
     <message>
         <source>Still in play: %1 of %2</source>
         <translation>Noch im Spiel: %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n drawn</source>
+        <extracomment>Under the count of active cards still in play: &quot;of 3 drawn&quot;</extracomment>
+        <translation>
+            <numerusform>von %n gezogenen</numerusform>
+            <numerusform>von %n gezogenen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -640,10 +644,6 @@ Rechts: %3</translation>
         <translation>Noch kein Stapel gewählt</translation>
     </message>
     <message>
-        <source>Chosen %1 of %2:</source>
-        <translation>%1 von %2 gewählt:</translation>
-    </message>
-    <message>
         <source>Choose decks</source>
         <translation>Stapel wählen</translation>
     </message>
@@ -678,6 +678,13 @@ Rechts: %3</translation>
     <message>
         <source>%1 chosen, %2 of %3</source>
         <translation>%1 gewählt, %2 von %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chosen %n of %1:</source>
+        <translation>
+            <numerusform>%n von %1 gewählt:</numerusform>
+            <numerusform>%n von %1 gewählt:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ActiveWindow</name>
+    <message numerus="yes">
+        <source>of %n drawn</source>
+        <extracomment>Under the count of active cards still in play: &quot;of 3 drawn&quot;</extracomment>
+        <translation>
+            <numerusform>of %n drawn</numerusform>
+            <numerusform>of %n drawn</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardSelector</name>
     <message numerus="yes">
         <source>%n copies</source>
         <translation>
             <numerusform>%n copy</numerusform>
             <numerusform>%n copies</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChooseWindow</name>
+    <message numerus="yes">
+        <source>Chosen %n of %1:</source>
+        <translation>
+            <numerusform>Chosen %n of %1:</numerusform>
+            <numerusform>Chosen %n of %1:</numerusform>
         </translation>
     </message>
 </context>

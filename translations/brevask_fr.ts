@@ -24,12 +24,16 @@
         <translation>Une de plus en jeu</translation>
     </message>
     <message>
-        <source>of %1 drawn</source>
-        <translation>sur %1 piochées</translation>
-    </message>
-    <message>
         <source>Still in play: %1 of %2</source>
         <translation>Encore en jeu&#xa0;: %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n drawn</source>
+        <extracomment>Under the count of active cards still in play: &quot;of 3 drawn&quot;</extracomment>
+        <translation>
+            <numerusform>sur %n piochée</numerusform>
+            <numerusform>sur %n piochées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -675,9 +679,12 @@ Droite&#xa0;: %3</translation>
         <source>No deck chosen yet</source>
         <translation>Aucun paquet choisi</translation>
     </message>
-    <message>
-        <source>Chosen %1 of %2:</source>
-        <translation>Choisis %1 sur %2&#xa0;:</translation>
+    <message numerus="yes">
+        <source>Chosen %n of %1:</source>
+        <translation>
+            <numerusform>%n choisi sur %1&#xa0;:</numerusform>
+            <numerusform>%n choisis sur %1&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -283,9 +283,11 @@ void ChooseWindow::redraw_slots() {
 }
 
 void ChooseWindow::show_chosen_count() {
-  chosen_count->setText(deck_list.isEmpty()
-                            ? tr("No deck chosen yet")
-                            : tr("Chosen %1 of %2:").arg(deck_list.size()).arg(MAX_CHOSEN));
+  chosen_count->setText(
+      deck_list.isEmpty()
+          ? tr("No deck chosen yet")
+          //: Over the chosen decks: "Chosen 3 of 10:"; %1 is the most
+          : tr("Chosen %n of %1:", nullptr, static_cast<int>(deck_list.size())).arg(MAX_CHOSEN));
   fit_chosen_slots();
 }
 
