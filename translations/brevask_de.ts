@@ -118,18 +118,14 @@
         <translation>Neue Karte</translation>
     </message>
     <message>
-        <source>no icon</source>
-        <extracomment>A side icon slot of the card being built that is left empty</extracomment>
-        <translation>kein Symbol</translation>
+        <source>Left: %1</source>
+        <extracomment>Beside the card being built: its left side icon</extracomment>
+        <translation>Links: %1</translation>
     </message>
     <message>
-        <source>%1
-Left: %2
-Right: %3</source>
-        <extracomment>Beside the card being built: %1 is its main effect, %2 and %3 its left and right icons</extracomment>
-        <translation>%1
-Links: %2
-Rechts: %3</translation>
+        <source>Right: %1</source>
+        <extracomment>Beside the card being built: its right side icon</extracomment>
+        <translation>Rechts: %1</translation>
     </message>
 </context>
 <context>

@@ -118,18 +118,14 @@
         <translation>Nouvelle carte</translation>
     </message>
     <message>
-        <source>no icon</source>
-        <extracomment>A side icon slot of the card being built that is left empty</extracomment>
-        <translation>aucune icône</translation>
+        <source>Left: %1</source>
+        <extracomment>Beside the card being built: its left side icon</extracomment>
+        <translation>Gauche&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1
-Left: %2
-Right: %3</source>
-        <extracomment>Beside the card being built: %1 is its main effect, %2 and %3 its left and right icons</extracomment>
-        <translation>%1
-Gauche&#xa0;: %2
-Droite&#xa0;: %3</translation>
+        <source>Right: %1</source>
+        <extracomment>Beside the card being built: its right side icon</extracomment>
+        <translation>Droite&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2401,11 +2397,11 @@ Déposez une carte sur le paquet pour plus</translation>
     </message>
     <message>
         <source>Shuffle (partial)</source>
-        <translation>Mélanger (en partie)</translation>
+        <translation>Mélange partiel</translation>
     </message>
     <message>
         <source>This card and every older discard go back; newer ones stay.</source>
-        <translation>Cette carte et toutes les défausses plus anciennes repartent&#xa0;; les plus récentes restent.</translation>
+        <translation>Elle et les défausses plus anciennes repartent&#xa0;; les récentes restent.</translation>
     </message>
     <message>
         <source>Shuffle</source>

@@ -76,7 +76,6 @@ void PerksWindow::build() {
   body_->addWidget(odds_panel_, 2);
   column->addLayout(body_, 1);
   done_warning_ = dialog_layout::make_explanation(QString(), this);
-  done_warning_->setObjectName(QStringLiteral("DoneWarning"));
   column->addWidget(done_warning_);
   column->addLayout(make_buttons());
   lay_out_for_width();
@@ -306,6 +305,10 @@ void PerksWindow::refresh_odds() {
   const CardList rebuilt = perks_->composition_for(perks_ticks, equip_ticks);
   odds_panel_->show_rebuilt(rebuilt);
   show_done_warning(rebuilt);
+}
+
+QString PerksWindow::done_warning() const {
+  return done_warning_ != nullptr ? done_warning_->text() : QString();
 }
 
 void PerksWindow::show_done_warning(CardList rebuilt) {

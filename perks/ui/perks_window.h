@@ -58,6 +58,8 @@ class PerksWindow : public Screen {
   std::vector<int>& get_equip_checks();
 
   int get_total_checks() const { return total_checks_; }
+  // What Done would do to the deck in play, as the line over the buttons says it.
+  QString done_warning() const;
   // Rows created so far, in list order; those beyond the current list are hidden.
   const QList<PerksSelector*>& get_perks_entries() const { return perks_entries_; }
 

@@ -57,7 +57,7 @@ TEST_F(FrenchLanguageTest, PerkSentencesAndTheDoneWarningReadFrench) {
   EXPECT_EQ(perks_window()->get_perks_entries().at(2)->get_perk_text().toStdString(),
             "Retirez deux cartes [img=0x64]plus1.png[/img] et ajoutez deux cartes "
             "[img=0x64]plus2.png[/img]");
-  EXPECT_EQ(perks_window()->findChild<QLabel*>("DoneWarning")->text().toStdString(),
+  EXPECT_EQ(perks_window()->done_warning().toStdString(),
             "Terminé reconstruit le paquet et le mélange. Le paquet aura alors 20 cartes.");
 }
 

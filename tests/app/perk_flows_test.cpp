@@ -99,15 +99,14 @@ TEST_F(PerkFlowTest, TheListSaysWhatDoneWillDoToTheDeckInPlay) {
   window->draw_cards(6);
 
   open_perk_list();
-  const auto* warning = perks_window()->findChild<QLabel*>("DoneWarning");
   const auto* done = perks_window()->findChild<QAbstractButton*>("Done");
-  EXPECT_EQ(warning->text(),
+  EXPECT_EQ(perks_window()->done_warning(),
             "Done removes 1 custom card and shuffles 6 discards back. The deck will hold 20 "
             "cards.");
-  EXPECT_EQ(done->accessibleDescription(), warning->text());
+  EXPECT_EQ(done->accessibleDescription(), perks_window()->done_warning());
 
   click_box(WING_ADD_ACTIVE, 0);
-  EXPECT_EQ(warning->text(),
+  EXPECT_EQ(perks_window()->done_warning(),
             "Done removes 1 custom card and shuffles 6 discards back. The deck will hold 21 "
             "cards.");
 }
@@ -116,7 +115,7 @@ TEST_F(PerkFlowTest, TheListSaysWhenDoneWillRefuseTheTicks) {
   launch_with({"wave"});
   open_perk_list();
   click_box(WAVE_SWAP_PUSH, 0);
-  EXPECT_EQ(perks_window()->findChild<QLabel*>("DoneWarning")->text(),
+  EXPECT_EQ(perks_window()->done_warning(),
             "Done will refuse these ticks: they remove more cards than the deck has.");
 }
 

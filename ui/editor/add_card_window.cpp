@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <array>
 #include <functional>
@@ -285,15 +286,13 @@ void AddCardWindow::refresh() {
 void AddCardWindow::name_card() {
   build_card_->setAccessibleName(
       tr("Card being built: %1").arg(spoken_words::card({0, get_main(), get_left(), get_right()})));
-  //: A side icon slot of the card being built that is left empty
-  const QString none = tr("no icon");
-  const auto side = [&none](int effect) {
-    return effect < 0 ? none : spoken_words::effect(effect);
-  };
-  //: Beside the card being built: %1 is its main effect, %2 and %3 its left and right icons
-  build_name_->setText(
-      tr("%1\nLeft: %2\nRight: %3")
-          .arg(spoken_words::effect(get_main()), side(get_left()), side(get_right())));
+  // A side without an icon goes unsaid, as the card shows none, so a low window keeps room.
+  QStringList lines{spoken_words::effect(get_main())};
+  //: Beside the card being built: its left side icon
+  if (get_left() >= 0) lines.append(tr("Left: %1").arg(spoken_words::effect(get_left())));
+  //: Beside the card being built: its right side icon
+  if (get_right() >= 0) lines.append(tr("Right: %1").arg(spoken_words::effect(get_right())));
+  build_name_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void AddCardWindow::raise_do_add() {

@@ -157,7 +157,6 @@ QBoxLayout* EditWindow::make_button_column() {
   // The editor has no Cancel, so the one way back says that it keeps what was changed.
   //: Under the editor's Done button, the only way back to the table
   QLabel* explanation = dialog_layout::make_explanation(tr("Done keeps your changes."), this);
-  explanation->setObjectName(QStringLiteral("DoneExplanation"));
   column->addWidget(explanation);
   done_button->setAccessibleDescription(
       tr("Keeps your changes to the deck and goes back to the table."));

@@ -94,7 +94,7 @@ TEST_F(EffectPickerTest, OffersExactlyWhatTheStepsReach) {
 }
 
 TEST_F(EffectPickerTest, OnePressPicksAnyEffectAndTheStepsGoOnFromIt) {
-  EXPECT_EQ(card_name(), "plus 0\nLeft: no icon\nRight: no icon");
+  EXPECT_EQ(card_name(), "plus 0");
   tap_card_at(window.findChild<QWidget*>("BuildMain"));
   ASSERT_TRUE(window.is_picking());
   EXPECT_EQ(picker()->shown_slot(), Slot::MAIN);
@@ -113,7 +113,7 @@ TEST_F(EffectPickerTest, OnePressPicksAnyEffectAndTheStepsGoOnFromIt) {
   EXPECT_EQ(picker()->shown_slot(), Slot::LEFT);
   QTest::mouseClick(tile_of(Slot::LEFT, index_of("regen_self")), Qt::LeftButton);
   EXPECT_EQ(effects(), Effects(41, 89, -1));
-  EXPECT_TRUE(card_name().endsWith("Left: regenerate yourself\nRight: no icon"));
+  EXPECT_EQ(card_name(), "strengthen a trap\nLeft: regenerate yourself");
   tap_card_at(window.findChild<CardImage*>("BuildLeft"));
   EXPECT_EQ(picker()->shown_slot(), Slot::LEFT);
   EXPECT_TRUE(tile_of(Slot::LEFT, 41)->isChecked());
@@ -132,6 +132,7 @@ TEST_F(EffectPickerTest, LeavingTheOverviewKeepsTheCardAndTheBuilder) {
   EXPECT_FALSE(window.is_picking());
   EXPECT_EQ(cancels, 0);
   EXPECT_EQ(effects(), Effects(-1, 6, 11));
+  EXPECT_EQ(card_name(), "plus 0\nRight: rolling");
 
   press(&window, "PickEffect");
   press(picker(), "PickBack");
