@@ -26,7 +26,10 @@ constexpr int CHOSEN_BORDER = 3;
 EffectTile::EffectTile(bool card_shaped, QWidget* parent)
     : QAbstractButton(parent), card_shaped_(card_shaped) {
   setObjectName(QStringLiteral("EffectTile"));
+  // One choice among its slot's tiles, as a screen reader says it: a radio button, the current
+  // value selected.
   setCheckable(true);
+  setAutoExclusive(true);
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
