@@ -85,6 +85,8 @@ QScrollArea* EffectPicker::make_page(Slot slot) {
   grids_[index(slot)]->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   grids_[index(slot)]->setSpacing(theme::SPACING / 2);
   page->setWidget(content);
+  // A page's width is known only once it is shown, so its columns follow its own resizes.
+  page->installEventFilter(this);
   pages_[index(slot)] = page;
   return page;
 }
@@ -162,7 +164,11 @@ void EffectPicker::arrange_tiles(Slot slot) {
   }
 }
 
-void EffectPicker::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  arrange_tiles(slot_);
+bool EffectPicker::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    for (Slot slot : {Slot::LEFT, Slot::MAIN, Slot::RIGHT}) {
+      if (watched == pages_[index(slot)]) arrange_tiles(slot);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }

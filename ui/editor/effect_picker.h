@@ -37,7 +37,7 @@ class EffectPicker : public QWidget {
   void back();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   static std::size_t index(Slot slot) { return static_cast<std::size_t>(slot); }
