@@ -3,9 +3,6 @@
 
 #include "tests/app/language_fixture.h"
 #include "ui/deck_names.h"
-#include "ui/editor/add_card_window.h"
-#include "ui/editor/effect_picker.h"
-#include "ui/editor/effect_tile.h"
 #include "ui/spoken_words.h"
 
 namespace {
@@ -63,16 +60,7 @@ TEST_F(FrenchLanguageTest, PerkSentencesAndTheDoneWarningReadFrench) {
 
 // French names are the longest: each one still has room in its tile of the overview.
 TEST_F(FrenchLanguageTest, EveryEffectOfTheOverviewShowsItsWholeName) {
-  launch_with({"lantern"});
-  open_editor();
-  press("EditWindow", "AddNewCard");
-  auto* builder = screen_as<AddCardWindow>("AddCardWindow");
-  for (EffectPicker::Slot slot :
-       {EffectPicker::Slot::LEFT, EffectPicker::Slot::MAIN, EffectPicker::Slot::RIGHT}) {
-    builder->open_picker(slot);
-    for (const EffectTile* tile : builder->findChild<EffectPicker*>()->tiles(slot))
-      EXPECT_TRUE(tile->shows_whole_name()) << tile->text().toStdString();
-  }
+  expect_whole_effect_names();
 }
 
 }  // namespace

@@ -94,6 +94,10 @@ TEST_F(GermanLanguageTest, ThePlayScreensCountersAndTheCardWordsAreGerman) {
   EXPECT_EQ(spoken_words::image(QStringLiteral("pull.png")), QStringLiteral("Heranziehen"));
 }
 
+TEST_F(GermanLanguageTest, EveryEffectOfTheOverviewShowsItsWholeName) {
+  expect_whole_effect_names();
+}
+
 // Deck names read in the player's language wherever they are shown; the files keep theirs.
 TEST_F(GermanLanguageTest, DeckNamesAreGerman) {
   EXPECT_EQ(display_name_of(QStringLiteral("hourglass")), QStringLiteral("Sanduhr"));

@@ -13,6 +13,9 @@
 #include "app/translation_loader.h"
 #include "tests/app/editor_flow_fixture.h"
 #include "ui/console_log.h"
+#include "ui/editor/add_card_window.h"
+#include "ui/editor/effect_picker.h"
+#include "ui/editor/effect_tile.h"
 #include "ui/screen.h"
 
 // The application as a desktop in another language starts it. Runs only as a test entry of its
@@ -41,6 +44,20 @@ class LanguageFixture : public EditorFlowFixture {
     const auto* button =
         screen(screen_name)->findChild<QAbstractButton*>(QString::fromLatin1(button_name));
     return button == nullptr ? QString() : button->text();
+  }
+
+  // Every tile of the builder's overview of effects has room for its name in this language.
+  void expect_whole_effect_names() {
+    launch_with({"lantern"});
+    open_editor();
+    press("EditWindow", "AddNewCard");
+    auto* builder = screen_as<AddCardWindow>("AddCardWindow");
+    for (EffectPicker::Slot slot :
+         {EffectPicker::Slot::LEFT, EffectPicker::Slot::MAIN, EffectPicker::Slot::RIGHT}) {
+      builder->open_picker(slot);
+      for (const EffectTile* tile : builder->findChild<EffectPicker*>()->tiles(slot))
+        EXPECT_TRUE(tile->shows_whole_name()) << tile->text().toStdString();
+    }
   }
 
   std::unique_ptr<QTranslator> translator;
