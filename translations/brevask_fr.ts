@@ -172,7 +172,7 @@
     <message>
         <source>Delete</source>
         <extracomment>A mark on a card that will be deleted when the editor is done, not a button</extracomment>
-        <translation>Supprimer</translation>
+        <translation>À supprimer</translation>
     </message>
     <message>
         <source>marked for deletion</source>
