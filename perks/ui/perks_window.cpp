@@ -75,8 +75,6 @@ void PerksWindow::build() {
   body_->addWidget(perks_list_, 3);
   body_->addWidget(odds_panel_, 2);
   column->addLayout(body_, 1);
-  done_warning_ = dialog_layout::make_explanation(QString(), this);
-  column->addWidget(done_warning_);
   column->addLayout(make_buttons());
   lay_out_for_width();
 }
@@ -121,7 +119,13 @@ QLayout* PerksWindow::make_buttons() {
   done_button_ = dialog_layout::make_button("Done", tr("Done"), this);
   connect(cancel_button, &QPushButton::clicked, this, &PerksWindow::cancel);
   connect(done_button_, &QPushButton::clicked, this, &PerksWindow::done);
+  // Right before Done, in the height the buttons take anyway, so the list keeps its rows.
+  done_warning_ = dialog_layout::make_explanation(QString(), this);
+  done_warning_->setAlignment(Qt::AlignCenter);
+  for (QPushButton* button : {cancel_button, done_button_})
+    button->setMinimumWidth(dialog_layout::ANSWER_WIDTH);
   row->addWidget(cancel_button);
+  row->addWidget(done_warning_, 1);
   row->addWidget(done_button_);
   bind_dialog_keys(this, cancel_button, done_button_);
   return row;
