@@ -1073,6 +1073,14 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>EffectTile</name>
+    <message>
+        <source>On the card now</source>
+        <extracomment>Said of the tile of the effect the card being built has now</extracomment>
+        <translation>Jetzt auf der Karte</translation>
+    </message>
+</context>
+<context>
     <name>EndRoundWindow</name>
     <message>
         <source>End of round</source>

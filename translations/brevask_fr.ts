@@ -1073,6 +1073,14 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     </message>
 </context>
 <context>
+    <name>EffectTile</name>
+    <message>
+        <source>On the card now</source>
+        <extracomment>Said of the tile of the effect the card being built has now</extracomment>
+        <translation>Sur la carte en ce moment</translation>
+    </message>
+</context>
+<context>
     <name>EndRoundWindow</name>
     <message>
         <source>End of round</source>

@@ -66,11 +66,18 @@ void AddCardWindow::lay_out() {
   card_column->addWidget(build_card_, 1);
   card_column->addWidget(make_step_bar("DownBar", false));
 
-  auto* root = new QHBoxLayout(this);
-  root->setContentsMargins(theme::SPACING, theme::SPACING, theme::SPACING, theme::SPACING);
-  root->setSpacing(theme::SPACING);
-  root->addLayout(card_column, 1);
-  root->addLayout(make_command_column());
+  // The builder's own controls in one body, hidden while the overview lies over it, so that
+  // neither the keys nor a screen reader reach them under it.
+  body_ = new QWidget(this);
+  body_->setObjectName(QStringLiteral("BuilderBody"));
+  auto* row = new QHBoxLayout(body_);
+  row->setContentsMargins(theme::SPACING, theme::SPACING, theme::SPACING, theme::SPACING);
+  row->setSpacing(theme::SPACING);
+  row->addLayout(card_column, 1);
+  row->addLayout(make_command_column());
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(0, 0, 0, 0);
+  root->addWidget(body_);
   name_step_buttons();
 }
 
@@ -161,6 +168,7 @@ void AddCardWindow::open_picker(EffectPicker::Slot slot) {
   repeat_.release();
   picker_->setGeometry(rect());
   for (QShortcut* key : keys_) key->setEnabled(false);
+  body_->hide();
   picker_->show();
   picker_->raise();
   picker_->open(slot, *deck_data_, {get_left(), get_main(), get_right()});
@@ -191,6 +199,7 @@ void AddCardWindow::pick(EffectPicker::Slot slot, int effect) {
 void AddCardWindow::close_picker() {
   if (!is_picking()) return;
   picker_->hide();
+  body_->show();
   for (QShortcut* key : keys_) key->setEnabled(true);
   pick_button_->setFocus(Qt::OtherFocusReason);
 }

@@ -89,6 +89,7 @@ class AddCardWindow : public Screen {
   WrappedCaption* build_name_ = nullptr;
   QPushButton* pick_button_ = nullptr;
   EffectPicker* picker_ = nullptr;
+  QWidget* body_ = nullptr;
   // The builder's own keys, silent while the overview is open so that its keys answer.
   QList<QShortcut*> keys_;
   HoldRepeat repeat_;

@@ -80,6 +80,8 @@ QScrollArea* EffectPicker::make_page(Slot slot) {
   page->setFrameShape(QFrame::NoFrame);
   page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page->setStyleSheet(theme::scroll_bar_style());
+  // The tiles take the focus, and the page scrolls to them.
+  page->setFocusPolicy(Qt::NoFocus);
   auto* content = new QWidget(page);
   grids_[index(slot)] = new QGridLayout(content);
   grids_[index(slot)]->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -112,6 +114,8 @@ void EffectPicker::fill_tiles(Slot slot) {
     auto* tile = new EffectTile(slot == Slot::MAIN, content);
     connect(tile, &EffectTile::clicked, this,
             [this, slot, tile] { emit picked(slot, tile->effect()); });
+    // At once, not when the layout gets to it, so the keys reach it from the first opening.
+    tile->show();
     tiles.push_back(tile);
   }
   for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -122,7 +126,7 @@ void EffectPicker::fill_tiles(Slot slot) {
     //: A side icon slot of a custom card left empty
     const QString name = effect < 0 ? tr("No icon") : spoken_words::effect(effect);
     tiles[i]->show_effect(effect, picture, name);
-    tiles[i]->setChecked(effect == current_[index(slot)]);
+    tiles[i]->set_current(effect == current_[index(slot)]);
   }
   columns_[index(slot)] = 0;
   arrange_tiles(slot);
@@ -135,7 +139,7 @@ void EffectPicker::show_slot(Slot slot) {
   arrange_tiles(slot);
   const auto& tiles = tiles_[index(slot)];
   const auto chosen = std::find_if(tiles.begin(), tiles.end(),
-                                   [](const EffectTile* tile) { return tile->isChecked(); });
+                                   [](const EffectTile* tile) { return tile->is_current(); });
   if (chosen == tiles.end()) return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   pages_[index(slot)]->ensureWidgetVisible(*chosen, 0, theme::SPACING);

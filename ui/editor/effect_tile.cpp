@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/control_keys.h"
 #include "ui/image_store.h"
 #include "ui/play/play_constants.h"
 #include "ui/theme.h"
@@ -26,12 +27,9 @@ constexpr int CHOSEN_BORDER = 3;
 EffectTile::EffectTile(bool card_shaped, QWidget* parent)
     : QAbstractButton(parent), card_shaped_(card_shaped) {
   setObjectName(QStringLiteral("EffectTile"));
-  // One choice among its slot's tiles, as a screen reader says it: a radio button, the current
-  // value selected.
-  setCheckable(true);
-  setAutoExclusive(true);
-  setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // Tab, Enter and the arrows walk the grid as they walk every screen's controls.
+  ControlKeys::attach(this);
 }
 
 void EffectTile::show_effect(int effect, const platform::Texture& picture, const QString& name) {
@@ -39,6 +37,13 @@ void EffectTile::show_effect(int effect, const platform::Texture& picture, const
   picture_ = picture;
   setText(name);
   setAccessibleName(name);
+  update();
+}
+
+void EffectTile::set_current(bool current) {
+  current_ = current;
+  //: Said of the tile of the effect the card being built has now
+  setAccessibleDescription(current ? tr("On the card now") : QString());
   update();
 }
 
@@ -64,7 +69,7 @@ void EffectTile::paintEvent(QPaintEvent*) {
   QPainterPath plate;
   plate.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), CORNER, CORNER);
   painter.fillPath(plate, isDown() ? theme::accent_colour().darker() : theme::panel_colour());
-  if (isChecked()) painter.strokePath(plate, QPen(theme::accent_colour(), CHOSEN_BORDER));
+  if (current_) painter.strokePath(plate, QPen(theme::accent_colour(), CHOSEN_BORDER));
 
   const QRect box = picture_box();
   const QPixmap picture = ImageStore::shared().image({picture_, box.size(), devicePixelRatioF()});

@@ -15,6 +15,9 @@ class EffectTile : public QAbstractButton {
 
   void show_effect(int effect, const platform::Texture& picture, const QString& name);
   int effect() const { return effect_; }
+  // The tile of the value the card has now is marked.
+  void set_current(bool current);
+  bool is_current() const { return current_; }
 
   QSize sizeHint() const override;
   // Whether the name has room in the tile, set smaller where it is long.
@@ -32,5 +35,6 @@ class EffectTile : public QAbstractButton {
 
   bool card_shaped_;
   int effect_ = -1;
+  bool current_ = false;
   platform::Texture picture_;
 };

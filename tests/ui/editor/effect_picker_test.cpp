@@ -98,7 +98,7 @@ TEST_F(EffectPickerTest, OnePressPicksAnyEffectAndTheStepsGoOnFromIt) {
   tap_card_at(window.findChild<QWidget*>("BuildMain"));
   ASSERT_TRUE(window.is_picking());
   EXPECT_EQ(picker()->shown_slot(), Slot::MAIN);
-  EXPECT_TRUE(tile_of(Slot::MAIN, 6)->isChecked()) << "the current effect is marked";
+  EXPECT_TRUE(tile_of(Slot::MAIN, 6)->is_current()) << "the current effect is marked";
 
   QTest::mouseClick(tile_of(Slot::MAIN, index_of("pull2_push2")), Qt::LeftButton);
   EXPECT_FALSE(window.is_picking());
@@ -116,7 +116,7 @@ TEST_F(EffectPickerTest, OnePressPicksAnyEffectAndTheStepsGoOnFromIt) {
   EXPECT_EQ(card_name(), "strengthen a trap\nLeft: regenerate yourself");
   tap_card_at(window.findChild<CardImage*>("BuildLeft"));
   EXPECT_EQ(picker()->shown_slot(), Slot::LEFT);
-  EXPECT_TRUE(tile_of(Slot::LEFT, 41)->isChecked());
+  EXPECT_TRUE(tile_of(Slot::LEFT, 41)->is_current());
   QTest::mouseClick(tile_of(Slot::LEFT, -1), Qt::LeftButton);
   EXPECT_EQ(effects(), Effects(-1, 89, -1));
   EXPECT_FALSE(window.findChild<QPushButton*>("DownLeft")->isEnabled());
@@ -141,6 +141,19 @@ TEST_F(EffectPickerTest, LeavingTheOverviewKeepsTheCardAndTheBuilder) {
 
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_EQ(cancels, 1);
+}
+
+// From the current effect the arrows walk the grid and Enter picks, as on every screen.
+TEST_F(EffectPickerTest, TheKeysWalkTheGridAndPick) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  press(&window, "PickEffect");
+  ASSERT_EQ(QApplication::focusWidget(), tile_of(Slot::MAIN, 6));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), tile_of(Slot::MAIN, 7));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(window.is_picking());
+  EXPECT_EQ(window.get_main(), 7);
 }
 
 // The tiles, the slot buttons and Back keep apart and inside the overview at every size; the
