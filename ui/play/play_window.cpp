@@ -276,11 +276,13 @@ void PlayWindow::apply_layout() {
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the
-// counters.
+// counters. Only the shuffle warning, shown when needed, is bold: every text on the screen from
+// the start shares one weight, so the first frame loads one font face (a bold face cost about 2 %
+// of start-up's instructions).
 void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   if (counter_pixels == font_pixels_.width() && label_pixels == font_pixels_.height()) return;
   font_pixels_ = QSize(counter_pixels, label_pixels);
-  const QFont counter_font = font_of(this, counter_pixels, true);
+  const QFont counter_font = font_of(this, counter_pixels, false);
   for (QWidget* counter :
        std::initializer_list<QWidget*>{deck_remaining_, discard_count_, deck_empty_, deck_curses_,
                                        deck_blesses_, active_count_, help_button_})
