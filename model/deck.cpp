@@ -7,6 +7,7 @@
 #include "model/deck_data.h"
 #include "model/tables/effects.h"
 #include "platform/data_dir.h"
+#include "platform/file_guard.h"
 #include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 
@@ -21,11 +22,15 @@ constexpr int FILE_VERSION = 2;
 // No real deck comes near this; the bound keeps every sum over a stored deck inside an int.
 constexpr std::int64_t MAX_DECK_CARDS = 100000;
 
-// Beyond this many kept copies of one deck's broken files, the file is left where it is.
-constexpr int MAX_KEPT_COPIES = 1000;
-
 // The sixth card to come is preceded by five others.
 constexpr int CARDS_BEFORE_SIXTH = 5;
+
+// Ours, in a folder of its own beside the deck files: what the player was not shown.
+std::optional<std::filesystem::path> knowledge_file(std::string_view name) {
+  const auto deck_path = platform::data_file(name, SUFFIX);
+  if (!deck_path) return std::nullopt;
+  return deck_path->parent_path() / DeckKnowledge::FOLDER / deck_path->filename();
+}
 
 std::optional<std::filesystem::path> deck_file(std::string_view name) {
   return platform::data_file(name, SUFFIX);
@@ -83,22 +88,6 @@ Value records_value(const std::vector<std::unique_ptr<CardRecord>>& records) {
     list.push_back(Value::array({record->count, record->main, record->left, record->right}));
   }
   return list;
-}
-
-// A broken file is moved aside rather than overwritten, so the player can still recover it.
-// Every broken file keeps a name of its own; nothing when no copy could be made.
-std::optional<std::filesystem::path> keep_bad_file(const std::filesystem::path& path) {
-  std::error_code error;
-  for (int copy = 0; copy <= MAX_KEPT_COPIES; ++copy) {
-    std::filesystem::path bad = path;
-    bad += copy == 0 ? std::string(".bad") : ".bad." + std::to_string(copy);
-    const auto taken = std::filesystem::symlink_status(bad, error).type();
-    if (taken != std::filesystem::file_type::not_found) continue;
-    std::filesystem::rename(path, bad, error);
-    if (error) return std::nullopt;
-    return bad;
-  }
-  return std::nullopt;
 }
 
 bool is_effect(int effect) {
@@ -180,13 +169,17 @@ void Deck::load_config(std::string_view icon_name) {
   }
   const Stored stored =
       outcome == platform::SettingsFile::LoadOutcome::LOADED ? read_stored(file) : Stored::NOTHING;
-  if (stored == Stored::WHOLE) return;
+  if (stored == Stored::WHOLE) {
+    if (const auto known = knowledge_file(icon_name)) knowledge_.load(*known, *this);
+    return;
+  }
   set_aside(*path, stored == Stored::COMPOSITION);
 }
 
 // The composition read from the file is kept when it is sound: only the piles are dealt anew.
 void Deck::set_aside(const std::filesystem::path& path, bool composition_sound) {
-  const auto kept = keep_bad_file(path);
+  // Rather than overwritten, so the player can still recover it.
+  const auto kept = platform::FileGuard::keep_aside(path);
   keeps_file_ = !kept;
   if (composition_sound) {
     active_count_ = 0;
@@ -202,7 +195,36 @@ void Deck::set_aside(const std::filesystem::path& path, bool composition_sound) 
 
 bool Deck::read_config(std::string_view icon_name) {
   name_ = std::string(icon_name);
-  return read_file(icon_name);
+  if (!read_file(icon_name)) return false;
+  if (const auto known = knowledge_file(icon_name)) knowledge_.load(*known, *this);
+  return true;
+}
+
+Deck::FileUse Deck::file_use(std::string_view icon_name) const {
+  const auto path = deck_file(icon_name);
+  platform::SettingsFile file;
+  const auto outcome = path ? file.read(*path) : platform::SettingsFile::LoadOutcome::MISSING;
+  switch (outcome) {
+    case platform::SettingsFile::LoadOutcome::MISSING:
+      return FileUse::MISSING;
+    case platform::SettingsFile::LoadOutcome::UNREADABLE:
+      return FileUse::LEFT_ALONE;
+    case platform::SettingsFile::LoadOutcome::BROKEN:
+      return FileUse::DEFAULT_DEALT;
+    case platform::SettingsFile::LoadOutcome::LOADED:
+      break;
+  }
+  Deck scratch;
+  scratch.deck_data_ = deck_data_;
+  switch (scratch.read_stored(file)) {
+    case Stored::WHOLE:
+      return FileUse::WHOLE;
+    case Stored::COMPOSITION:
+      return FileUse::COMPOSITION_KEPT;
+    case Stored::NOTHING:
+      break;
+  }
+  return FileUse::DEFAULT_DEALT;
 }
 
 bool Deck::read_file(std::string_view icon_name) {
@@ -234,6 +256,7 @@ bool Deck::read_piles(const platform::SettingsFile& file) {
   remaining_ = std::move(*remaining);
   tops_ = std::move(*tops);
   bottoms_ = std::move(*bottoms);
+  knowledge_.know_all();
   active_count_ = *active_count;
   calc_draw_counts();
   calc_max_active();
@@ -242,12 +265,12 @@ bool Deck::read_piles(const platform::SettingsFile& file) {
 
 bool Deck::save_config() const {
   if (!name_) return false;
-  if (keeps_file_) {
-    platform::SaveMonitor::report(false);
-    return false;
-  }
   const auto path = deck_file(*name_);
   if (!path) return false;
+  if (keeps_file_) {
+    platform::SaveMonitor::report(*path, false);
+    return false;
+  }
   platform::SettingsFile file;
   file.set(SECTION, "version", FILE_VERSION);
   file.set(SECTION, "deck", records_value(deck_));
@@ -256,7 +279,9 @@ bool Deck::save_config() const {
   file.set(SECTION, "tops", tops_);
   file.set(SECTION, "bottoms", bottoms_);
   file.set(SECTION, "actives", active_count_);
-  return file.save(*path);
+  const bool saved = file.save(*path);
+  if (const auto known = knowledge_file(*name_)) knowledge_.save(*known);
+  return saved;
 }
 
 // Answers as load_config would: a file that would be replaced by a fresh default deck needs no
@@ -356,6 +381,7 @@ int Deck::take_next_card() {
 void Deck::draw_card() {
   const int card_id = take_next_card();
   if (!has_piles_for(card_id)) return;
+  knowledge_.drew(card_id, *this);
   --draw_counts_[card_id];
   discards_.push_back(card_id);
   // A drawn curse or bless leaves the composition until it is returned to the draw pile.
@@ -388,6 +414,7 @@ void Deck::set_active_count(int count) {
 // Shuffling and returning ---------------------------------------------------------------------
 
 void Deck::shuffle(int index) {
+  knowledge_.know_all();
   tops_.clear();
   bottoms_.clear();
   remaining_.resize(deck_.size());
@@ -454,6 +481,7 @@ void Deck::count_returned_card(int card_id) {
 void Deck::undo_discard() {
   if (discards_.empty()) return;
   const int card_id = take_discard(get_discard_count());
+  knowledge_.will_return_at_random(card_id, *this);
   const int tops = static_cast<int>(tops_.size());
   const int bottoms = static_cast<int>(bottoms_.size());
   const int place = random().uniform(0, get_draw_count());
@@ -465,6 +493,7 @@ void Deck::undo_discard() {
     ++remaining_[card_id];
   }
   count_returned_card(card_id);
+  knowledge_.settle(*this);
 }
 
 void Deck::put_on_top(int index) {
@@ -472,6 +501,7 @@ void Deck::put_on_top(int index) {
   const int card_id = take_discard(index);
   tops_.push_back(card_id);
   count_returned_card(card_id);
+  knowledge_.put_on_top(card_id, *this);
 }
 
 void Deck::put_on_bottom(int index) {
@@ -479,16 +509,19 @@ void Deck::put_on_bottom(int index) {
   const int card_id = take_discard(index);
   bottoms_.push_back(card_id);
   count_returned_card(card_id);
+  knowledge_.put_on_bottom(card_id, *this);
 }
 
 void Deck::add_card_top_sixth(int card_id) {
   if (!has_piles_for(card_id)) return;
+  knowledge_.will_place_sixth(card_id, *this);
   const int before_bottoms = get_remaining_count() + static_cast<int>(tops_.size());
   if (before_bottoms < CARDS_BEFORE_SIXTH) {
     const int place =
         std::min(CARDS_BEFORE_SIXTH - before_bottoms, static_cast<int>(bottoms_.size()));
     add_card_outside_multiset(card_id);
     bottoms_.insert(bottoms_.begin() + place, card_id);
+    knowledge_.settle(*this);
     return;
   }
   // Cards moved from the multiset keep their draw counts: they stay in the draw pile.
@@ -499,6 +532,7 @@ void Deck::add_card_top_sixth(int card_id) {
   }
   add_card_outside_multiset(card_id);
   tops_.insert(tops_.begin(), card_id);
+  knowledge_.settle(*this);
 }
 
 // Compositions --------------------------------------------------------------------------------
@@ -579,6 +613,8 @@ void Deck::reconcile_decks(const Deck& edited_deck) {
   calc_draw_counts();
   calc_max_active();
   active_count_ = std::min(active_count_, max_active_);
+  // Card ids may have moved: what the player was not shown can no longer be told apart.
+  knowledge_.know_all();
 }
 
 void Deck::calc_draw_counts() {

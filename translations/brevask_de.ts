@@ -1179,6 +1179,10 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <source>The deck file of %1 could not be read, so a fresh deck was dealt. The old file is kept as %2.</source>
         <translation>Die Stapeldatei von %1 war nicht lesbar, darum wurde ein neuer Stapel ausgeteilt. Die alte Datei bleibt als %2 erhalten.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so Brevask started it afresh. The old file is kept as %2.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden, daher hat Brevask sie neu begonnen. Die alte Datei bleibt als %2 erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>
@@ -1300,6 +1304,22 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Cancel, No or Back where a screen has one</source>
         <translation>Abbrechen, Nein oder Zurück, wo vorhanden</translation>
+    </message>
+    <message>
+        <source>Shift+Space</source>
+        <translation>Umschalt+Leertaste</translation>
+    </message>
+    <message>
+        <source>Draw the next attack with advantage (again: a single draw)</source>
+        <translation>Den nächsten Angriff mit Vorteil ziehen (noch einmal: einfach ziehen)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Space</source>
+        <translation>Strg+Leertaste</translation>
+    </message>
+    <message>
+        <source>Draw the next attack with disadvantage (again: a single draw)</source>
+        <translation>Den nächsten Angriff mit Nachteil ziehen (noch einmal: einfach ziehen)</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1457,18 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Expected damage at attack %1</source>
         <translation>Erwarteter Schaden bei Angriff %1</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Your choice at attack %1</source>
+        <translation>Deine Wahl bei Angriff %1</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2341,22 @@ Lege eine Karte auf den Stapel für mehr</translation>
             <numerusform>%1 gezogen. Noch %n Karten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Switches the next draw between a single attack, advantage and disadvantage</source>
+        <translation>Schaltet den nächsten Zug zwischen einfachem Angriff, Vorteil und Nachteil um</translation>
+    </message>
+    <message>
+        <source>Single draw</source>
+        <translation>Einfach ziehen</translation>
+    </message>
+    <message>
+        <source>Next draw: %1</source>
+        <translation>Nächster Zug: %1</translation>
+    </message>
+    <message>
+        <source>Next draw: %1 (Shift+Space advantage, Ctrl+Space disadvantage)</source>
+        <translation>Nächster Zug: %1 (Umschalt+Leertaste Vorteil, Strg+Leertaste Nachteil)</translation>
+    </message>
 </context>
 <context>
     <name>PrefsWindow</name>
@@ -2524,6 +2572,100 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Menu</source>
         <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>TwoAttackFigures</name>
+    <message>
+        <source>Advantage</source>
+        <translation>Vorteil</translation>
+    </message>
+    <message>
+        <source>Disadvantage</source>
+        <translation>Nachteil</translation>
+    </message>
+    <message>
+        <source>%1: chance of a miss %2, of a double %3, expected damage at attack %4: %5</source>
+        <translation>%1: Chance auf Verfehlen %2, auf Doppelt %3, erwarteter Schaden bei Angriff %4: %5</translation>
+    </message>
+    <message>
+        <source>%1: miss %2, ×2 %3, damage &lt;b&gt;%4&lt;/b&gt;</source>
+        <extracomment>A figure of the odds of two attacks: the double card is written &quot;×2&quot;</extracomment>
+        <translation>%1: verfehlt %2, ×2 %3, Schaden &lt;b&gt;%4&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TwoAttackPanel</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Done with the two attacks</source>
+        <translation>Fertig mit den zwei Angriffen</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; total %3</source>
+        <translation>%1: %2; Summe %3</translation>
+    </message>
+    <message>
+        <source>First attack</source>
+        <translation>Erster Angriff</translation>
+    </message>
+    <message>
+        <source>Second attack</source>
+        <translation>Zweiter Angriff</translation>
+    </message>
+    <message>
+        <source>Better</source>
+        <translation>Besser</translation>
+    </message>
+    <message>
+        <source>Worse</source>
+        <translation>Schlechter</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Deine Wahl</translation>
+    </message>
+    <message>
+        <source>The choice is yours.</source>
+        <translation>Die Wahl liegt bei dir.</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erste</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweite</translation>
+    </message>
+    <message>
+        <source>The %1 attack is better.</source>
+        <translation>Der %1 Angriff ist besser.</translation>
+    </message>
+    <message>
+        <source>The %1 attack is worse.</source>
+        <translation>Der %1 Angriff ist schlechter.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3. %4</source>
+        <translation>%1. %2. %3. %4</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Zählt</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Brevask is already open for the folder %1. Use the window that is open, or close it first.</source>
+        <translation>Brevask ist für den Ordner %1 schon geöffnet. Nutze das offene Fenster oder schließe es zuerst.</translation>
     </message>
 </context>
 </TS>

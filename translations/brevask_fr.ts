@@ -1179,6 +1179,10 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
         <source>The deck file of %1 could not be read, so a fresh deck was dealt. The old file is kept as %2.</source>
         <translation>Le fichier du paquet %1 n&apos;a pas pu être lu&#xa0;: un nouveau paquet a été distribué. L&apos;ancien fichier est conservé sous le nom %2.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so Brevask started it afresh. The old file is kept as %2.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: Brevask l&apos;a recommencé à neuf. L&apos;ancien fichier est conservé sous le nom %2.</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>
@@ -1300,6 +1304,22 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     <message>
         <source>Cancel, No or Back where a screen has one</source>
         <translation>Annuler, Non ou Retour là où l&apos;écran en a un</translation>
+    </message>
+    <message>
+        <source>Shift+Space</source>
+        <translation>Maj+Espace</translation>
+    </message>
+    <message>
+        <source>Draw the next attack with advantage (again: a single draw)</source>
+        <translation>Piocher la prochaine attaque avec avantage (à nouveau&#xa0;: une seule pioche)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Space</source>
+        <translation>Ctrl+Espace</translation>
+    </message>
+    <message>
+        <source>Draw the next attack with disadvantage (again: a single draw)</source>
+        <translation>Piocher la prochaine attaque avec désavantage (à nouveau&#xa0;: une seule pioche)</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1457,18 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     <message>
         <source>Expected damage at attack %1</source>
         <translation>Dégâts attendus à l&apos;attaque %1</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Raté</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Your choice at attack %1</source>
+        <translation>Votre choix à l&apos;attaque %1</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2341,22 @@ Déposez une carte sur le paquet pour plus</translation>
             <numerusform>Pioché&#xa0;: %1. Restent %n cartes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Switches the next draw between a single attack, advantage and disadvantage</source>
+        <translation>Fait passer la prochaine pioche entre attaque simple, avantage et désavantage</translation>
+    </message>
+    <message>
+        <source>Single draw</source>
+        <translation>Pioche simple</translation>
+    </message>
+    <message>
+        <source>Next draw: %1</source>
+        <translation>Prochaine pioche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Next draw: %1 (Shift+Space advantage, Ctrl+Space disadvantage)</source>
+        <translation>Prochaine pioche&#xa0;: %1 (Maj+Espace avantage, Ctrl+Espace désavantage)</translation>
+    </message>
 </context>
 <context>
     <name>PrefsWindow</name>
@@ -2524,6 +2572,100 @@ Déposez une carte sur le paquet pour plus</translation>
     <message>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>TwoAttackFigures</name>
+    <message>
+        <source>Advantage</source>
+        <translation>Avantage</translation>
+    </message>
+    <message>
+        <source>Disadvantage</source>
+        <translation>Désavantage</translation>
+    </message>
+    <message>
+        <source>%1: chance of a miss %2, of a double %3, expected damage at attack %4: %5</source>
+        <translation>%1&#xa0;: chance de rater %2, d&apos;un double %3, dégâts attendus à l&apos;attaque %4&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>%1: miss %2, ×2 %3, damage &lt;b&gt;%4&lt;/b&gt;</source>
+        <extracomment>A figure of the odds of two attacks: the double card is written &quot;×2&quot;</extracomment>
+        <translation>%1&#xa0;: raté %2, ×2 %3, dégâts &lt;b&gt;%4&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TwoAttackPanel</name>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Done with the two attacks</source>
+        <translation>Terminé avec les deux attaques</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; total %3</source>
+        <translation>%1&#xa0;: %2&#xa0;; total %3</translation>
+    </message>
+    <message>
+        <source>First attack</source>
+        <translation>Première attaque</translation>
+    </message>
+    <message>
+        <source>Second attack</source>
+        <translation>Seconde attaque</translation>
+    </message>
+    <message>
+        <source>Better</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>Worse</source>
+        <translation>Moins bonne</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Votre choix</translation>
+    </message>
+    <message>
+        <source>The choice is yours.</source>
+        <translation>Le choix vous revient.</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>première</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>The %1 attack is better.</source>
+        <translation>La %1 attaque est meilleure.</translation>
+    </message>
+    <message>
+        <source>The %1 attack is worse.</source>
+        <translation>La %1 attaque est moins bonne.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3. %4</source>
+        <translation>%1. %2. %3. %4</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Compte</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Brevask is already open for the folder %1. Use the window that is open, or close it first.</source>
+        <translation>Brevask est déjà ouvert pour le dossier %1. Utilisez la fenêtre ouverte, ou fermez-la d&apos;abord.</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,7 @@ enum Id : int {
   REGEN_SELF = 41,
   BRITTLE_SELF = 61,
   PLUS2_NEXT = 63,
+  PLUS1_INFUSE = 76,
 };
 
 constexpr bool is_named(Id id, std::string_view name) {
@@ -87,4 +88,5 @@ static_assert(is_named(CURSE, "curse"));
 static_assert(is_named(REGEN_SELF, "regen_self"));
 static_assert(is_named(BRITTLE_SELF, "brittle_self"));
 static_assert(is_named(PLUS2_NEXT, "plus2_next"));
+static_assert(is_named(PLUS1_INFUSE, "plus1_infuse"));
 }  // namespace effect

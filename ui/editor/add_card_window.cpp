@@ -1,6 +1,8 @@
 #include "ui/editor/add_card_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QInputEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -111,7 +113,8 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
     // Steps at the press, not the release, so that holding it on repeats from there.
     connect(button, &QPushButton::pressed, this,
             [this, control, upward] { hold(*control, upward); });
-    connect(button, &QPushButton::released, this, [this] { repeat_.release(); });
+    connect(button, &QPushButton::released, this, &AddCardWindow::let_go);
+    button->installEventFilter(this);
     (upward ? control->up : control->down) = button;
     row->addWidget(button);
   }
@@ -165,7 +168,7 @@ void AddCardWindow::make_picker() {
 void AddCardWindow::open_picker(EffectPicker::Slot slot) {
   ensure_built();
   if (deck_data_ == nullptr) return;
-  repeat_.release();
+  repeat_.cancel();
   picker_->setGeometry(rect());
   for (QShortcut* key : keys_) key->setEnabled(false);
   body_->hide();
@@ -215,16 +218,11 @@ EffectPicker::Slot AddCardWindow::slot_at(const QPoint& point) const {
   return EffectPicker::Slot::MAIN;
 }
 
-bool AddCardWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == build_card_ && event->type() == QEvent::MouseButtonRelease) {
-    const auto* release = static_cast<QMouseEvent*>(event);
-    if (release->button() == Qt::LeftButton &&
-        build_card_->rect().contains(release->position().toPoint())) {
-      open_picker(slot_at(release->position().toPoint()));
-      return true;
-    }
-  }
-  return Screen::eventFilter(watched, event);
+bool AddCardWindow::open_picker_at(const QMouseEvent* release) {
+  const QPoint point = release->position().toPoint();
+  if (release->button() != Qt::LeftButton || !build_card_->rect().contains(point)) return false;
+  open_picker(slot_at(point));
+  return true;
 }
 
 void AddCardWindow::resizeEvent(QResizeEvent* event) {
@@ -235,7 +233,7 @@ void AddCardWindow::resizeEvent(QResizeEvent* event) {
 void AddCardWindow::set_deck(const DeckData& data_in, const platform::Texture& icon_texture) {
   ensure_built();
   deck_data_ = &data_in;
-  repeat_.release();
+  repeat_.cancel();
   close_picker();
   left_.stepper.set_value(EffectStepper::NONE);
   main_.stepper.set_value(START_MAIN);
@@ -257,16 +255,46 @@ void AddCardWindow::hold(StepControl& control, bool upward) {
   step(control, upward);
   held_control_ = &control;
   held_upward_ = upward;
-  repeat_.press();
+  repeat_.press(input_time_ms_);
   emit animation_started();
 }
 
+void AddCardWindow::let_go() {
+  if (!repeat_.held()) return;
+  step_held(repeat_.release(input_time_ms_));
+}
+
+// A tap on the card opens the overview; every input on the step buttons tells the time of the
+// press and release that a held step counts from.
+bool AddCardWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == build_card_)
+    return event->type() == QEvent::MouseButtonRelease &&
+           open_picker_at(static_cast<QMouseEvent*>(event));
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      input_time_ms_ = static_cast<const QInputEvent*>(event)->timestamp();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void AddCardWindow::update_frame(double elapsed_seconds) {
-  for (int due = repeat_.advance(elapsed_seconds); due > 0 && repeat_.held(); --due) {
+  step_held(repeat_.advance(elapsed_seconds));
+}
+
+void AddCardWindow::step_held(int count) {
+  for (int due = count; due > 0 && held_control_ != nullptr; --due) {
     const bool can_step = held_upward_ ? held_control_->stepper.can_step_up()
                                        : held_control_->stepper.can_step_down();
     if (!can_step) {
-      repeat_.release();
+      repeat_.cancel();
       break;
     }
     step(*held_control_, held_upward_);
@@ -275,7 +303,7 @@ void AddCardWindow::update_frame(double elapsed_seconds) {
 
 // A button hidden while held never sees its release; the overview never outlasts the screen.
 void AddCardWindow::hideEvent(QHideEvent* event) {
-  repeat_.release();
+  repeat_.cancel();
   close_picker();
   QWidget::hideEvent(event);
 }

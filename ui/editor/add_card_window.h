@@ -12,9 +12,10 @@
 class BuildCard;
 class DeckData;
 class QBoxLayout;
-class WrappedCaption;
+class QMouseEvent;
 class QPushButton;
 class QShortcut;
+class WrappedCaption;
 namespace platform {
 class Random;
 }
@@ -74,9 +75,13 @@ class AddCardWindow : public Screen {
   void close_picker();
   // The slot of the card under a tap: a side icon where one is shown, else the main effect.
   EffectPicker::Slot slot_at(const QPoint& point) const;
+  bool open_picker_at(const QMouseEvent* release);
   void name_card();
   void step(StepControl& control, bool upward);
   void hold(StepControl& control, bool upward);
+  void let_go();
+  // Steps the held control up to `count` times, while it can; ends the hold at its bound.
+  void step_held(int count);
   void refresh();
   void raise_do_add();
   platform::Texture side_texture(int effect) const;
@@ -95,4 +100,7 @@ class AddCardWindow : public Screen {
   HoldRepeat repeat_;
   StepControl* held_control_ = nullptr;
   bool held_upward_ = false;
+  // The time of the last input event a step button received, in milliseconds: a hold is
+  // judged by the press's and the release's own times.
+  std::uint64_t input_time_ms_ = 0;
 };

@@ -99,6 +99,7 @@ PlayWindow::PlayWindow(QWidget* parent, QSize size) : QWidget(parent) {
   build_deck_pile();
   build_discard_pile();
   build_odds();
+  build_two_attacks();
   build_drag_card();
   make_keyboard_controls();
   watch_pointer_events();
@@ -273,6 +274,8 @@ void PlayWindow::apply_layout() {
   apply_fonts(layout.counter_font(), layout.label_font());
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
+  place_two_attacks(layout.next_draw_button().translated(layout.menu_bar().topLeft()),
+                    layout.invitation());
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the
