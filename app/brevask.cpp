@@ -16,6 +16,7 @@
 #include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 #include "ui/asset_notice.h"
+#include "ui/deck_names.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
 #include "ui/dialogs/choose_window.h"
@@ -142,9 +143,9 @@ void Brevask::create_screens() {
   asset_notice->set_search(platform::Assets::search());
   kept_file_notice = new KeptFileNotice(play_window);
   deck.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
-    say_on_console(
-        kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
-                               QString::fromStdString(kept.file_name), kept.composition_kept));
+    say_on_console(kept_file_notice->tell(display_name_of(QString::fromStdString(kept.deck_name)),
+                                          QString::fromStdString(kept.file_name),
+                                          kept.composition_kept));
   });
   platform::FileGuard::set_listener([this](const platform::FileGuard::KeptCopy& kept) {
     say_on_console(

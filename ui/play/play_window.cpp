@@ -10,6 +10,7 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "ui/deck_names.h"
 #include "ui/decode_ahead.h"
 #include "ui/image_store.h"
 #include "ui/play/card_back.h"
@@ -77,6 +78,7 @@ QString decimal(int value) {
 }
 
 QString position_text(int position, int size) {
+  //: The discard shown and the size of the discard pile: "3 of 7"
   return QCoreApplication::translate("PlayWindow", "%1 of %2")
       .arg(decimal(position), decimal(size));
 }
@@ -142,8 +144,10 @@ void PlayWindow::build_menu_bar() {
 void PlayWindow::build_deck_pile() {
   deck_pile_ = new PileArea(QStringLiteral("DeckPile"), this);
   top_deck_ = make_card<CardBack>(QStringLiteral("TopDeck"), deck_pile_);
+  //: Shown on the place of the draw pile when no card is left in it
   deck_empty_ = make_label(QStringLiteral("DeckEmpty"), tr("empty"), deck_pile_);
   deck_empty_->hide();
+  //: A null or double was drawn: the deck is shuffled at the end of the round
   need_shuffle_ = name_label(new FramedLabel(FramedLabel::Frame::FILLED, theme::accent_colour(),
                                              NEED_SHUFFLE_RADIUS, deck_pile_),
                              QStringLiteral("NeedShuffle"), tr("Shuffle needed"));
@@ -174,9 +178,11 @@ void PlayWindow::build_discard_pile() {
   top_discard_ = make_card<CardFace>(QStringLiteral("TopDiscard"), discard_pile_);
   side_discard_ = make_card<CardFace>(QStringLiteral("SideDiscard"), discard_pile_);
   discard_stats_bar_ = make_area(QStringLiteral("DiscardStatsBar"), discard_pile_);
+  //: Shows the next older discard
   discard_push_ = new PlayButton(QStringLiteral("DiscardPush"), tr("Older"), discard_stats_bar_);
   discard_count_ =
       make_label(QStringLiteral("DiscardCount"), position_text(0, 0), discard_stats_bar_);
+  //: Shows the next newer discard
   discard_pull_ = new PlayButton(QStringLiteral("DiscardPull"), tr("Newer"), discard_stats_bar_);
   active_count_ =
       new PlayButton(QStringLiteral("ActiveCount"), QStringLiteral("0"), discard_stats_bar_);
@@ -342,7 +348,7 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
     if (i < deck_list.size()) {
       const QString& name = deck_list[i];
       button->set_deck(name, char_data.get_texture(name.toStdString()));
-      button->setToolTip(QString::fromStdString(CharData::display_name(name.toStdString())));
+      button->setToolTip(display_name_of(name));
       button->show();
     } else {
       button->hide();
