@@ -168,6 +168,29 @@
     </message>
 </context>
 <context>
+    <name>Brevask</name>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Nichts zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>Changes are not being saved: the table stays as it is</source>
+        <translation>Änderungen werden nicht gespeichert: Der Tisch bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>That step cannot be taken back: its files changed since</source>
+        <translation>Dieser Schritt lässt sich nicht zurücknehmen: Seine Dateien haben sich seitdem geändert</translation>
+    </message>
+    <message>
+        <source>A new scenario starts: the draw log is empty</source>
+        <translation>Ein neues Szenario beginnt: Das Zugprotokoll ist leer</translation>
+    </message>
+</context>
+<context>
     <name>CardSelector</name>
     <message>
         <source>Delete</source>
@@ -963,6 +986,56 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>DrawLogWindow</name>
+    <message numerus="yes">
+        <source>%1: %n cards drawn.</source>
+        <translation>
+            <numerusform>%1: %n Karte gezogen.</numerusform>
+            <numerusform>%1: %n Karten gezogen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Misses: %1 drawn, %2 expected.</source>
+        <translation>Verfehlt: %1 gezogen, %2 erwartet.</translation>
+    </message>
+    <message>
+        <source>Doubles: %1 drawn, %2 expected.</source>
+        <translation>Doppelt: %1 gezogen, %2 erwartet.</translation>
+    </message>
+    <message>
+        <source>Sum of modifiers: %1 drawn, %2 expected.</source>
+        <translation>Summe der Modifikatoren: %1 gezogen, %2 erwartet.</translation>
+    </message>
+    <message>
+        <source>Draw log</source>
+        <translation>Zugprotokoll</translation>
+    </message>
+    <message>
+        <source>Draw log of this scenario</source>
+        <translation>Zugprotokoll dieses Szenarios</translation>
+    </message>
+    <message>
+        <source>No deck has drawn since the scenario started.</source>
+        <translation>Seit Beginn des Szenarios hat kein Stapel gezogen.</translation>
+    </message>
+    <message>
+        <source>New Scenario</source>
+        <translation>Neues Szenario</translation>
+    </message>
+    <message>
+        <source>Clears this log; the history keeps every step</source>
+        <translation>Leert dieses Protokoll; der Verlauf behält jeden Schritt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Gemischt</translation>
+    </message>
+</context>
+<context>
     <name>EditWindow</name>
     <message>
         <source>Add Card</source>
@@ -1162,6 +1235,67 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Does the newest step taken back again</source>
+        <translation>Führt den zuletzt zurückgenommenen Schritt wieder aus</translation>
+    </message>
+    <message>
+        <source>Draw Log</source>
+        <translation>Zugprotokoll</translation>
+    </message>
+    <message>
+        <source>What each deck drew this scenario, against the odds</source>
+        <translation>Was jeder Stapel in diesem Szenario gezogen hat, gegen die Chancen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Takes the table back to just before this step</source>
+        <translation>Setzt den Tisch auf den Stand kurz vor diesem Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Nothing has changed at the table yet.</source>
+        <translation>Am Tisch hat sich noch nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Tap a step to take the table back to just before it.</source>
+        <translation>Tippe auf einen Schritt, um den Tisch auf den Stand kurz davor zurückzusetzen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo (%n)</source>
+        <translation>
+            <numerusform>Wiederholen (%n)</numerusform>
+            <numerusform>Wiederholen (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Take back %n steps, to just before “%1”?</source>
+        <translation>
+            <numerusform>%n Schritt zurücknehmen, bis kurz vor „%1“?</numerusform>
+            <numerusform>%n Schritte zurücknehmen, bis kurz vor „%1“?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>KeptFileNotice</name>
     <message>
         <source>Dismiss</source>
@@ -1182,6 +1316,14 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>The file %1 could not be read, so Brevask started it afresh. The old file is kept as %2.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden, daher hat Brevask sie neu begonnen. Die alte Datei bleibt als %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>Part of the history could not be read, so those steps cannot be taken back. Play goes on.</source>
+        <translation>Ein Teil des Verlaufs konnte nicht gelesen werden, daher lassen sich diese Schritte nicht zurücknehmen. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Part of the history could not be read, so those steps cannot be taken back. Play goes on; the file is kept in the history folder as %1.</source>
+        <translation>Ein Teil des Verlaufs konnte nicht gelesen werden, daher lassen sich diese Schritte nicht zurücknehmen. Das Spiel geht weiter; die Datei bleibt im Verlaufsordner als %1 erhalten.</translation>
     </message>
 </context>
 <context>
@@ -1211,14 +1353,6 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Look at a newer discard</source>
         <translation>Eine neuere Ablagekarte ansehen</translation>
-    </message>
-    <message>
-        <source>Ctrl+Z</source>
-        <translation>Strg+Z</translation>
-    </message>
-    <message>
-        <source>Undo the newest draw</source>
-        <translation>Den letzten Zug zurücknehmen</translation>
     </message>
     <message>
         <source>S</source>
@@ -1320,6 +1454,14 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Draw the next attack with disadvantage (again: a single draw)</source>
         <translation>Den nächsten Angriff mit Nachteil ziehen (noch einmal: einfach ziehen)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, U</source>
+        <translation>Strg+Z, U</translation>
+    </message>
+    <message>
+        <source>Take back (↶); Undo Draw</source>
+        <translation>Zurücknehmen (↶); Zug zurücknehmen</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2499,22 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <source>Next draw: %1 (Shift+Space advantage, Ctrl+Space disadvantage)</source>
         <translation>Nächster Zug: %1 (Umschalt+Leertaste Vorteil, Strg+Leertaste Nachteil)</translation>
     </message>
+    <message>
+        <source>↶</source>
+        <translation>↶</translation>
+    </message>
+    <message>
+        <source>Take back the newest change (Ctrl+Z)</source>
+        <translation>Die neueste Änderung zurücknehmen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Puts the table back exactly as it was before the newest change</source>
+        <translation>Setzt den Tisch genau auf den Stand vor der neuesten Änderung zurück</translation>
+    </message>
 </context>
 <context>
     <name>PrefsWindow</name>
@@ -2573,6 +2731,14 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Take back any change; what each deck drew.</source>
+        <translation>Jede Änderung zurücknehmen; was jeder Stapel gezogen hat.</translation>
+    </message>
 </context>
 <context>
     <name>TwoAttackFigures</name>
@@ -2666,6 +2832,65 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Brevask is already open for the folder %1. Use the window that is open, or close it first.</source>
         <translation>Brevask ist für den Ordner %1 schon geöffnet. Nutze das offene Fenster oder schließe es zuerst.</translation>
+    </message>
+</context>
+<context>
+    <name>step_words</name>
+    <message>
+        <source>Drew %1 from %2</source>
+        <translation>%1 aus %2 gezogen</translation>
+    </message>
+    <message>
+        <source>Undid the draw of %1 in %2</source>
+        <translation>Zug von %1 in %2 zurückgenommen</translation>
+    </message>
+    <message>
+        <source>Put %1 on top of %2</source>
+        <translation>%1 oben auf %2 gelegt</translation>
+    </message>
+    <message>
+        <source>Put %1 at the bottom of %2</source>
+        <translation>%1 unter %2 gelegt</translation>
+    </message>
+    <message>
+        <source>Added a curse to %1</source>
+        <translation>Fluch zu %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Added a curse to %1, sixth card</source>
+        <translation>Fluch zu %1 hinzugefügt, als sechste Karte</translation>
+    </message>
+    <message>
+        <source>Added a bless to %1</source>
+        <translation>Segen zu %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Made %1 the active deck</source>
+        <translation>%1 zum aktiven Stapel gemacht</translation>
+    </message>
+    <message>
+        <source>Edited %1</source>
+        <translation>%1 bearbeitet</translation>
+    </message>
+    <message>
+        <source>Reset %1 to its default deck</source>
+        <translation>%1 auf seinen Grundstapel zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1 from its perks</source>
+        <translation>%1 aus seinen Vorteilen neu gebaut</translation>
+    </message>
+    <message>
+        <source>Changed the preferences</source>
+        <translation>Einstellungen geändert</translation>
+    </message>
+    <message>
+        <source>Taken back: %1</source>
+        <translation>Zurückgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
     </message>
 </context>
 </TS>

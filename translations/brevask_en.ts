@@ -67,12 +67,39 @@
     </message>
 </context>
 <context>
+    <name>DrawLogWindow</name>
+    <message numerus="yes">
+        <source>%1: %n cards drawn.</source>
+        <translation>
+            <numerusform>%1: %n card drawn.</numerusform>
+            <numerusform>%1: %n cards drawn.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EditWindow</name>
     <message numerus="yes">
         <source>%n cards in the deck</source>
         <translation>
             <numerusform>%n card in the deck</numerusform>
             <numerusform>%n cards in the deck</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message numerus="yes">
+        <source>Redo (%n)</source>
+        <translation>
+            <numerusform>Redo (%n)</numerusform>
+            <numerusform>Redo (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Take back %n steps, to just before “%1”?</source>
+        <translation>
+            <numerusform>Take back %n step, to just before “%1”?</numerusform>
+            <numerusform>Take back %n steps, to just before “%1”?</numerusform>
         </translation>
     </message>
 </context>

@@ -168,6 +168,29 @@
     </message>
 </context>
 <context>
+    <name>Brevask</name>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Rien à reprendre</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Rien à refaire</translation>
+    </message>
+    <message>
+        <source>Changes are not being saved: the table stays as it is</source>
+        <translation>Les changements ne sont pas enregistrés&#xa0;: la table reste telle quelle</translation>
+    </message>
+    <message>
+        <source>That step cannot be taken back: its files changed since</source>
+        <translation>Cette étape ne peut pas être reprise&#xa0;: ses fichiers ont changé depuis</translation>
+    </message>
+    <message>
+        <source>A new scenario starts: the draw log is empty</source>
+        <translation>Un nouveau scénario commence&#xa0;: le journal des pioches est vide</translation>
+    </message>
+</context>
+<context>
     <name>CardSelector</name>
     <message>
         <source>Delete</source>
@@ -963,6 +986,56 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     </message>
 </context>
 <context>
+    <name>DrawLogWindow</name>
+    <message numerus="yes">
+        <source>%1: %n cards drawn.</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n carte piochée.</numerusform>
+            <numerusform>%1&#xa0;: %n cartes piochées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Misses: %1 drawn, %2 expected.</source>
+        <translation>Ratés&#xa0;: %1 piochés, %2 attendus.</translation>
+    </message>
+    <message>
+        <source>Doubles: %1 drawn, %2 expected.</source>
+        <translation>Doubles&#xa0;: %1 piochés, %2 attendus.</translation>
+    </message>
+    <message>
+        <source>Sum of modifiers: %1 drawn, %2 expected.</source>
+        <translation>Somme des modificateurs&#xa0;: %1 piochée, %2 attendue.</translation>
+    </message>
+    <message>
+        <source>Draw log</source>
+        <translation>Journal des pioches</translation>
+    </message>
+    <message>
+        <source>Draw log of this scenario</source>
+        <translation>Journal des pioches de ce scénario</translation>
+    </message>
+    <message>
+        <source>No deck has drawn since the scenario started.</source>
+        <translation>Aucun paquet n&apos;a pioché depuis le début du scénario.</translation>
+    </message>
+    <message>
+        <source>New Scenario</source>
+        <translation>Nouveau scénario</translation>
+    </message>
+    <message>
+        <source>Clears this log; the history keeps every step</source>
+        <translation>Efface ce journal&#xa0;; l&apos;historique garde chaque étape</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Mélangé</translation>
+    </message>
+</context>
+<context>
     <name>EditWindow</name>
     <message>
         <source>Deck editor</source>
@@ -1162,6 +1235,67 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     </message>
 </context>
 <context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refaire</translation>
+    </message>
+    <message>
+        <source>Does the newest step taken back again</source>
+        <translation>Refait la dernière étape reprise</translation>
+    </message>
+    <message>
+        <source>Draw Log</source>
+        <translation>Journal des pioches</translation>
+    </message>
+    <message>
+        <source>What each deck drew this scenario, against the odds</source>
+        <translation>Ce que chaque paquet a pioché dans ce scénario, face aux chances</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Takes the table back to just before this step</source>
+        <translation>Ramène la table juste avant cette étape</translation>
+    </message>
+    <message>
+        <source>Nothing has changed at the table yet.</source>
+        <translation>Rien n&apos;a encore changé à la table.</translation>
+    </message>
+    <message>
+        <source>Tap a step to take the table back to just before it.</source>
+        <translation>Touchez une étape pour ramener la table juste avant elle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo (%n)</source>
+        <translation>
+            <numerusform>Refaire (%n)</numerusform>
+            <numerusform>Refaire (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Take back %n steps, to just before “%1”?</source>
+        <translation>
+            <numerusform>Reprendre %n étape, jusqu&apos;à juste avant «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
+            <numerusform>Reprendre %n étapes, jusqu&apos;à juste avant «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>KeptFileNotice</name>
     <message>
         <source>Dismiss</source>
@@ -1182,6 +1316,14 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     <message>
         <source>The file %1 could not be read, so Brevask started it afresh. The old file is kept as %2.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: Brevask l&apos;a recommencé à neuf. L&apos;ancien fichier est conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>Part of the history could not be read, so those steps cannot be taken back. Play goes on.</source>
+        <translation>Une partie de l&apos;historique n&apos;a pas pu être lue&#xa0;: ces étapes ne peuvent pas être reprises. La partie continue.</translation>
+    </message>
+    <message>
+        <source>Part of the history could not be read, so those steps cannot be taken back. Play goes on; the file is kept in the history folder as %1.</source>
+        <translation>Une partie de l&apos;historique n&apos;a pas pu être lue&#xa0;: ces étapes ne peuvent pas être reprises. La partie continue&#xa0;; le fichier est conservé dans le dossier de l&apos;historique sous le nom %1.</translation>
     </message>
 </context>
 <context>
@@ -1211,14 +1353,6 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     <message>
         <source>Look at a newer discard</source>
         <translation>Voir une défausse plus récente</translation>
-    </message>
-    <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>Undo the newest draw</source>
-        <translation>Annuler la dernière pioche</translation>
     </message>
     <message>
         <source>S</source>
@@ -1320,6 +1454,14 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     <message>
         <source>Draw the next attack with disadvantage (again: a single draw)</source>
         <translation>Piocher la prochaine attaque avec désavantage (à nouveau&#xa0;: une seule pioche)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, U</source>
+        <translation>Ctrl+Z, U</translation>
+    </message>
+    <message>
+        <source>Take back (↶); Undo Draw</source>
+        <translation>Reprendre (↶)&#xa0;; Annuler la pioche</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2499,22 @@ Déposez une carte sur le paquet pour plus</translation>
         <source>Next draw: %1 (Shift+Space advantage, Ctrl+Space disadvantage)</source>
         <translation>Prochaine pioche&#xa0;: %1 (Maj+Espace avantage, Ctrl+Espace désavantage)</translation>
     </message>
+    <message>
+        <source>↶</source>
+        <translation>↶</translation>
+    </message>
+    <message>
+        <source>Take back the newest change (Ctrl+Z)</source>
+        <translation>Reprendre le dernier changement (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Puts the table back exactly as it was before the newest change</source>
+        <translation>Remet la table exactement comme avant le dernier changement</translation>
+    </message>
 </context>
 <context>
     <name>PrefsWindow</name>
@@ -2573,6 +2731,14 @@ Déposez une carte sur le paquet pour plus</translation>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Take back any change; what each deck drew.</source>
+        <translation>Reprendre tout changement&#xa0;; ce que chaque paquet a pioché.</translation>
+    </message>
 </context>
 <context>
     <name>TwoAttackFigures</name>
@@ -2666,6 +2832,65 @@ Déposez une carte sur le paquet pour plus</translation>
     <message>
         <source>Brevask is already open for the folder %1. Use the window that is open, or close it first.</source>
         <translation>Brevask est déjà ouvert pour le dossier %1. Utilisez la fenêtre ouverte, ou fermez-la d&apos;abord.</translation>
+    </message>
+</context>
+<context>
+    <name>step_words</name>
+    <message>
+        <source>Drew %1 from %2</source>
+        <translation>Pioché %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Undid the draw of %1 in %2</source>
+        <translation>Annulé la pioche de %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Put %1 on top of %2</source>
+        <translation>Remis %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Put %1 at the bottom of %2</source>
+        <translation>Remis %1 sous %2</translation>
+    </message>
+    <message>
+        <source>Added a curse to %1</source>
+        <translation>Ajouté une malédiction à %1</translation>
+    </message>
+    <message>
+        <source>Added a curse to %1, sixth card</source>
+        <translation>Ajouté une malédiction à %1, en sixième carte</translation>
+    </message>
+    <message>
+        <source>Added a bless to %1</source>
+        <translation>Ajouté une bénédiction à %1</translation>
+    </message>
+    <message>
+        <source>Made %1 the active deck</source>
+        <translation>Rendu %1 paquet actif</translation>
+    </message>
+    <message>
+        <source>Edited %1</source>
+        <translation>Modifié %1</translation>
+    </message>
+    <message>
+        <source>Reset %1 to its default deck</source>
+        <translation>Réinitialisé %1 à son paquet d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1 from its perks</source>
+        <translation>Reconstruit %1 à partir de ses atouts</translation>
+    </message>
+    <message>
+        <source>Changed the preferences</source>
+        <translation>Changé les préférences</translation>
+    </message>
+    <message>
+        <source>Taken back: %1</source>
+        <translation>Repris&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Refait&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
