@@ -2,104 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 
 #include "model/deck_data.h"
+#include "model/deck_file.h"
 #include "model/tables/effects.h"
-#include "platform/data_dir.h"
 #include "platform/save_monitor.h"
-#include "platform/settings_file.h"
 
 namespace {
 
-using Value = platform::SettingsFile::Value;
-
-constexpr std::string_view SECTION = "DeckInfo";
-constexpr std::string_view SUFFIX = ".cfg";
-constexpr int FILE_VERSION = 2;
-
-// No real deck comes near this; the bound keeps every sum over a stored deck inside an int.
-constexpr std::int64_t MAX_DECK_CARDS = 100000;
-
-// Beyond this many kept copies of one deck's broken files, the file is left where it is.
-constexpr int MAX_KEPT_COPIES = 1000;
-
 // The sixth card to come is preceded by five others.
 constexpr int CARDS_BEFORE_SIXTH = 5;
-
-std::optional<std::filesystem::path> deck_file(std::string_view name) {
-  return platform::data_file(name, SUFFIX);
-}
-
-// An absent key reads as an empty list; anything else but a list of ints is a broken file.
-std::optional<std::vector<int>> read_int_list(const Value& value) {
-  if (value.is_null()) return std::vector<int>{};
-  if (!value.is_array()) return std::nullopt;
-  std::vector<int> numbers;
-  numbers.reserve(value.size());
-  for (const Value& entry : value) {
-    const auto number = platform::SettingsFile::to_int(entry);
-    if (!number) return std::nullopt;
-    numbers.push_back(*number);
-  }
-  return numbers;
-}
-
-std::optional<CardRecord> read_record(const Value& value) {
-  const auto fields = read_int_list(value);
-  if (!fields || fields->size() != 4) return std::nullopt;
-  return CardRecord{(*fields)[0], (*fields)[1], (*fields)[2], (*fields)[3]};
-}
-
-std::optional<CardList> read_records(const Value& value) {
-  if (value.is_null()) return CardList{};
-  if (!value.is_array()) return std::nullopt;
-  CardList records;
-  records.reserve(value.size());
-  for (const Value& entry : value) {
-    const auto record = read_record(entry);
-    if (!record) return std::nullopt;
-    records.push_back(*record);
-  }
-  return records;
-}
-
-bool composition_within_limit(const CardList& records) {
-  std::int64_t total = 0;
-  for (const CardRecord& record : records) {
-    if (record.count < 0) return false;
-    total += record.count;
-  }
-  return total <= MAX_DECK_CARDS;
-}
-
-bool within_limit(int count) {
-  return count <= MAX_DECK_CARDS;
-}
-
-Value records_value(const std::vector<std::unique_ptr<CardRecord>>& records) {
-  Value list = Value::array();
-  for (const auto& record : records) {
-    list.push_back(Value::array({record->count, record->main, record->left, record->right}));
-  }
-  return list;
-}
-
-// A broken file is moved aside rather than overwritten, so the player can still recover it.
-// Every broken file keeps a name of its own; nothing when no copy could be made.
-std::optional<std::filesystem::path> keep_bad_file(const std::filesystem::path& path) {
-  std::error_code error;
-  for (int copy = 0; copy <= MAX_KEPT_COPIES; ++copy) {
-    std::filesystem::path bad = path;
-    bad += copy == 0 ? std::string(".bad") : ".bad." + std::to_string(copy);
-    const auto taken = std::filesystem::symlink_status(bad, error).type();
-    if (taken != std::filesystem::file_type::not_found) continue;
-    std::filesystem::rename(path, bad, error);
-    if (error) return std::nullopt;
-    return bad;
-  }
-  return std::nullopt;
-}
 
 bool is_effect(int effect) {
   return effect >= 0 && effect < EFFECT_COUNT;
@@ -165,38 +77,16 @@ bool Deck::is_active_card(int card_id) const {
 void Deck::load_config(std::string_view icon_name) {
   name_ = std::string(icon_name);
   keeps_file_ = false;
-  const auto path = deck_file(icon_name);
-  platform::SettingsFile file;
-  const auto outcome = path ? file.read(*path) : platform::SettingsFile::LoadOutcome::MISSING;
-  if (outcome == platform::SettingsFile::LoadOutcome::UNREADABLE) {
-    // Perhaps only this session lacks the rights: the player's file stays as it is.
-    keeps_file_ = true;
+  const auto path = DeckFile::of_deck(icon_name);
+  if (!path) {
     load_default();
     return;
   }
-  if (outcome == platform::SettingsFile::LoadOutcome::MISSING) {
-    load_default();
-    return;
-  }
-  const Stored stored =
-      outcome == platform::SettingsFile::LoadOutcome::LOADED ? read_stored(file) : Stored::NOTHING;
-  if (stored == Stored::WHOLE) return;
-  set_aside(*path, stored == Stored::COMPOSITION);
-}
-
-// The composition read from the file is kept when it is sound: only the piles are dealt anew.
-void Deck::set_aside(const std::filesystem::path& path, bool composition_sound) {
-  const auto kept = keep_bad_file(path);
-  keeps_file_ = !kept;
-  if (composition_sound) {
-    active_count_ = 0;
-    shuffle(0);
-    save_config();
-  } else {
-    load_default();
-  }
-  if (kept && kept_copy_listener_) {
-    kept_copy_listener_({*name_, kept->filename().string(), composition_sound});
+  const DeckFile::Loaded loaded = DeckFile(*path).load(*this);
+  keeps_file_ = loaded.keeps_file;
+  if (loaded.changed) save_config();
+  if (loaded.kept_as && kept_copy_listener_) {
+    kept_copy_listener_({*name_, loaded.kept_as->filename().string(), loaded.composition_kept});
   }
 }
 
@@ -206,38 +96,24 @@ bool Deck::read_config(std::string_view icon_name) {
 }
 
 bool Deck::read_file(std::string_view icon_name) {
-  const auto path = deck_file(icon_name);
-  platform::SettingsFile file;
-  return path && file.load(*path) && read_stored(file) == Stored::WHOLE;
+  const auto path = DeckFile::of_deck(icon_name);
+  return path && DeckFile(*path).read(*this) == DeckFile::Read::WHOLE;
 }
 
-Deck::Stored Deck::read_stored(const platform::SettingsFile& file) {
-  const auto records = read_records(file.get(SECTION, "deck"));
-  if (!records || !composition_within_limit(*records)) return Stored::NOTHING;
-  set_composition(*records);
-  if (!composition_is_sound(nullptr)) return Stored::NOTHING;
-  return read_piles(file) && piles_are_sound(nullptr) ? Stored::WHOLE : Stored::COMPOSITION;
+bool Deck::take_composition(const CardList& cards) {
+  set_composition(cards);
+  return composition_is_sound(nullptr);
 }
 
-bool Deck::read_piles(const platform::SettingsFile& file) {
-  auto discards = read_int_list(file.get(SECTION, "discards"));
-  auto remaining = read_int_list(file.get(SECTION, "remaining"));
-  auto tops = read_int_list(file.get(SECTION, "tops"));
-  auto bottoms = read_int_list(file.get(SECTION, "bottoms"));
-  const Value& actives = file.get(SECTION, "actives");
-  const auto active_count = actives.is_null() ? 0 : platform::SettingsFile::to_int(actives);
-  if (!discards || !remaining || !tops || !bottoms || !active_count) return false;
-  // No deck holds more cards than this, so none has more of them in play.
-  if (!within_limit(*active_count)) return false;
-  if (!std::all_of(remaining->begin(), remaining->end(), within_limit)) return false;
-  discards_ = std::move(*discards);
-  remaining_ = std::move(*remaining);
-  tops_ = std::move(*tops);
-  bottoms_ = std::move(*bottoms);
-  active_count_ = *active_count;
+bool Deck::take_piles(Piles piles) {
+  discards_ = std::move(piles.discards);
+  remaining_ = std::move(piles.remaining);
+  tops_ = std::move(piles.tops);
+  bottoms_ = std::move(piles.bottoms);
+  active_count_ = piles.active_count;
   calc_draw_counts();
   calc_max_active();
-  return true;
+  return piles_are_sound(nullptr);
 }
 
 bool Deck::save_config() const {
@@ -246,17 +122,8 @@ bool Deck::save_config() const {
     platform::SaveMonitor::report(false);
     return false;
   }
-  const auto path = deck_file(*name_);
-  if (!path) return false;
-  platform::SettingsFile file;
-  file.set(SECTION, "version", FILE_VERSION);
-  file.set(SECTION, "deck", records_value(deck_));
-  file.set(SECTION, "discards", discards_);
-  file.set(SECTION, "remaining", remaining_);
-  file.set(SECTION, "tops", tops_);
-  file.set(SECTION, "bottoms", bottoms_);
-  file.set(SECTION, "actives", active_count_);
-  return file.save(*path);
+  const auto path = DeckFile::of_deck(*name_);
+  return path && DeckFile(*path).write(*this);
 }
 
 // Answers as load_config would: a file that would be replaced by a fresh default deck needs no
@@ -271,10 +138,19 @@ bool Deck::needs_shuffle_file(std::string_view icon_name) const {
 }
 
 void Deck::load_default() {
+  reset_to_default();
+  save_config();
+}
+
+void Deck::reset_to_default() {
   active_count_ = 0;
   set_composition(default_composition(name_));
   shuffle(0);
-  save_config();
+}
+
+void Deck::deal_afresh() {
+  active_count_ = 0;
+  shuffle(0);
 }
 
 void Deck::load_empty_deck() {
