@@ -10,10 +10,10 @@
 #include "assets/card_painter.h"
 #include "assets/icon_art.h"
 #include "assets/icon_painter.h"
+#include "image/packed_image.h"
 #include "model/char_data.h"
 #include "model/tables/perk_tables.h"
 #include "platform/asset_search.h"
-#include "ui/packed_image.h"
 
 using namespace art;
 

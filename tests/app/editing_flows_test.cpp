@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/app/editor_flow_fixture.h"
+#include "ui/common/deck_button.h"
 #include "ui/editor/add_card_window.h"
-#include "ui/play/deck_button.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "model/deck_odds.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/play/odds_text.h"
 #include "ui/theme.h"
 

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "platform/assets.h"
+#include "ui/common/play_constants.h"
+#include "ui/common/play_keys.h"
 #include "ui/play/gesture_state.h"
-#include "ui/play/play_constants.h"
-#include "ui/play/play_keys.h"
 
 class CardBack;
 class CardFace;

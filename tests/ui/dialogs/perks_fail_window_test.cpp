@@ -2,8 +2,8 @@
 
 #include "model/char_data.h"
 #include "model/deck_data.h"
+#include "ui/common/card_face.h"
 #include "ui/dialogs/perks_fail_window.h"
-#include "ui/play/card_face.h"
 
 namespace {
 

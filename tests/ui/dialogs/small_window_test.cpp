@@ -10,13 +10,13 @@
 #include "model/char_data.h"
 #include "model/deck_data.h"
 #include "tests/support/layout_check.h"
+#include "ui/common/deck_button.h"
 #include "ui/dialogs/choose_window.h"
 #include "ui/dialogs/deck_tile.h"
 #include "ui/dialogs/fitted_card.h"
 #include "ui/dialogs/gesture_picture.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/shuffle_menu.h"
-#include "ui/play/deck_button.h"
 #include "ui/theme.h"
 
 namespace {

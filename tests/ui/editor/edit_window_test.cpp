@@ -9,8 +9,8 @@
 #include <deque>
 
 #include "tests/ui/editor/editor_fixture.h"
+#include "ui/common/card_face.h"
 #include "ui/editor/card_selector.h"
-#include "ui/play/card_face.h"
 #include "ui/theme.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/play/deck_button.h"
+#include "ui/common/deck_button.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -6,8 +6,8 @@
 #include <deque>
 
 #include "model/char_data.h"
-#include "ui/play/card_image.h"
-#include "ui/play/play_constants.h"
+#include "ui/common/card_image.h"
+#include "ui/common/play_constants.h"
 #include "ui/theme.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "model/deck_data.h"
 #include "tests/ui/play/play_fixture.h"
+#include "ui/common/card_face.h"
+#include "ui/common/card_image.h"
+#include "ui/common/deck_button.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
-#include "ui/play/card_image.h"
-#include "ui/play/deck_button.h"
 
 namespace {
 
