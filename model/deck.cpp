@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "model/deck_data.h"
 #include "model/deck_file.h"
 #include "model/tables/effects.h"
+#include "platform/diagnostics.h"
 #include "platform/save_monitor.h"
 
 namespace {
@@ -84,15 +87,35 @@ void Deck::load_config(std::string_view icon_name) {
   }
   const DeckFile::Loaded loaded = DeckFile(*path).load(*this);
   keeps_file_ = loaded.keeps_file;
+  note_loaded(*path, loaded);
   if (loaded.changed) save_config();
   if (loaded.kept_as && kept_copy_listener_) {
     kept_copy_listener_({*name_, loaded.kept_as->filename().string(), loaded.composition_kept});
+  }
+  verify_after("load_config");
+}
+
+void Deck::note_loaded(const std::filesystem::path& path, const DeckFile::Loaded& loaded) const {
+  if (loaded.kept_as) {
+    platform::Diagnostics::note(
+        "deck file " + path.string() + " could not be used, kept as " +
+        loaded.kept_as->filename().string() + "; the deck " +
+        (loaded.composition_kept ? "keeps its card kinds" : "starts from its default"));
+  } else if (loaded.keeps_file) {
+    platform::Diagnostics::note("deck file " + path.string() +
+                                (loaded.read == DeckFile::Read::UNREADABLE
+                                     ? " cannot be read"
+                                     : " could not be used nor moved aside") +
+                                "; it is left as it is and not written over");
   }
 }
 
 bool Deck::read_config(std::string_view icon_name) {
   name_ = std::string(icon_name);
-  return read_file(icon_name);
+  const bool whole = read_file(icon_name);
+  // A deck that could not be read is not to be used, so it is not held to the invariants.
+  if (whole) verify_after("read_config");
+  return whole;
 }
 
 bool Deck::read_file(std::string_view icon_name) {
@@ -146,11 +169,13 @@ void Deck::reset_to_default() {
   active_count_ = 0;
   set_composition(default_composition(name_));
   shuffle(0);
+  verify_after("reset_to_default");
 }
 
 void Deck::deal_afresh() {
   active_count_ = 0;
   shuffle(0);
+  verify_after("deal_afresh");
 }
 
 void Deck::load_empty_deck() {
@@ -158,6 +183,7 @@ void Deck::load_empty_deck() {
   keeps_file_ = false;
   set_composition(default_composition(std::nullopt));
   shuffle(0);
+  verify_after("load_empty_deck");
 }
 
 void Deck::set_deck_default(std::string_view in_name) {
@@ -240,6 +266,7 @@ void Deck::draw_card() {
     ++max_active_;
     ++active_count_;
   }
+  verify_after("draw_card");
 }
 
 void Deck::add_card(int card_id) {
@@ -247,6 +274,7 @@ void Deck::add_card(int card_id) {
   ++deck_[card_id]->count;
   ++remaining_[card_id];
   ++draw_counts_[card_id];
+  verify_after("add_card");
 }
 
 void Deck::add_card_outside_multiset(int card_id) {
@@ -259,6 +287,7 @@ void Deck::set_active_count(int count) {
   if (clamped == active_count_) return;
   active_count_ = clamped;
   save_config();
+  verify_after("set_active_count");
 }
 
 // Shuffling and returning ---------------------------------------------------------------------
@@ -282,6 +311,7 @@ void Deck::shuffle(int index) {
   calc_draw_counts();
   calc_max_active();
   hold_back_active_cards();
+  verify_after("shuffle");
 }
 
 // Active cards still in play stay on the table through a shuffle; the lowest card ids go first.
@@ -341,6 +371,7 @@ void Deck::undo_discard() {
     ++remaining_[card_id];
   }
   count_returned_card(card_id);
+  verify_after("undo_discard");
 }
 
 void Deck::put_on_top(int index) {
@@ -348,6 +379,7 @@ void Deck::put_on_top(int index) {
   const int card_id = take_discard(index);
   tops_.push_back(card_id);
   count_returned_card(card_id);
+  verify_after("put_on_top");
 }
 
 void Deck::put_on_bottom(int index) {
@@ -355,6 +387,7 @@ void Deck::put_on_bottom(int index) {
   const int card_id = take_discard(index);
   bottoms_.push_back(card_id);
   count_returned_card(card_id);
+  verify_after("put_on_bottom");
 }
 
 void Deck::add_card_top_sixth(int card_id) {
@@ -365,6 +398,7 @@ void Deck::add_card_top_sixth(int card_id) {
         std::min(CARDS_BEFORE_SIXTH - before_bottoms, static_cast<int>(bottoms_.size()));
     add_card_outside_multiset(card_id);
     bottoms_.insert(bottoms_.begin() + place, card_id);
+    verify_after("add_card_top_sixth");
     return;
   }
   // Cards moved from the multiset keep their draw counts: they stay in the draw pile.
@@ -375,6 +409,7 @@ void Deck::add_card_top_sixth(int card_id) {
   }
   add_card_outside_multiset(card_id);
   tops_.insert(tops_.begin(), card_id);
+  verify_after("add_card_top_sixth");
 }
 
 // Compositions --------------------------------------------------------------------------------
@@ -455,6 +490,7 @@ void Deck::reconcile_decks(const Deck& edited_deck) {
   calc_draw_counts();
   calc_max_active();
   active_count_ = std::min(active_count_, max_active_);
+  verify_after("reconcile_decks");
 }
 
 void Deck::calc_draw_counts() {
@@ -480,6 +516,20 @@ bool Deck::same_state_as(const Deck& other) const {
                     same_record) &&
          remaining_ == other.remaining_ && tops_ == other.tops_ && bottoms_ == other.bottoms_ &&
          discards_ == other.discards_ && active_count_ == other.active_count_;
+}
+
+// Debug and sanitizer builds stop at the operation that broke the deck, not at a later symptom
+// of it; release builds never check.
+void Deck::verify_after(const char* operation) const {
+#ifdef NDEBUG
+  (void)operation;
+#else
+  std::string why;
+  if (check_invariants(&why)) return;
+  std::fprintf(stderr, "brevask: Deck::%s broke the deck's invariants: %s\n", operation,
+               why.c_str());
+  std::abort();
+#endif
 }
 
 bool Deck::check_invariants(std::string* why) const {

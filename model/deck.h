@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "model/card_record.h"
+#include "model/deck_file.h"
 #include "platform/random.h"
 
 class DeckData;
@@ -120,10 +122,10 @@ class Deck {
   // Stored state, as DeckFile reads it -------------------------------------------------------
   // The piles and active-card count of a deck file.
   struct Piles {
-    std::vector<int> discards;
-    std::vector<int> remaining;
-    std::vector<int> tops;
-    std::vector<int> bottoms;
+    std::vector<int> discards = {};
+    std::vector<int> remaining = {};
+    std::vector<int> tops = {};
+    std::vector<int> bottoms = {};
     int active_count = 0;
   };
   // Takes stored card kinds; false when they break an invariant of a composition.
@@ -137,6 +139,9 @@ class Deck {
   void calc_max_active();
 
   // Whether the state obeys every invariant of a deck; the reason in `why` when it does not.
+  // Debug and sanitizer builds check it after every operation that changes the piles, and
+  // stop the program when it fails; a composition being edited (copy_deck, add_new_card,
+  // set_deck_default) has no piles and is not checked.
   bool check_invariants(std::string* why = nullptr) const;
   // Whether both decks hold the same composition, piles and active-card count, as a save and
   // a later load of the same deck must.
@@ -152,6 +157,8 @@ class Deck {
   // Reads the deck file of a name into this deck; false when it is missing, unreadable or
   // inconsistent.
   bool read_file(std::string_view icon_name);
+  void verify_after(const char* operation) const;
+  void note_loaded(const std::filesystem::path& path, const DeckFile::Loaded& loaded) const;
   int take_next_card();
   int take_discard(int discard_index);
   void count_returned_card(int card_id);

@@ -130,17 +130,16 @@ DeckFile::Read DeckFile::read(Deck& deck) const {
 DeckFile::Loaded DeckFile::load(Deck& deck) const {
   const Read outcome = read(deck);
   if (outcome == Read::WHOLE) return {};
+  Loaded loaded;
+  loaded.read = outcome;
+  loaded.changed = true;
   // Perhaps only this session lacks the rights: the player's file stays as it is.
   if (outcome == Read::MISSING || outcome == Read::UNREADABLE) {
     deck.reset_to_default();
-    Loaded fresh;
-    fresh.keeps_file = outcome == Read::UNREADABLE;
-    fresh.changed = true;
-    return fresh;
+    loaded.keeps_file = outcome == Read::UNREADABLE;
+    return loaded;
   }
   // The composition read from the file is kept when it is sound: only the piles are dealt anew.
-  Loaded loaded;
-  loaded.changed = true;
   loaded.composition_kept = outcome == Read::COMPOSITION;
   loaded.kept_as = set_aside();
   loaded.keeps_file = !loaded.kept_as;

@@ -27,6 +27,7 @@ class DeckFile {
 
   // What load() did to the deck and the file.
   struct Loaded {
+    Read read = Read::WHOLE;
     // The deck must not write over the file: it may not be read, or could not be moved aside.
     bool keeps_file = false;
     // The deck was not taken whole from the file and wants saving.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/diagnostics.h"
+
 namespace platform {
 
 namespace {
@@ -22,6 +24,8 @@ void SaveMonitor::report(bool saved) {
   MonitorState& monitor = state();
   if (monitor.saving_works == saved) return;
   monitor.saving_works = saved;
+  Diagnostics::note(saved ? "saving works again"
+                          : "saving stopped: changes no longer reach the data folder");
   if (monitor.listener) monitor.listener(saved);
 }
 
