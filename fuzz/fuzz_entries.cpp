@@ -33,7 +33,7 @@ const std::filesystem::path& scratch_dir() {
 
 std::filesystem::path write_input(const std::string& name, const std::uint8_t* data,
                                   std::size_t size) {
-  const std::filesystem::path file = scratch_dir() / name;
+  std::filesystem::path file = scratch_dir() / name;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   return file;

@@ -92,7 +92,7 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
     auto* button = theme::make_touch_button(name, arrow + caption, bar);
     // Steps at the press, not the release, so that holding it on repeats from there.
     connect(button, &QPushButton::pressed, this,
-            [this, control, upward] { hold(*control, upward); });
+            [this, control = control, upward] { hold(*control, upward); });
     connect(button, &QPushButton::released, this, [this] { repeat_.release(); });
     (upward ? control->up : control->down) = button;
     row->addWidget(button);
