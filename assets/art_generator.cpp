@@ -41,7 +41,7 @@ QString edition_prefix(Edition edition) {
 
 }  // namespace
 
-ArtGenerator::ArtGenerator(QDir folder) : folder_(std::move(folder)) {}
+ArtGenerator::ArtGenerator(const QDir& folder) : folder_(folder) {}
 
 bool ArtGenerator::run() {
   if (!prepare_folder()) return false;

@@ -15,7 +15,7 @@
 class ArtGenerator {
  public:
   // Needs the GUI application, since it loads the emoji font.
-  explicit ArtGenerator(QDir folder);
+  explicit ArtGenerator(const QDir& folder);
 
   // False when the folder cannot be written or a perk text names an image nobody drew.
   bool run();
