@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <cstdio>
 #include <string>
 #include <unordered_set>
 
@@ -11,6 +12,7 @@
 #include "perks/ui/perks_window.h"
 #include "platform/assets.h"
 #include "platform/data_dir.h"
+#include "platform/file_guard.h"
 #include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 #include "ui/asset_notice.h"
@@ -57,6 +59,11 @@ void drive_by_frames(FrameClock& clock, Screen* screen) {
   QObject::connect(screen, &Screen::animation_started, &clock, &FrameClock::wake);
 }
 
+// A note that a file was kept aside reaches whoever started the program from a terminal too.
+void say_on_console(const QString& note) {
+  std::fprintf(stderr, "brevask: %s\n", qPrintable(note));
+}
+
 }  // namespace
 
 Brevask::Brevask(QWidget* parent) : QWidget(parent) {
@@ -67,6 +74,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   resize(DEFAULT_SIZE);
   create_screens();
   connect_draw_flows();
+  connect_two_attack_flows();
   connect_pile_flows();
   connect_menu_flows();
   connect_editing_flows();
@@ -82,6 +90,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
 
 Brevask::~Brevask() {
   platform::SaveMonitor::set_listener({});
+  platform::FileGuard::set_listener({});
 }
 
 void Brevask::create_screens() {
@@ -128,15 +137,23 @@ void Brevask::create_screens() {
   asset_notice->set_search(platform::Assets::search());
   kept_file_notice = new KeptFileNotice(play_window);
   deck.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
-    kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
-                           QString::fromStdString(kept.file_name), kept.composition_kept);
+    say_on_console(
+        kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
+                               QString::fromStdString(kept.file_name), kept.composition_kept));
+  });
+  platform::FileGuard::set_listener([this](const platform::FileGuard::KeptCopy& kept) {
+    say_on_console(
+        kept_file_notice->tell_file(QString::fromStdString(kept.file.filename().string()),
+                                    QString::fromStdString(kept.copy.filename().string())));
   });
 }
 
 void Brevask::start_up() {
   // A save cut short by a crash or power cut leaves its temporary file beside the real one.
-  if (const auto folder = platform::data_dir())
+  if (const auto folder = platform::data_dir()) {
     platform::SettingsFile::remove_stale_temporary_files(*folder);
+    platform::SettingsFile::remove_stale_temporary_files(*folder / DeckKnowledge::FOLDER);
+  }
   const std::unordered_set<std::string> images = platform::Assets::listing();
   char_data.fill_in_textures(images);
   deck_data.fill_in_decks();
@@ -155,7 +172,8 @@ void Brevask::start_up() {
 
 void Brevask::load_config() {
   const auto path = AppSettings::path();
-  const std::optional<AppSettings> stored = path ? AppSettings::load(*path) : std::nullopt;
+  const std::optional<AppSettings> stored =
+      path ? AppSettings::load_guarded(*path, settings_may_save) : std::nullopt;
   if (!stored) {
     deck_list.clear();
     active_deck.reset();
@@ -179,7 +197,13 @@ AppSettings Brevask::current_settings() const {
 }
 
 void Brevask::save_config() {
-  if (const auto path = AppSettings::path()) current_settings().save(*path);
+  const auto path = AppSettings::path();
+  if (!path) return;
+  if (!settings_may_save) {
+    platform::SaveMonitor::report(*path, false);
+    return;
+  }
+  current_settings().save(*path);
 }
 
 // Each preference is held once, by what it changes, and set here only. Start-up comes here
@@ -258,6 +282,7 @@ void Brevask::advance_frame(double elapsed_seconds) {
 void Brevask::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   place_screens();
+  window_changed();
 }
 
 // The driver's toggle has a strip of its own along the bottom, so that no press meant for a

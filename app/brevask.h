@@ -7,6 +7,7 @@
 #include "app/frame_clock.h"
 #include "app/pending_shuffle.h"
 #include "app/screen_registry.h"
+#include "model/attack_choice.h"
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
@@ -30,6 +31,7 @@ class PerksWindow;
 class PlayWindow;
 class PrefsWindow;
 class PressGuard;
+class QTimer;
 class ResetWindow;
 class ShuffleMenu;
 class TestWindow;
@@ -83,6 +85,8 @@ class Brevask : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -107,6 +111,15 @@ class Brevask : public QWidget {
   void draw_and_flip();
   bool draw_and_save(int count);
   void save_deck_change();
+
+  // Advantage and disadvantage (brevask_two_attacks.cpp)
+  void connect_two_attack_flows();
+  void next_draw_cycled();
+  void next_draw_asked(TwoAttacks mode);
+  void set_next_draw(std::optional<TwoAttacks> mode);
+  void draw_two_attacks(TwoAttacks mode);
+  // One attack as a single attack is drawn, each card drawn and saved; its cards in order.
+  CardList draw_attack();
 
   // Pile commands (brevask_piles.cpp)
   void connect_pile_flows();
@@ -182,6 +195,7 @@ class Brevask : public QWidget {
   void show_help();
   void help_done();
   void keep_window();
+  void window_changed();
 
   // Exercise driver (brevask_driver.cpp)
   void connect_driver();
@@ -196,8 +210,12 @@ class Brevask : public QWidget {
 
   QStringList deck_list;
   std::optional<QString> active_deck;
+  // False while "brevask.cfg" could not be read: it still holds the player's choices.
+  bool settings_may_save = true;
   // Only while a shuffle is under way.
   std::optional<PendingShuffle> pending_shuffle;
+  // Set until the next draw, which then draws two attacks.
+  std::optional<TwoAttacks> next_draw;
 
   // Every screen of the window, once, in the order the exercise driver looks for the shown one.
   ScreenRegistry registry;
@@ -220,6 +238,9 @@ class Brevask : public QWidget {
   TestWindow* test_window = nullptr;
   HelpWindow* help_window = nullptr;
   bool remembers_window = false;
+  // Keeps the window's size and place once they stop changing, so that a session that ends
+  // without a close keeps them too.
+  QTimer* keep_window_timer = nullptr;
   AssetNotice* asset_notice = nullptr;
   KeptFileNotice* kept_file_notice = nullptr;
   PressGuard* guard = nullptr;

@@ -9,6 +9,11 @@ void Brevask::connect_draw_flows() {
 
 // The card reaches its file before the flip shows it; the screen refreshes as the flip ends.
 void Brevask::draw_and_flip() {
+  play_window->hide_two_attacks();
+  if (next_draw) {
+    draw_two_attacks(*next_draw);
+    return;
+  }
   if (draw_and_save(1)) play_window->flip_drawn_card();
 }
 

@@ -144,14 +144,15 @@ std::optional<std::string> ExerciseRun::check_files() const {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.find(".cfg.bad") != std::string::npos) return "a deck file was found broken: " + name;
+    if (name.find(".cfg.bad") != std::string::npos) return "a file was found broken: " + name;
     if (platform::SettingsFile::is_temporary_file_name(name))
       return "a save left its temporary file behind: " + name;
     if (!ends_with(name, ".cfg")) continue;
     if (name == "brevask.cfg") {
       if (!AppSettings::load(entry.path())) return "brevask.cfg does not load";
     } else if (name == "brevask_view.cfg") {
-      continue;  // the view's own file: whatever it holds, it reads as a view
+      // Whatever values it holds read as a view, but the file itself must load.
+      if (!platform::SettingsFile().load(entry.path())) return "brevask_view.cfg does not load";
     } else if (ends_with(name, "_perks.cfg")) {
       if (auto why = check_perk_file(entry.path())) return why;
     } else {

@@ -16,6 +16,13 @@ namespace {
 // The sixth card to come is preceded by five others.
 constexpr int CARDS_BEFORE_SIXTH = 5;
 
+// Ours, in a folder of its own beside the deck files: what the player was not shown.
+std::optional<std::filesystem::path> knowledge_file(std::string_view name) {
+  const auto deck_path = DeckFile::of_deck(name);
+  if (!deck_path) return std::nullopt;
+  return deck_path->parent_path() / DeckKnowledge::FOLDER / deck_path->filename();
+}
+
 bool is_effect(int effect) {
   return effect >= 0 && effect < EFFECT_COUNT;
 }
@@ -88,6 +95,9 @@ void Deck::load_config(std::string_view icon_name) {
   const DeckFile::Loaded loaded = DeckFile(*path).load(*this);
   keeps_file_ = loaded.keeps_file;
   note_loaded(*path, loaded);
+  if (loaded.read == DeckFile::Read::WHOLE) {
+    if (const auto known = knowledge_file(icon_name)) knowledge_.load(*known, *this);
+  }
   if (loaded.changed) save_config();
   if (loaded.kept_as && kept_copy_listener_) {
     kept_copy_listener_({*name_, loaded.kept_as->filename().string(), loaded.composition_kept});
@@ -112,10 +122,31 @@ void Deck::note_loaded(const std::filesystem::path& path, const DeckFile::Loaded
 
 bool Deck::read_config(std::string_view icon_name) {
   name_ = std::string(icon_name);
-  const bool whole = read_file(icon_name);
   // A deck that could not be read is not to be used, so it is not held to the invariants.
-  if (whole) verify_after("read_config");
-  return whole;
+  if (!read_file(icon_name)) return false;
+  if (const auto known = knowledge_file(icon_name)) knowledge_.load(*known, *this);
+  verify_after("read_config");
+  return true;
+}
+
+Deck::FileUse Deck::file_use(std::string_view icon_name) const {
+  const auto path = DeckFile::of_deck(icon_name);
+  if (!path) return FileUse::MISSING;
+  Deck scratch;
+  scratch.deck_data_ = deck_data_;
+  switch (DeckFile(*path).read(scratch)) {
+    case DeckFile::Read::MISSING:
+      return FileUse::MISSING;
+    case DeckFile::Read::UNREADABLE:
+      return FileUse::LEFT_ALONE;
+    case DeckFile::Read::BROKEN:
+      return FileUse::DEFAULT_DEALT;
+    case DeckFile::Read::COMPOSITION:
+      return FileUse::COMPOSITION_KEPT;
+    case DeckFile::Read::WHOLE:
+      break;
+  }
+  return FileUse::WHOLE;
 }
 
 bool Deck::read_file(std::string_view icon_name) {
@@ -133,6 +164,7 @@ bool Deck::take_piles(Piles piles) {
   remaining_ = std::move(piles.remaining);
   tops_ = std::move(piles.tops);
   bottoms_ = std::move(piles.bottoms);
+  knowledge_.know_all();
   active_count_ = piles.active_count;
   calc_draw_counts();
   calc_max_active();
@@ -141,12 +173,15 @@ bool Deck::take_piles(Piles piles) {
 
 bool Deck::save_config() const {
   if (!name_) return false;
+  const auto path = DeckFile::of_deck(*name_);
+  if (!path) return false;
   if (keeps_file_) {
-    platform::SaveMonitor::report(false);
+    platform::SaveMonitor::report(*path, false);
     return false;
   }
-  const auto path = DeckFile::of_deck(*name_);
-  return path && DeckFile(*path).write(*this);
+  const bool saved = DeckFile(*path).write(*this);
+  if (const auto known = knowledge_file(*name_)) knowledge_.save(*known);
+  return saved;
 }
 
 // Answers as load_config would: a file that would be replaced by a fresh default deck needs no
@@ -258,6 +293,7 @@ int Deck::take_next_card() {
 void Deck::draw_card() {
   const int card_id = take_next_card();
   if (!has_piles_for(card_id)) return;
+  knowledge_.drew(card_id, *this);
   --draw_counts_[card_id];
   discards_.push_back(card_id);
   // A drawn curse or bless leaves the composition until it is returned to the draw pile.
@@ -293,6 +329,7 @@ void Deck::set_active_count(int count) {
 // Shuffling and returning ---------------------------------------------------------------------
 
 void Deck::shuffle(int index) {
+  knowledge_.know_all();
   tops_.clear();
   bottoms_.clear();
   remaining_.resize(deck_.size());
@@ -360,6 +397,7 @@ void Deck::count_returned_card(int card_id) {
 void Deck::undo_discard() {
   if (discards_.empty()) return;
   const int card_id = take_discard(get_discard_count());
+  knowledge_.will_return_at_random(card_id, *this);
   const int tops = static_cast<int>(tops_.size());
   const int bottoms = static_cast<int>(bottoms_.size());
   const int place = random().uniform(0, get_draw_count());
@@ -371,6 +409,7 @@ void Deck::undo_discard() {
     ++remaining_[card_id];
   }
   count_returned_card(card_id);
+  knowledge_.settle(*this);
   verify_after("undo_discard");
 }
 
@@ -379,6 +418,7 @@ void Deck::put_on_top(int index) {
   const int card_id = take_discard(index);
   tops_.push_back(card_id);
   count_returned_card(card_id);
+  knowledge_.put_on_top(card_id, *this);
   verify_after("put_on_top");
 }
 
@@ -387,17 +427,20 @@ void Deck::put_on_bottom(int index) {
   const int card_id = take_discard(index);
   bottoms_.push_back(card_id);
   count_returned_card(card_id);
+  knowledge_.put_on_bottom(card_id, *this);
   verify_after("put_on_bottom");
 }
 
 void Deck::add_card_top_sixth(int card_id) {
   if (!has_piles_for(card_id)) return;
+  knowledge_.will_place_sixth(card_id, *this);
   const int before_bottoms = get_remaining_count() + static_cast<int>(tops_.size());
   if (before_bottoms < CARDS_BEFORE_SIXTH) {
     const int place =
         std::min(CARDS_BEFORE_SIXTH - before_bottoms, static_cast<int>(bottoms_.size()));
     add_card_outside_multiset(card_id);
     bottoms_.insert(bottoms_.begin() + place, card_id);
+    knowledge_.settle(*this);
     verify_after("add_card_top_sixth");
     return;
   }
@@ -409,6 +452,7 @@ void Deck::add_card_top_sixth(int card_id) {
   }
   add_card_outside_multiset(card_id);
   tops_.insert(tops_.begin(), card_id);
+  knowledge_.settle(*this);
   verify_after("add_card_top_sixth");
 }
 
@@ -490,6 +534,8 @@ void Deck::reconcile_decks(const Deck& edited_deck) {
   calc_draw_counts();
   calc_max_active();
   active_count_ = std::min(active_count_, max_active_);
+  // Card ids may have moved: what the player was not shown can no longer be told apart.
+  knowledge_.know_all();
   verify_after("reconcile_decks");
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/card_record.h"
 #include "model/deck_file.h"
+#include "model/deck_knowledge.h"
 #include "platform/random.h"
 
 class DeckData;
@@ -56,7 +57,17 @@ class Deck {
   void load_config(std::string_view icon_name);
   // Reads the deck file of `icon_name` as load_config does, but never writes or moves a file:
   // false when it is missing, unreadable or inconsistent, and the deck is then not to be used.
+  // What the player knows of its draw pile comes with it.
   bool read_config(std::string_view icon_name);
+  // What load_config would do with the deck file of `icon_name`, found without loading it.
+  enum class FileUse {
+    MISSING,           // the default deck is dealt and saved
+    WHOLE,             // the file is used as it is
+    COMPOSITION_KEPT,  // the file is kept aside and its card kinds dealt afresh
+    DEFAULT_DEALT,     // the file is kept aside and the default deck dealt
+    LEFT_ALONE,        // the file may not be read: it stays, and the default is played unsaved
+  };
+  FileUse file_use(std::string_view icon_name) const;
   // Writes the deck file; nothing for a nameless deck, a name that cannot be a file name or a
   // file that load_config found it must not replace. True when the file was written.
   bool save_config() const;
@@ -92,6 +103,8 @@ class Deck {
   int get_active_count() const { return active_count_; }
   int get_max_active() const { return max_active_; }
   int get_card_data_count() const { return static_cast<int>(deck_.size()); }
+  // What the player knows of the draw pile, kept in a file of its own (known/<name>.cfg).
+  const DeckKnowledge& knowledge() const { return knowledge_; }
 
   // Drawing -----------------------------------------------------------------------------------
   // A weighted random card id of the multiset, without taking it; -1 when it is empty.
@@ -182,4 +195,5 @@ class Deck {
   bool keeps_file_ = false;
   std::unique_ptr<platform::Random> rando_;
   KeptCopyListener kept_copy_listener_;
+  DeckKnowledge knowledge_;
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "model/deck.h"
 #include "platform/data_dir.h"
+#include "platform/file_guard.h"
 #include "platform/settings_file.h"
 
 namespace {
@@ -21,9 +21,6 @@ constexpr int FILE_VERSION = 2;
 
 // No real deck comes near this; the bound keeps every sum over a stored deck inside an int.
 constexpr std::int64_t MAX_DECK_CARDS = 100000;
-
-// Beyond this many kept copies of one deck's broken files, the file is left where it is.
-constexpr int MAX_KEPT_COPIES = 1000;
 
 // An absent key reads as an empty list; anything else but a list of ints is a broken file.
 std::optional<std::vector<int>> read_int_list(const Value& value) {
@@ -151,20 +148,9 @@ DeckFile::Loaded DeckFile::load(Deck& deck) const {
   return loaded;
 }
 
-// A broken file is moved aside rather than overwritten, so the player can still recover it.
-// Every broken file keeps a name of its own; nothing when no copy could be made.
+// Rather than overwritten, so the player can still recover it.
 std::optional<std::filesystem::path> DeckFile::set_aside() const {
-  std::error_code error;
-  for (int copy = 0; copy <= MAX_KEPT_COPIES; ++copy) {
-    std::filesystem::path bad = path_;
-    bad += copy == 0 ? std::string(".bad") : ".bad." + std::to_string(copy);
-    const auto taken = std::filesystem::symlink_status(bad, error).type();
-    if (taken != std::filesystem::file_type::not_found) continue;
-    std::filesystem::rename(path_, bad, error);
-    if (error) return std::nullopt;
-    return bad;
-  }
-  return std::nullopt;
+  return platform::FileGuard::keep_aside(path_);
 }
 
 bool DeckFile::write(const Deck& deck) const {

@@ -129,6 +129,33 @@ bool write_atomically(const std::filesystem::path& path, const std::string& text
   return true;
 }
 
+std::string compact(const SettingsFile::Value& value) {
+  return value.dump(-1, ' ', false, SettingsFile::Value::error_handler_t::replace);
+}
+
+// Each section and key on a line of its own and each value compact on its line: readable, and
+// never much larger than the most compact form, whereas an indented list of card records is
+// about five times its size and would outgrow the limit the file is read with.
+std::string file_text(const SettingsFile::Value& root) {
+  std::string text = "{";
+  const char* section_separator = "\n";
+  for (const auto& [section, keys] : root.items()) {
+    text += section_separator + std::string("  ") + compact(section) + ": ";
+    section_separator = ",\n";
+    if (!keys.is_object() || keys.empty()) {
+      text += compact(keys);
+      continue;
+    }
+    const char* key_separator = "{\n";
+    for (const auto& [key, value] : keys.items()) {
+      text += key_separator + std::string("    ") + compact(key) + ": " + compact(value);
+      key_separator = ",\n";
+    }
+    text += "\n  }";
+  }
+  return text + "\n}\n";
+}
+
 }  // namespace
 
 SettingsFile::LoadOutcome SettingsFile::read(const std::filesystem::path& path) {
@@ -144,8 +171,11 @@ SettingsFile::LoadOutcome SettingsFile::read(const std::filesystem::path& path) 
 }
 
 bool SettingsFile::save(const std::filesystem::path& path) const {
-  const bool saved = write_atomically(path, root_.dump(2) + "\n");
-  SaveMonitor::report(saved);
+  const std::string text = file_text(root_);
+  // A file the reader would refuse as too large would be set aside at the next start: the
+  // file on disk is better kept, and the player told that saving failed.
+  const bool saved = text.size() <= MAX_FILE_SIZE && write_atomically(path, text);
+  SaveMonitor::report(path, saved);
   return saved;
 }
 

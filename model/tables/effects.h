@@ -73,6 +73,10 @@ enum Id : int {
   BRITTLE = 60,
   BRITTLE_SELF = 61,
   PLUS2_NEXT = 63,
+  PLUS4_SUMMON = 65,
+  PLUS2_TIDE = 67,
+  PLUS1_INFUSE = 76,
+  PLUS1_NEG = 80,
   PULL2_PUSH2 = 90,
 };
 
@@ -106,5 +110,9 @@ static_assert(is_named(REGEN_SELF, "regen_self"));
 static_assert(is_named(BRITTLE, "brittle"));
 static_assert(is_named(BRITTLE_SELF, "brittle_self"));
 static_assert(is_named(PLUS2_NEXT, "plus2_next"));
+static_assert(is_named(PLUS4_SUMMON, "plus4_summon"));
+static_assert(is_named(PLUS2_TIDE, "plus2_tide"));
+static_assert(is_named(PLUS1_INFUSE, "plus1_infuse"));
+static_assert(is_named(PLUS1_NEG, "plus1_neg"));
 static_assert(is_named(PULL2_PUSH2, "pull2_push2"));
 }  // namespace effect

@@ -106,7 +106,7 @@ class KeyboardFixture : public EditorFlowFixture {
 
   void remove_files() {
     for (const auto& entry : std::filesystem::directory_iterator(data_dir.path()))
-      std::filesystem::remove(entry.path());
+      std::filesystem::remove_all(entry.path());
   }
 };
 

@@ -314,3 +314,26 @@ TEST(DeckOdds, RefusesToWorkOutTooManyRollingCards) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double doubles the attack with the rolling modifiers before it, and a value below zero
+// deals nothing: 2 x max(0, A + rolled), so a double after -2 at attack 1 deals 0, not -2.
+TEST(DeckOdds, ADoubleAfterNegativeRollingNeverDealsBelowZero) {
+  struct Case {
+    AttackOutcome outcome;
+    int attack;
+    int damage;
+  };
+  const Case cases[] = {
+      {{Outcome::DOUBLE, -2, {}}, 1, 0}, {{Outcome::DOUBLE, -2, {}}, 2, 0},
+      {{Outcome::DOUBLE, -1, {}}, 3, 4}, {{Outcome::DOUBLE, 1, {}}, 3, 8},
+      {{Outcome::TOTAL, -2, {}}, 1, 0},  {{Outcome::MISS, 0, {}}, 6, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeckOdds::damage_of(c.outcome, c.attack), c.damage)
+        << static_cast<int>(c.outcome.kind) << " " << c.outcome.total << " at " << c.attack;
+  }
+}
+
+}  // namespace

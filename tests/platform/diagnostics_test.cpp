@@ -13,11 +13,11 @@ TEST(DiagnosticsTest, SavingThatStopsOrComesBackIsNotedOnce) {
   std::vector<std::string> notes;
   platform::Diagnostics::set_listener(
       [&](std::string_view message) { notes.emplace_back(message); });
-  platform::SaveMonitor::report(true);
-  platform::SaveMonitor::report(false);
-  platform::SaveMonitor::report(false);
-  platform::SaveMonitor::report(true);
-  platform::SaveMonitor::report(true);
+  platform::SaveMonitor::report("deck.cfg", true);
+  platform::SaveMonitor::report("deck.cfg", false);
+  platform::SaveMonitor::report("deck.cfg", false);
+  platform::SaveMonitor::report("deck.cfg", true);
+  platform::SaveMonitor::report("deck.cfg", true);
   platform::Diagnostics::set_listener({});
   platform::Diagnostics::note("nobody hears this");
   EXPECT_EQ(notes,

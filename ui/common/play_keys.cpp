@@ -19,8 +19,12 @@ std::optional<PlayKey> find_play_key(const QKeyEvent& event) {
   return *found;
 }
 
-const std::array<KeyHelpLine, 15> KEY_HELP = {{
+const std::array<KeyHelpLine, 17> KEY_HELP = {{
     {QT_TRANSLATE_NOOP("KeyHelp", "Space, Enter"), QT_TRANSLATE_NOOP("KeyHelp", "Draw a card")},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Shift+Space"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Draw the next attack with advantage (again: a single draw)")},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Ctrl+Space"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Draw the next attack with disadvantage (again: a single draw)")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Left"),
      QT_TRANSLATE_NOOP("KeyHelp", "Look at an older discard")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Right"),

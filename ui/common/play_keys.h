@@ -20,6 +20,8 @@ enum class PlayAction {
   DECK_AT,       // the deck bar button at `place`
   MENU,          // the menu button
   HELP,          // the help screen, where the window has one
+  ADVANTAGE,     // the next draw switch set to advantage, or back to a single draw
+  DISADVANTAGE,  // the same for disadvantage
 };
 
 struct PlayKey {
@@ -30,8 +32,10 @@ struct PlayKey {
   bool repeats = false;
 };
 
-inline constexpr std::array<PlayKey, 23> PLAY_KEYS = {{
+inline constexpr std::array<PlayKey, 25> PLAY_KEYS = {{
     {Qt::Key_Space, PlayAction::DRAW},
+    {Qt::ShiftModifier | Qt::Key_Space, PlayAction::ADVANTAGE},
+    {Qt::ControlModifier | Qt::Key_Space, PlayAction::DISADVANTAGE},
     {Qt::Key_Return, PlayAction::DRAW},
     {Qt::Key_Enter, PlayAction::DRAW},
     {Qt::Key_Left, PlayAction::OLDER, 0, true},
@@ -70,4 +74,4 @@ struct KeyHelpLine {
 };
 
 // Every key of the play screen, then the keys every screen answers.
-extern const std::array<KeyHelpLine, 15> KEY_HELP;
+extern const std::array<KeyHelpLine, 17> KEY_HELP;

@@ -1,6 +1,8 @@
 #include "ui/editor/add_card_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QInputEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
@@ -93,7 +95,8 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
     // Steps at the press, not the release, so that holding it on repeats from there.
     connect(button, &QPushButton::pressed, this,
             [this, control = control, upward] { hold(*control, upward); });
-    connect(button, &QPushButton::released, this, [this] { repeat_.release(); });
+    connect(button, &QPushButton::released, this, &AddCardWindow::let_go);
+    button->installEventFilter(this);
     (upward ? control->up : control->down) = button;
     row->addWidget(button);
   }
@@ -120,7 +123,7 @@ QBoxLayout* AddCardWindow::make_command_column() {
 void AddCardWindow::set_deck(const DeckData& data_in, const platform::Texture& icon_texture) {
   ensure_built();
   deck_data_ = &data_in;
-  repeat_.release();
+  repeat_.cancel();
   left_.stepper.set_value(EffectStepper::NONE);
   main_.stepper.set_value(START_MAIN);
   right_.stepper.set_value(EffectStepper::NONE);
@@ -141,16 +144,41 @@ void AddCardWindow::hold(StepControl& control, bool upward) {
   step(control, upward);
   held_control_ = &control;
   held_upward_ = upward;
-  repeat_.press();
+  repeat_.press(input_time_ms_);
   emit animation_started();
 }
 
+void AddCardWindow::let_go() {
+  if (!repeat_.held()) return;
+  step_held(repeat_.release(input_time_ms_));
+}
+
+bool AddCardWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      input_time_ms_ = static_cast<const QInputEvent*>(event)->timestamp();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void AddCardWindow::update_frame(double elapsed_seconds) {
-  for (int due = repeat_.advance(elapsed_seconds); due > 0 && repeat_.held(); --due) {
+  step_held(repeat_.advance(elapsed_seconds));
+}
+
+void AddCardWindow::step_held(int count) {
+  for (int due = count; due > 0 && held_control_ != nullptr; --due) {
     const bool can_step = held_upward_ ? held_control_->stepper.can_step_up()
                                        : held_control_->stepper.can_step_down();
     if (!can_step) {
-      repeat_.release();
+      repeat_.cancel();
       break;
     }
     step(*held_control_, held_upward_);
@@ -159,7 +187,7 @@ void AddCardWindow::update_frame(double elapsed_seconds) {
 
 // A button hidden while held never sees its release.
 void AddCardWindow::hideEvent(QHideEvent* event) {
-  repeat_.release();
+  repeat_.cancel();
   QWidget::hideEvent(event);
 }
 

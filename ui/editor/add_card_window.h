@@ -45,6 +45,7 @@ class AddCardWindow : public Screen {
  protected:
   void build() override;
   void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // One stepped effect with its two step buttons.
@@ -60,6 +61,9 @@ class AddCardWindow : public Screen {
   QBoxLayout* make_command_column();
   void step(StepControl& control, bool upward);
   void hold(StepControl& control, bool upward);
+  void let_go();
+  // Steps the held control up to `count` times, while it can; ends the hold at its bound.
+  void step_held(int count);
   void refresh();
   void raise_do_add();
   platform::Texture side_texture(int effect) const;
@@ -72,4 +76,7 @@ class AddCardWindow : public Screen {
   HoldRepeat repeat_;
   StepControl* held_control_ = nullptr;
   bool held_upward_ = false;
+  // The time of the last input event a step button received, in milliseconds: a hold is
+  // judged by the press's and the release's own times.
+  std::uint64_t input_time_ms_ = 0;
 };

@@ -84,7 +84,7 @@ QRect PlayLayout::menu_button() const {
 }
 
 // The row under the menu button is free down to the save notice, and the deck icon grid ends
-// left of that column: the help's square takes the row's left end, the odds switch the rest.
+// left of that column: the help's square takes the row's left end, the two switches the rest.
 QRect PlayLayout::help_button() const {
   const QRect row = row_under_menu();
   const int side =
@@ -177,9 +177,18 @@ QRect PlayLayout::row_under_menu() const {
   return QRect(menu.left(), top, menu.width(), std::max(0, height));
 }
 
+// The odds switch and the next draw's switch share what the help's square leaves of the row.
 QRect PlayLayout::odds_button() const {
   const QRect row = row_under_menu();
   const int left = help_button().right() + 1 + margin_ / 2;
+  const int width = std::max(0, row.right() + 1 - left - margin_ / 2) / 2;
+  return QRect(left, row.top(), width, row.height());
+}
+
+QRect PlayLayout::next_draw_button() const {
+  const QRect odds = odds_button();
+  const QRect row = row_under_menu();
+  const int left = odds.right() + 1 + margin_ / 2;
   return QRect(left, row.top(), std::max(0, row.right() + 1 - left), row.height());
 }
 

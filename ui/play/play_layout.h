@@ -51,6 +51,8 @@ class PlayLayout {
   // The odds strip's switch, in the menu bar: under the menu button, above the save notice,
   // beside the help button.
   QRect odds_button() const;
+  // The next draw's switch (single, advantage, disadvantage), beside the odds switch.
+  QRect next_draw_button() const;
   // The odds strip's band along the bottom of a window; the piles are laid out above it.
   static QRect odds_band(QSize window);
   // Over the card places of both piles, leaving their counters in view.

@@ -97,6 +97,7 @@ PlayWindow::PlayWindow(QWidget* parent, QSize size) : QWidget(parent) {
   build_deck_pile();
   build_discard_pile();
   build_odds();
+  build_two_attacks();
   build_drag_card();
   make_keyboard_controls();
   watch_pointer_events();
@@ -267,14 +268,18 @@ void PlayWindow::apply_layout() {
   apply_fonts(layout.counter_font(), layout.label_font());
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
+  place_two_attacks(layout.next_draw_button().translated(layout.menu_bar().topLeft()),
+                    layout.invitation());
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the
-// counters.
+// counters. Only the shuffle warning, shown when needed, is bold: every text on the screen from
+// the start shares one weight, so the first frame loads one font face (a bold face cost about 2 %
+// of start-up's instructions).
 void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   if (counter_pixels == font_pixels_.width() && label_pixels == font_pixels_.height()) return;
   font_pixels_ = QSize(counter_pixels, label_pixels);
-  const QFont counter_font = font_of(this, counter_pixels, true);
+  const QFont counter_font = font_of(this, counter_pixels, false);
   for (QWidget* counter :
        std::initializer_list<QWidget*>{deck_remaining_, discard_count_, deck_empty_, deck_curses_,
                                        deck_blesses_, active_count_, help_button_})

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include "model/attack_choice.h"
+#include "model/card_record.h"
 #include "platform/assets.h"
 #include "ui/common/play_constants.h"
 #include "ui/common/play_keys.h"
@@ -25,6 +27,7 @@ class FaintIcon;
 class FirstRunInvitation;
 class PlayLayout;
 class PileArea;
+class TwoAttackPanel;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -69,6 +72,12 @@ class PlayWindow : public QWidget {
   void set_odds_shown(bool shown);
   void set_odds_attack(int attack);
   int odds_attack() const;
+  // Advantage and disadvantage (play_window_two_attacks.cpp). The next draw as the controller
+  // holds it, shown on its switch: none for a single draw.
+  void set_next_draw(std::optional<TwoAttacks> mode);
+  // Both attacks of the draw just made side by side, said by the screen reader.
+  void show_two_attacks(TwoAttacks mode, const CardList& first, const CardList& second);
+  void hide_two_attacks();
 
   const std::optional<QString>& get_active_deck() const { return active_deck_; }
   int get_discard_index() const { return discard_index_; }
@@ -84,7 +93,7 @@ class PlayWindow : public QWidget {
   // screen is hidden.
   void update_frame(double elapsed_seconds);
   // Whether a movement or the flip is under way, so the frame clock may sleep when not.
-  bool is_animating() const { return gesture_.is_animating(); }
+  bool is_animating() const;
   // The decoding of this deck's images ahead of their first showing.
   DecodeAhead& decode_ahead() { return *decode_ahead_; }
 
@@ -120,6 +129,10 @@ class PlayWindow : public QWidget {
   void odds_switched(bool shown);
   void odds_attack_changed(int attack);
   void show_odds_table();
+  // The next draw's switch was pressed (the next mode in turn is asked), or its key pressed
+  // (that mode is asked, or a single draw if it was set already).
+  void next_draw_cycled();
+  void next_draw_asked(TwoAttacks mode);
   // The invitation shown while no deck is chosen asks for the deck chooser.
   void choose_decks();
   // A movement or the flip began: the frame clock wakes.
@@ -139,6 +152,8 @@ class PlayWindow : public QWidget {
   void build_odds();
   void place_odds(const QRect& button, const QRect& strip, int label_pixels);
   void refresh_odds();
+  void build_two_attacks();
+  void place_two_attacks(const QRect& button, const QRect& panel);
   void watch_pointer_events();
   void apply_layout();
   void show_counter_icons();
@@ -236,6 +251,8 @@ class PlayWindow : public QWidget {
   QPushButton* odds_button_ = nullptr;
   OddsStrip* odds_strip_ = nullptr;
   bool odds_shown_ = false;
+  QPushButton* next_draw_button_ = nullptr;
+  TwoAttackPanel* two_attack_panel_ = nullptr;
 
   QWidget* drag_card_ = nullptr;
   CardFace* drag_face_ = nullptr;

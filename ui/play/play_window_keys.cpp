@@ -83,6 +83,12 @@ void PlayWindow::perform(const PlayKey& key) {
     case PlayAction::HELP:
       emit show_help();
       break;
+    case PlayAction::ADVANTAGE:
+      emit next_draw_asked(TwoAttacks::ADVANTAGE);
+      break;
+    case PlayAction::DISADVANTAGE:
+      emit next_draw_asked(TwoAttacks::DISADVANTAGE);
+      break;
   }
 }
 
