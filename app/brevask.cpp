@@ -16,6 +16,7 @@
 #include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 #include "ui/asset_notice.h"
+#include "ui/deck_names.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
 #include "ui/dialogs/choose_window.h"
@@ -32,6 +33,8 @@
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/edit_window.h"
 #include "ui/focus_ring.h"
+#include "ui/history/draw_log_window.h"
+#include "ui/history/history_window.h"
 #include "ui/play/kept_file_notice.h"
 #include "ui/play/odds_table_window.h"
 #include "ui/play/play_window.h"
@@ -83,6 +86,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   connect_guidance_flows();
   connect_driver();
   start_up();
+  connect_history_flows();
   // Every press and key passes here before any screen sees it.
   guard = new PressGuard([this] { return visible_screen(); }, this);
   QCoreApplication::instance()->installEventFilter(guard);
@@ -114,6 +118,8 @@ void Brevask::create_screens() {
   perks_window = registry.add(new PerksWindow(this));
   perks_fail_window = registry.add(new PerksFailWindow(this));
   odds_table_window = registry.add(new OddsTableWindow(this));
+  history_window = registry.add(new HistoryWindow(this));
+  draw_log_window = registry.add(new DrawLogWindow(this));
   registry.show_only(play_window);
   new ScreenFocus(registry.screens(), this);
   new FocusRing(this);
@@ -137,9 +143,9 @@ void Brevask::create_screens() {
   asset_notice->set_search(platform::Assets::search());
   kept_file_notice = new KeptFileNotice(play_window);
   deck.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
-    say_on_console(
-        kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
-                               QString::fromStdString(kept.file_name), kept.composition_kept));
+    say_on_console(kept_file_notice->tell(display_name_of(QString::fromStdString(kept.deck_name)),
+                                          QString::fromStdString(kept.file_name),
+                                          kept.composition_kept));
   });
   platform::FileGuard::set_listener([this](const platform::FileGuard::KeptCopy& kept) {
     say_on_console(
@@ -168,6 +174,8 @@ void Brevask::start_up() {
   load_config();
   update_decks();
   load_odds_view();
+  // What start-up itself wrote (a deck dealt for the first time) is where the history starts.
+  open_history();
 }
 
 void Brevask::load_config() {
@@ -250,6 +258,7 @@ void Brevask::change_active_deck(const QString& in_name) {
   active_window->set_class_icon(active_icon());
   save_config();
   init_perks_for_active_deck();
+  record_step(StepKind::DECK_SWITCHED);
 }
 
 platform::Texture Brevask::active_icon() const {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "app/frame_clock.h"
@@ -11,6 +12,7 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "model/history.h"
 #include "perks/perks.h"
 #include "perks/perks_data.h"
 
@@ -22,7 +24,9 @@ class ChooseWindow;
 class CurseWindow;
 class EditWindow;
 class EndRoundWindow;
+class DrawLogWindow;
 class HelpWindow;
+class HistoryWindow;
 class KeptFileNotice;
 class NoneEndWindow;
 class OddsTableWindow;
@@ -82,6 +86,12 @@ class Brevask : public QWidget {
   HelpWindow* help() const { return help_window; }
   // Sets the tap-to-draw preference as its toggle would, unsaved: the headless soak's turns.
   void use_tap_to_draw(bool do_tap);
+  // The history of the table; null without a data folder.
+  History* table_history() { return history.get(); }
+  // The newest `steps` steps taken back or redone, as the Take back button and the redo key
+  // do for one; false when nothing moved.
+  bool take_back(int steps = 1);
+  bool redo(int steps = 1);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -197,6 +207,26 @@ class Brevask : public QWidget {
   void keep_window();
   void window_changed();
 
+  // History of the table, take back and the draw log (brevask_history.cpp)
+  void open_history();
+  void connect_history_flows();
+  // The one place where a change of the table becomes a step of the history.
+  void record_step(StepKind kind, std::optional<CardRecord> card = std::nullopt, int number = 0,
+                   std::optional<DrawOdds> odds = std::nullopt);
+  void moved(History::Move move, const StepFacts& facts, int steps, bool back);
+  // Everything the files of the table hold, read again as at start-up: the chosen and active
+  // decks, the preferences, the shared deck and the perk ticks.
+  void reload_from_files();
+  void tell_set_aside_history();
+  void show_history();
+  void fill_history_window();
+  void history_back_to(int position);
+  void history_redo();
+  void history_done();
+  void show_draw_log();
+  void new_scenario();
+  void draw_log_done();
+
   // Exercise driver (brevask_driver.cpp)
   void connect_driver();
   void test_tick(platform::Random& rando_in);
@@ -244,5 +274,11 @@ class Brevask : public QWidget {
   AssetNotice* asset_notice = nullptr;
   KeptFileNotice* kept_file_notice = nullptr;
   PressGuard* guard = nullptr;
+  HistoryWindow* history_window = nullptr;
+  DrawLogWindow* draw_log_window = nullptr;
+  std::unique_ptr<History> history;
+  // What the shuffle flow that is waiting for the active-card dialog will be as a step.
+  StepKind pending_shuffle_kind = StepKind::SHUFFLE;
+  int round_deck_count = 0;
   FrameClock frame_clock;
 };

@@ -1,6 +1,7 @@
 // Every draw, whatever asked for it: the play screen's gesture, tap, key and deck pile action
 // (which the exercise driver and the soak press too) and the command line's --draw.
 #include "app/brevask.h"
+#include "model/draw_log.h"
 #include "ui/play/play_window.h"
 
 void Brevask::connect_draw_flows() {
@@ -26,8 +27,12 @@ void Brevask::draw_cards(int count) {
 bool Brevask::draw_and_save(int count) {
   if (!active_deck) return false;
   for (int i = 0; i < count; ++i) {
+    // The chances of the card to come, for the draw log's expectation.
+    const DrawOdds odds = DrawLog::next_card_odds(deck);
     deck.draw_card();
     save_deck_change();
+    const CardRecord* drawn = deck.get_discard_card(deck.get_discard_count());
+    record_step(StepKind::DRAW, drawn ? std::optional<CardRecord>(*drawn) : std::nullopt, 0, odds);
   }
   return true;
 }

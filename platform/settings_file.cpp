@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/atomic_files.h"
 #include "platform/save_monitor.h"
 
 namespace platform {
@@ -55,6 +56,8 @@ bool nesting_within(const std::string& text, int limit) {
 
 using LoadOutcome = SettingsFile::LoadOutcome;
 
+SettingsFile::SaveObserver* save_observer = nullptr;
+
 // The whole file as text, or why there is none.
 LoadOutcome read_small_file(const std::filesystem::path& path, std::string& text) {
   std::error_code error;
@@ -88,45 +91,6 @@ LoadOutcome read_small_file(const std::filesystem::path& path, std::string& text
       return LoadOutcome::BROKEN;
     }
   }
-}
-
-bool write_all(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-void sync_folder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-bool write_atomically(const std::filesystem::path& path, const std::string& text) {
-  std::error_code error;
-  const auto folder = path.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  std::string temp_name = path.string() + std::string(TEMP_MARK) + "XXXXXX";
-  const int fd = ::mkstemp(temp_name.data());
-  if (fd < 0) return false;
-  const bool written = write_all(fd, text) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temp_name.c_str(), path.c_str()) != 0) {
-    std::remove(temp_name.c_str());
-    return false;
-  }
-  sync_folder(folder.empty() ? std::filesystem::path(".") : folder);
-  return true;
 }
 
 std::string compact(const SettingsFile::Value& value) {
@@ -174,9 +138,15 @@ bool SettingsFile::save(const std::filesystem::path& path) const {
   const std::string text = file_text(root_);
   // A file the reader would refuse as too large would be set aside at the next start: the
   // file on disk is better kept, and the player told that saving failed.
+  if (save_observer != nullptr) save_observer->before_save(path);
   const bool saved = text.size() <= MAX_FILE_SIZE && write_atomically(path, text);
+  if (saved && save_observer != nullptr) save_observer->saved(path, text);
   SaveMonitor::report(path, saved);
   return saved;
+}
+
+void SettingsFile::set_save_observer(SaveObserver* observer) {
+  save_observer = observer;
 }
 
 bool SettingsFile::is_temporary_file_name(std::string_view file_name) {

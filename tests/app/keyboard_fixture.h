@@ -70,6 +70,11 @@ class KeyboardFixture : public EditorFlowFixture {
     if (name == "CurseWindow") press("PlayWindow", "DeckCurses");
     if (name == "BlessWindow") press("PlayWindow", "DeckBlesses");
     if (name == "ActiveWindow") press("PlayWindow", "ActiveCount");
+    if (name == "HistoryWindow" || name == "DrawLogWindow") {
+      window->draw_cards(3);
+      from_menu("HistoryButton");
+    }
+    if (name == "DrawLogWindow") press("HistoryWindow", "DrawLogButton");
     if (name == "OddsTableWindow") {
       press("PlayWindow", "OddsButton");
       QWidget* chart = screen("PlayWindow")->findChild<QWidget*>("OddsChart");

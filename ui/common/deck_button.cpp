@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <deque>
 
-#include "model/char_data.h"
 #include "ui/common/card_image.h"
 #include "ui/common/play_constants.h"
+#include "ui/deck_names.h"
 #include "ui/theme.h"
 
 namespace {
@@ -64,7 +64,7 @@ void DeckButton::set_deck(const QString& in_name, const platform::Texture& textu
 }
 
 void DeckButton::name_after_deck() {
-  const QString shown = QString::fromStdString(CharData::display_name(deck_name_.toStdString()));
+  const QString shown = display_name_of(deck_name_);
   setAccessibleName(active_ ? tr("%1, active").arg(shown) : shown);
 }
 

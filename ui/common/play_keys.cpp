@@ -25,11 +25,14 @@ const std::array<KeyHelpLine, 17> KEY_HELP = {{
      QT_TRANSLATE_NOOP("KeyHelp", "Draw the next attack with advantage (again: a single draw)")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Ctrl+Space"),
      QT_TRANSLATE_NOOP("KeyHelp", "Draw the next attack with disadvantage (again: a single draw)")},
+    //: The Left arrow key
     {QT_TRANSLATE_NOOP("KeyHelp", "Left"),
      QT_TRANSLATE_NOOP("KeyHelp", "Look at an older discard")},
+    //: The Right arrow key
     {QT_TRANSLATE_NOOP("KeyHelp", "Right"),
      QT_TRANSLATE_NOOP("KeyHelp", "Look at a newer discard")},
-    {QT_TRANSLATE_NOOP("KeyHelp", "Ctrl+Z"), QT_TRANSLATE_NOOP("KeyHelp", "Undo the newest draw")},
+    {QT_TRANSLATE_NOOP("KeyHelp", "Ctrl+Z, U"),
+     QT_TRANSLATE_NOOP("KeyHelp", "Take back (\u21b6); Undo Draw")},
     {QT_TRANSLATE_NOOP("KeyHelp", "S"),
      QT_TRANSLATE_NOOP("KeyHelp", "Shuffle menu for the shown discard")},
     {QT_TRANSLATE_NOOP("KeyHelp", "C"), QT_TRANSLATE_NOOP("KeyHelp", "Add a curse")},
@@ -41,6 +44,7 @@ const std::array<KeyHelpLine, 17> KEY_HELP = {{
     {QT_TRANSLATE_NOOP("KeyHelp", "F1, ?"), QT_TRANSLATE_NOOP("KeyHelp", "Help")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Tab, Shift+Tab"),
      QT_TRANSLATE_NOOP("KeyHelp", "Move between the controls of any screen")},
+    //: The arrow keys
     {QT_TRANSLATE_NOOP("KeyHelp", "Arrows"),
      QT_TRANSLATE_NOOP("KeyHelp", "Move within a grid: decks, editor rows, perk boxes")},
     {QT_TRANSLATE_NOOP("KeyHelp", "Space, Enter"),

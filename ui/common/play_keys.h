@@ -13,6 +13,8 @@ enum class PlayAction {
   OLDER,         // the shown discard slides aside: one older card comes into view
   NEWER,         // the side card slides back: one newer card
   UNDO_DRAW,     // the shuffle menu's Undo Draw
+  TAKE_BACK,     // the Take back button: the newest change of the table taken back
+  REDO,          // what was taken back done again
   SHUFFLE_MENU,  // the shown discard dropped on the deck pile
   CURSE,         // the curse counter
   BLESS,         // the bless counter
@@ -32,7 +34,7 @@ struct PlayKey {
   bool repeats = false;
 };
 
-inline constexpr std::array<PlayKey, 25> PLAY_KEYS = {{
+inline constexpr std::array<PlayKey, 28> PLAY_KEYS = {{
     {Qt::Key_Space, PlayAction::DRAW},
     {Qt::ShiftModifier | Qt::Key_Space, PlayAction::ADVANTAGE},
     {Qt::ControlModifier | Qt::Key_Space, PlayAction::DISADVANTAGE},
@@ -40,7 +42,10 @@ inline constexpr std::array<PlayKey, 25> PLAY_KEYS = {{
     {Qt::Key_Enter, PlayAction::DRAW},
     {Qt::Key_Left, PlayAction::OLDER, 0, true},
     {Qt::Key_Right, PlayAction::NEWER, 0, true},
-    {Qt::ControlModifier | Qt::Key_Z, PlayAction::UNDO_DRAW},
+    {Qt::Key_U, PlayAction::UNDO_DRAW},
+    {Qt::ControlModifier | Qt::Key_Z, PlayAction::TAKE_BACK},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, PlayAction::REDO},
+    {Qt::ControlModifier | Qt::Key_Y, PlayAction::REDO},
     {Qt::Key_S, PlayAction::SHUFFLE_MENU},
     {Qt::Key_C, PlayAction::CURSE},
     {Qt::Key_B, PlayAction::BLESS},

@@ -122,7 +122,8 @@ void ActiveWindow::done() {
 
 void ActiveWindow::show_count() {
   card_count->setText(QString::number(active_count));
-  max_label->setText(tr("of %1 drawn").arg(max_active));
+  //: Under the count of active cards still in play: "of 3 drawn"
+  max_label->setText(tr("of %n drawn", nullptr, max_active));
   card_count->setAccessibleName(tr("Still in play: %1 of %2").arg(active_count).arg(max_active));
 }
 

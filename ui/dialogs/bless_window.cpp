@@ -8,6 +8,7 @@
 namespace {
 
 const std::array<Command<BlessWindow>, 2> ANSWERS = {{
+    //: Puts the card into the draw pile at a random place
     {"YesButton", QT_TRANSLATE_NOOP("BlessWindow", "Shuffle In"), "", &BlessWindow::bless_yes},
     {"NoButton", QT_TRANSLATE_NOOP("BlessWindow", "Cancel"), "", &BlessWindow::bless_no},
 }};

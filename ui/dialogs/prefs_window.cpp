@@ -20,6 +20,7 @@ constexpr char CAPTION[] = "caption";
 void show_state(QPushButton* toggle) {
   const QString caption = toggle->property(CAPTION).toString();
   toggle->setText(caption + (toggle->isChecked()
+                                 //: Follows a preference's caption on its toggle: "Swap Piles: On"
                                  ? QCoreApplication::translate("PrefsWindow", ": On")
                                  : QCoreApplication::translate("PrefsWindow", ": Off")));
 }

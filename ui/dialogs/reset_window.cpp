@@ -14,6 +14,7 @@ namespace {
 
 const std::array<Command<ResetWindow>, 2> ANSWERS = {{
     {"YesButton", QT_TRANSLATE_NOOP("ResetWindow", "Reset"), "", &ResetWindow::reset_yes},
+    //: Declines the reset: the deck stays as it is
     {"NoButton", QT_TRANSLATE_NOOP("ResetWindow", "Keep"), "", &ResetWindow::reset_no},
 }};
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include "platform/assets.h"
+#include "ui/editor/effect_picker.h"
 #include "ui/editor/effect_stepper.h"
 #include "ui/editor/hold_repeat.h"
 #include "ui/screen.h"
@@ -10,7 +12,10 @@
 class BuildCard;
 class DeckData;
 class QBoxLayout;
+class QMouseEvent;
 class QPushButton;
+class QShortcut;
+class WrappedCaption;
 namespace platform {
 class Random;
 }
@@ -32,6 +37,10 @@ class AddCardWindow : public Screen {
   int get_main() const { return main_.stepper.value(); }
   int get_right() const { return right_.stepper.value(); }
 
+  // The overview of every effect of one slot, over the builder; a pick sets that slot.
+  void open_picker(EffectPicker::Slot slot);
+  bool is_picking() const;
+
   // A held step button repeats on the frame update.
   void update_frame(double elapsed_seconds);
   bool is_animating() const { return repeat_.held(); }
@@ -45,6 +54,7 @@ class AddCardWindow : public Screen {
  protected:
   void build() override;
   void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -59,6 +69,14 @@ class AddCardWindow : public Screen {
   void name_step_buttons();
   QWidget* make_step_bar(const char* bar_name, bool upward);
   QBoxLayout* make_command_column();
+  void make_picker();
+  StepControl& control_of(EffectPicker::Slot slot);
+  void pick(EffectPicker::Slot slot, int effect);
+  void close_picker();
+  // The slot of the card under a tap: a side icon where one is shown, else the main effect.
+  EffectPicker::Slot slot_at(const QPoint& point) const;
+  bool open_picker_at(const QMouseEvent* release);
+  void name_card();
   void step(StepControl& control, bool upward);
   void hold(StepControl& control, bool upward);
   void let_go();
@@ -73,6 +91,12 @@ class AddCardWindow : public Screen {
   StepControl main_;
   StepControl right_;
   BuildCard* build_card_ = nullptr;
+  WrappedCaption* build_name_ = nullptr;
+  QPushButton* pick_button_ = nullptr;
+  EffectPicker* picker_ = nullptr;
+  QWidget* body_ = nullptr;
+  // The builder's own keys, silent while the overview is open so that its keys answer.
+  QList<QShortcut*> keys_;
   HoldRepeat repeat_;
   StepControl* held_control_ = nullptr;
   bool held_upward_ = false;

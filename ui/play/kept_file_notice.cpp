@@ -47,6 +47,16 @@ QString KeptFileNotice::tell_file(const QString& file_name, const QString& kept_
                       .arg(file_name, kept_file));
 }
 
+QString KeptFileNotice::tell_history_kept(const QString& kept_file) {
+  return add_note(kept_file.isEmpty()
+                      ? tr("Part of the history could not be read, so those steps cannot be "
+                           "taken back. Play goes on.")
+                      : tr("Part of the history could not be read, so those steps cannot be "
+                           "taken back. Play goes on; the file is kept in the history folder as "
+                           "%1.")
+                            .arg(kept_file));
+}
+
 QString KeptFileNotice::add_note(const QString& note) {
   notes_.append(note);
   text_->setText(text());

@@ -21,6 +21,9 @@ class KeptFileNotice : public QWidget {
   QString tell(const QString& deck_name, const QString& kept_file, bool composition_kept);
   // Any other file of ours, by its name.
   QString tell_file(const QString& file_name, const QString& kept_file);
+  // A file of the history that could not be read was set aside as `kept_file` (empty when it
+  // could only be removed).
+  QString tell_history_kept(const QString& kept_file);
   QString text() const;
 
  protected:

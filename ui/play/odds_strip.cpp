@@ -63,6 +63,7 @@ void OddsStrip::show_odds_of(const Deck* deck) {
 
 void OddsStrip::set_attack(int attack) {
   attack_ = std::clamp(attack, DeckOdds::MIN_ATTACK, DeckOdds::MAX_ATTACK);
+  //: The base attack the odds are worked out for, in two short lines
   attack_label_->setText(tr("Attack\n%1").arg(attack_));
   attack_label_->setAccessibleName(tr("Base attack %1").arg(attack_));
   attack_down_->setEnabled(attack_ > DeckOdds::MIN_ATTACK);

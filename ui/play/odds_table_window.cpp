@@ -34,6 +34,7 @@ void OddsTableWindow::build_table() {
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName(QStringLiteral("OddsTable"));
   table_->setAccessibleName(tr("Every outcome of the next attack"));
+  //: Column heads of the odds table: the outcome, its chance as an exact fraction, and rounded
   table_->setHorizontalHeaderLabels({tr("Outcome"), tr("Exact"), tr("Rounded")});
   table_->setStyleSheet(
       QStringLiteral("QTableWidget { background: %1; color: %2; gridline-color: %3;"

@@ -65,7 +65,7 @@ int PlayLayout::portrait_card_width(QSize window, int piles_top) const {
 }
 
 QRect PlayLayout::icon_grid() const {
-  const int width = menu_bar_.width() - menu_button().width() - margin_;
+  const int width = take_back_button().left() - margin_ / 2;
   return QRect(0, 0, std::max(0, width), menu_bar_.height());
 }
 
@@ -73,8 +73,7 @@ QRect PlayLayout::bar_middle() const {
   const int widest_icons = play::MOST_ICON_COLUMNS * (menu_bar_.height() / 2);
   const int left = menu_bar_.left() + widest_icons + margin_;
   const int right =
-      std::min(menu_bar_.left() + menu_bar_.width() - menu_button().width(), save_notice_.left()) -
-      margin_;
+      std::min(menu_bar_.left() + take_back_button().left(), save_notice_.left()) - margin_;
   return QRect(left, menu_bar_.top(), std::max(0, right - left), menu_bar_.height());
 }
 
@@ -90,6 +89,14 @@ QRect PlayLayout::help_button() const {
   const int side =
       std::min({scaled(play::HELP_BUTTON_SIDE, scale_), row.height(), row.width() / 3});
   return QRect(row.left(), row.top(), std::max(1, side), std::max(1, side));
+}
+
+// Left of the menu button, as tall as it and as wide as the help's square: the deck icon grid
+// and the bar's middle end before it.
+QRect PlayLayout::take_back_button() const {
+  const QRect menu = menu_button();
+  const int side = help_button().width();
+  return QRect(menu.left() - margin_ / 2 - side, menu.top(), side, menu.height());
 }
 
 QRect PlayLayout::invitation() const {

@@ -18,9 +18,10 @@ class PlayLayout {
   bool is_portrait() const { return portrait_; }
 
   QRect menu_bar() const { return menu_bar_; }
-  QRect icon_grid() const;    // in the menu bar
-  QRect menu_button() const;  // in the menu bar
-  QRect help_button() const;  // in the menu bar, under the menu button
+  QRect icon_grid() const;         // in the menu bar
+  QRect menu_button() const;       // in the menu bar
+  QRect help_button() const;       // in the menu bar, under the menu button
+  QRect take_back_button() const;  // in the menu bar, left of the menu button
   QRect save_notice() const { return save_notice_; }
   // The middle of the menu bar, clear of the deck icons at their widest, the menu button and the
   // save notice.

@@ -125,6 +125,9 @@ class PlayWindow : public QWidget {
   // Keys (play_keys.h): the newest draw undone, as by the shuffle menu's Undo Draw; help asked.
   void undo_draw();
   void show_help();
+  // The Take back button or its key; the redo key.
+  void take_back();
+  void redo();
   // The odds strip's own switch was pressed, its base attack stepped, or the strip tapped.
   void odds_switched(bool shown);
   void odds_attack_changed(int attack);
@@ -249,6 +252,7 @@ class PlayWindow : public QWidget {
   FaintIcon* unused_active_ = nullptr;
 
   QPushButton* odds_button_ = nullptr;
+  QPushButton* take_back_button_ = nullptr;
   OddsStrip* odds_strip_ = nullptr;
   bool odds_shown_ = false;
   QPushButton* next_draw_button_ = nullptr;

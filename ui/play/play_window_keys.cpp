@@ -58,6 +58,12 @@ void PlayWindow::perform(const PlayKey& key) {
         emit undo_draw();
       }
       break;
+    case PlayAction::TAKE_BACK:
+      emit take_back();
+      break;
+    case PlayAction::REDO:
+      emit redo();
+      break;
     case PlayAction::SHUFFLE_MENU:
       if (active_deck_ && deck_ && discard_index_ > 0) {
         tap_discard_pile(element_rect(discard_pile_).center());

@@ -29,7 +29,11 @@ void TwoAttackFigures::show_mode(QLabel* line, TwoAttacks mode, const TwoAttackO
   const QString miss = OddsText::percent(odds.miss_chance(mode, attack));
   const QString doubled = OddsText::percent(odds.double_chance(mode, attack));
   const QString damage = OddsText::damage(odds.expected_damage(mode, attack));
-  line->setText(tr("%1: miss %2, \u00d72 %3, damage <b>%4</b>")
+  // The times sign ends its literal: lupdate reads a \u escape on past four digits, and would
+  // file the text under another character than the one shown.
+  //: A figure of the odds of two attacks: the double card is written "×2"
+  line->setText(tr("%1: miss %2, \u00d7"
+                   "2 %3, damage <b>%4</b>")
                     .arg(mode_name(mode).toHtmlEscaped(), miss, doubled, damage));
   line->setAccessibleName(
       tr("%1: chance of a miss %2, of a double %3, expected damage at attack %4: %5")
