@@ -49,7 +49,8 @@ void Brevask::reset() {
 }
 
 void Brevask::reset_yes() {
-  deck.load_default();
+  deck.reset_to_default();
+  save_deck_change();
   play_window->set_decks(0);
   perks.reset_perks();
   record_step(StepKind::DECK_RESET);

@@ -20,6 +20,7 @@
 #include "app/translation_loader.h"
 #include "platform/assets.h"
 #include "platform/data_dir.h"
+#include "ui/diagnostics_log.h"
 #include "ui/image_store.h"
 #include "ui/play/play_window.h"
 
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
                  "Run it on a desktop, or in a virtual display: xvfb-run brevask\n");
     return 1;
   }
+  route_diagnostics_to_log();
   report_missing_folders();
   QApplication app(argc, argv);
   introduce(app);

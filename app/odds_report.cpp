@@ -9,9 +9,9 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "model/deck_file.h"
 #include "model/deck_odds.h"
 #include "model/two_attack_odds.h"
-#include "platform/data_dir.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ int OddsReport::run(std::string_view deck_name, int attack, std::ostream& out, s
     err << '\n';
     return FAILED;
   }
-  const std::optional<std::filesystem::path> path = platform::data_file(deck_name, ".cfg");
+  const std::optional<std::filesystem::path> path = DeckFile::of_deck(deck_name);
   if (!path) {
     err << "brevask: no data folder: set BREVASK_DATA_DIR or HOME\n";
     return FAILED;

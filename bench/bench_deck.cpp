@@ -13,6 +13,7 @@
 #include "bench/bench_data_folder.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "model/tables/effects.h"
 #include "platform/random.h"
 
 namespace {
@@ -88,7 +89,7 @@ void BM_ReconcileDecks(benchmark::State& state) {
   edited.get_card(5)->count = 3;
   edited.get_card(7)->count = 6;
   edited.get_card(12)->count = -1;
-  edited.add_new_card({2, 20, -1, 11});
+  edited.add_new_card({2, effect::PUSH1, -1, effect::ROLLING});
   Deck deck;
   make_character_deck(deck);
   for (auto _ : state) {

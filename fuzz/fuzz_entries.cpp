@@ -12,6 +12,7 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "model/deck_file.h"
 #include "perks/perks.h"
 #include "perks/perks_data.h"
 #include "platform/data_dir.h"
@@ -55,7 +56,7 @@ class Scratch {
 std::filesystem::path write_input(const std::string& name, const std::uint8_t* data,
                                   std::size_t size) {
   static const Scratch scratch;
-  const std::filesystem::path file = scratch.emptied() / name;
+  std::filesystem::path file = scratch.emptied() / name;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   return file;
@@ -94,12 +95,20 @@ void load_settings_file(const std::uint8_t* data, std::size_t size) {
 }
 
 void load_deck_file(const std::uint8_t* data, std::size_t size) {
-  write_input("lantern.cfg", data, size);
+  const DeckFile file(write_input("lantern.cfg", data, size));
   Deck deck;
   deck.set_data(&catalogue());
-  deck.load_config("lantern");
+  deck.set_deck_default("lantern");
+  const DeckFile::Loaded loaded = file.load(deck);
+  // Broken inputs would pile up beside the next ones.
+  if (loaded.kept_as) std::filesystem::remove(*loaded.kept_as);
   std::string why;
   require(deck.check_invariants(&why), "a loaded deck obeys its invariants");
+  require(file.write(deck), "a loaded deck is written");
+  Deck reread;
+  reread.set_data(&catalogue());
+  require(file.read(reread) == DeckFile::Read::WHOLE && reread.same_state_as(deck),
+          "a written deck reads back whole and the same");
   deck.draw_card();
   deck.shuffle(0);
   require(deck.check_invariants(&why), "a loaded deck stays sound when played");

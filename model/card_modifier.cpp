@@ -27,6 +27,8 @@ CardModifier card_modifier(const CardRecord& card) {
   modifier.rolling = card.right == effect::ROLLING;
   modifier.effects = carries_effects(card);
   const int main = card.main;
+  // A number as main effect decides before a double icon, so the two doubles stay apart.
+  // NOLINTBEGIN(bugprone-branch-clone)
   if (main == effect::NULL_CURSE || main == effect::NULL_EFFECT) {
     modifier.kind = CardModifier::Kind::MISS;
   } else if (main == effect::DOUBLE_BLESS || main == effect::DOUBLE) {
@@ -40,5 +42,6 @@ CardModifier card_modifier(const CardRecord& card) {
   } else if (is_number_effect(card.left)) {
     modifier.add = card.left - effect::PLUS0;
   }
+  // NOLINTEND(bugprone-branch-clone)
   return modifier;
 }

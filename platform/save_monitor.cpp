@@ -3,6 +3,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/diagnostics.h"
+
 namespace platform {
 
 namespace {
@@ -29,7 +31,10 @@ void SaveMonitor::report(const std::filesystem::path& file, bool saved) {
   } else {
     monitor.failing.insert(file.filename());
   }
-  if (worked != monitor.failing.empty() && monitor.listener) monitor.listener(!worked);
+  if (worked == monitor.failing.empty()) return;
+  Diagnostics::note(worked ? "saving stopped: changes no longer reach the data folder"
+                           : "saving works again");
+  if (monitor.listener) monitor.listener(!worked);
 }
 
 bool SaveMonitor::saving_works() {

@@ -19,10 +19,10 @@
 #include "perks/ui/perks_odds_panel.h"
 #include "perks/ui/perks_selector.h"
 #include "platform/random.h"
+#include "ui/common/deck_button.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
-#include "ui/play/deck_button.h"
 #include "ui/screen_focus.h"
 #include "ui/theme.h"
 

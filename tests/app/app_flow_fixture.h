@@ -17,7 +17,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/scripted_random.h"
 #include "tests/ui/play/play_fixture.h"
-#include "ui/play/deck_button.h"
+#include "ui/common/deck_button.h"
 #include "ui/play/play_window.h"
 
 // The application with what its flows need on top: deck files prepared as earlier sessions

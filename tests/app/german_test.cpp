@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/tables/effects.h"
 #include "model/tables/perk_tables.h"
 #include "perks/ui/perk_text_part.h"
 #include "tests/app/language_fixture.h"
@@ -90,7 +91,8 @@ TEST_F(GermanLanguageTest, ThePlayScreensCountersAndTheCardWordsAreGerman) {
   ASSERT_NE(discards, nullptr);
   EXPECT_EQ(discards->text(), QStringLiteral("0 von 0"));
   // The card words are marked in the model, which has no Qt: the screens translate them.
-  EXPECT_EQ(spoken_words::card({1, 6, 15, -1}), QStringLiteral("plus 0, Feuer"));
+  EXPECT_EQ(spoken_words::card({1, effect::PLUS0, effect::FIRE, -1}),
+            QStringLiteral("plus 0, Feuer"));
   EXPECT_EQ(spoken_words::image(QStringLiteral("pull.png")), QStringLiteral("Heranziehen"));
 }
 

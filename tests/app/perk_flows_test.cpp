@@ -9,8 +9,8 @@
 
 #include "model/tables/perk_tables.h"
 #include "tests/app/editor_flow_fixture.h"
-#include "ui/play/card_face.h"
-#include "ui/play/deck_button.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_button.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "ui/announcer.h"
-#include "ui/dialogs/deck_heading.h"
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_heading.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
-#include "ui/play/card_face.h"
 #include "ui/screen_focus.h"
 
 namespace {

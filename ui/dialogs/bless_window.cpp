@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "platform/random.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 
 #include "model/char_data.h"
+#include "ui/common/deck_button.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/control_keys.h"
-#include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
-#include "ui/play/deck_button.h"
 #include "ui/screen_focus.h"
 
 namespace {

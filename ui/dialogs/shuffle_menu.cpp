@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/card_face.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/dialogs/fitted_card.h"
 #include "ui/dialogs/screen_commands.h"
-#include "ui/play/card_face.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 
 namespace {

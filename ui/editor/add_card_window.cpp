@@ -15,8 +15,8 @@
 #include "model/deck_data.h"
 #include "model/tables/effects.h"
 #include "platform/random.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
 #include "ui/editor/build_card.h"
 #include "ui/editor/wrapped_caption.h"
 #include "ui/spoken_words.h"
@@ -112,7 +112,7 @@ QWidget* AddCardWindow::make_step_bar(const char* bar_name, bool upward) {
     auto* button = theme::make_touch_button(name, arrow + caption, bar);
     // Steps at the press, not the release, so that holding it on repeats from there.
     connect(button, &QPushButton::pressed, this,
-            [this, control, upward] { hold(*control, upward); });
+            [this, control = control, upward] { hold(*control, upward); });
     connect(button, &QPushButton::released, this, &AddCardWindow::let_go);
     button->installEventFilter(this);
     (upward ? control->up : control->down) = button;

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/play/card_face.h"
-#include "ui/play/play_constants.h"
+#include "ui/common/card_face.h"
+#include "ui/common/play_constants.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 

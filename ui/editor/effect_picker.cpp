@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "model/deck_data.h"
-#include "ui/dialogs/dialog_layout.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/editor/effect_tile.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"

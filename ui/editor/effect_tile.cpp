@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/common/play_constants.h"
 #include "ui/control_keys.h"
 #include "ui/image_store.h"
-#include "ui/play/play_constants.h"
 #include "ui/theme.h"
 
 namespace {

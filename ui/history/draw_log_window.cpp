@@ -7,11 +7,11 @@
 #include <QVBoxLayout>
 
 #include "model/char_data.h"
+#include "ui/common/card_face.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/image_store.h"
-#include "ui/play/card_face.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "ui/announcer.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/image_store.h"
 #include "ui/theme.h"
 

@@ -8,9 +8,9 @@
 
 #include "model/deck_odds.h"
 #include "model/two_attack_odds.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/play/odds_text.h"
 #include "ui/play/two_attack_figures.h"
 #include "ui/theme.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/common/play_constants.h"
 #include "ui/play/odds_constants.h"
-#include "ui/play/play_constants.h"
 
 namespace {
 

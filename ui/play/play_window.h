@@ -10,9 +10,9 @@
 #include "model/attack_choice.h"
 #include "model/card_record.h"
 #include "platform/assets.h"
+#include "ui/common/play_constants.h"
+#include "ui/common/play_keys.h"
 #include "ui/play/gesture_state.h"
-#include "ui/play/play_constants.h"
-#include "ui/play/play_keys.h"
 
 class CardBack;
 class CardFace;

@@ -6,12 +6,12 @@
 
 #include "model/deck.h"
 #include "platform/random.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_button.h"
+#include "ui/common/play_constants.h"
 #include "ui/console_log.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
-#include "ui/play/deck_button.h"
 #include "ui/play/pile_area.h"
-#include "ui/play/play_constants.h"
 #include "ui/play/play_window.h"
 #include "ui/play/two_attack_panel.h"
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "model/deck.h"
+#include "ui/common/deck_button.h"
 #include "ui/control_keys.h"
-#include "ui/play/deck_button.h"
 #include "ui/play/pile_area.h"
 #include "ui/play/play_window.h"
 #include "ui/screen_focus.h"

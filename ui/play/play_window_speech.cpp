@@ -6,9 +6,9 @@
 
 #include "model/deck.h"
 #include "ui/announcer.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_button.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
-#include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
 #include "ui/play/faint_icon.h"
 #include "ui/play/pile_area.h"

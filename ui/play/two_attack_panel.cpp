@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "model/deck_odds.h"
-#include "ui/play/card_face.h"
+#include "ui/common/card_face.h"
+#include "ui/common/play_constants.h"
 #include "ui/play/odds_text.h"
-#include "ui/play/play_constants.h"
 #include "ui/play/two_attack_figures.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"

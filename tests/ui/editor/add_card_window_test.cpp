@@ -12,8 +12,8 @@
 #include "model/deck_data.h"
 #include "model/tables/effects.h"
 #include "tests/ui/editor/editor_fixture.h"
-#include "ui/play/card_face.h"
-#include "ui/play/card_image.h"
+#include "ui/common/card_face.h"
+#include "ui/common/card_image.h"
 
 namespace {
 

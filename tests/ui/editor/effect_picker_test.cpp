@@ -13,10 +13,10 @@
 #include "model/tables/effects.h"
 #include "tests/support/layout_check.h"
 #include "tests/ui/editor/editor_fixture.h"
+#include "ui/common/card_image.h"
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/effect_picker.h"
 #include "ui/editor/effect_tile.h"
-#include "ui/play/card_image.h"
 
 namespace {
 

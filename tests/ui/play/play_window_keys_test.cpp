@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/play/play_fixture.h"
-#include "ui/play/play_keys.h"
+#include "ui/common/play_keys.h"
 
 namespace {
 

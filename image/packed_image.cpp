@@ -1,4 +1,4 @@
-#include "ui/packed_image.h"
+#include "image/packed_image.h"
 
 #include <lz4.h>
 #include <lz4hc.h>

@@ -1,11 +1,11 @@
-#include "ui/dialogs/deck_heading.h"
+#include "ui/common/deck_heading.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/common/card_image.h"
 #include "ui/deck_names.h"
-#include "ui/play/card_image.h"
 #include "ui/theme.h"
 
 DeckHeading::DeckHeading(int icon_side, int name_point_size, QWidget* parent)

@@ -1,14 +1,23 @@
-#include "ui/play/card_image.h"
+#include "ui/common/card_image.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/accessible_factory.h"
+#include "ui/decoration_accessible.h"
 #include "ui/image_store.h"
 
+namespace {
+
+QAccessibleInterface* make_decoration(QObject* object) {
+  return new DecorationAccessible(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
 CardImage::CardImage(const QString& name, QWidget* parent) : QWidget(parent) {
-  install_accessible_factory();
+  install_accessible_factory("CardImage", make_decoration);
   setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);

@@ -1,4 +1,4 @@
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/dialog_keys.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>

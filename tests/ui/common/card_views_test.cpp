@@ -2,11 +2,12 @@
 #include <QTest>
 
 #include "model/deck_data.h"
+#include "model/tables/effects.h"
 #include "tests/ui/play/play_fixture.h"
+#include "ui/common/card_face.h"
+#include "ui/common/card_image.h"
+#include "ui/common/deck_button.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
-#include "ui/play/card_image.h"
-#include "ui/play/deck_button.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ struct FaceCase {
 
 TEST_F(CardViewTest, FaceShowsTheCatalogueImagesOfTheRecordsEffects) {
   const FaceCase cases[] = {
-      {{5, 7, -1, -1}, "plus1_card.png", std::nullopt, std::nullopt},
-      {{1, 8, 16, -1}, "plus2_card.png", "ice.png", std::nullopt},
-      {{1, 9, -1, 12}, "plus3_card.png", std::nullopt, "air.png"},
-      {{1, 91, -1, -1}, std::nullopt, std::nullopt, std::nullopt},
-      {{1, -1, 91, -5}, std::nullopt, std::nullopt, std::nullopt},
+      {{5, effect::PLUS1, -1, -1}, "plus1_card.png", std::nullopt, std::nullopt},
+      {{1, effect::PLUS2, effect::ICE, -1}, "plus2_card.png", "ice.png", std::nullopt},
+      {{1, effect::PLUS3, -1, effect::AIR}, "plus3_card.png", std::nullopt, "air.png"},
+      {{1, EFFECT_COUNT, -1, -1}, std::nullopt, std::nullopt, std::nullopt},
+      {{1, -1, EFFECT_COUNT, -5}, std::nullopt, std::nullopt, std::nullopt},
   };
   CardFace face;
   for (const FaceCase& test : cases) {
@@ -48,7 +49,7 @@ TEST_F(CardViewTest, FaceShowsTheCatalogueImagesOfTheRecordsEffects) {
 TEST_F(CardViewTest, FaceKeepsItsClassSymbolUntilToldOtherwise) {
   CardFace face;
   face.set_class_icon("wh_owl.png");
-  face.set_card({1, 7, -1, -1}, deck_data);
+  face.set_card({1, effect::PLUS1, -1, -1}, deck_data);
   EXPECT_EQ(face.class_icon(), platform::Texture("wh_owl.png"));
   face.set_class_icon(std::nullopt);
   EXPECT_EQ(face.class_icon(), std::nullopt);
@@ -56,10 +57,10 @@ TEST_F(CardViewTest, FaceKeepsItsClassSymbolUntilToldOtherwise) {
 
 TEST_F(CardViewTest, FaceTakesTheQvImagesOnlyWhenSetAgain) {
   CardFace face;
-  face.set_card({1, 7, 16, -1}, deck_data);
+  face.set_card({1, effect::PLUS1, effect::ICE, -1}, deck_data);
   deck_data.swap_qv_icons(true);
   EXPECT_EQ(face.main_texture(), platform::Texture("plus1_card.png"));
-  face.set_card({1, 7, 16, -1}, deck_data);
+  face.set_card({1, effect::PLUS1, effect::ICE, -1}, deck_data);
   EXPECT_EQ(face.main_texture(), platform::Texture("qv_plus1_card.png"));
   EXPECT_EQ(face.left_texture(), platform::Texture("qv_ice.png"));
 }

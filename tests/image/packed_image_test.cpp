@@ -1,4 +1,4 @@
-#include "ui/packed_image.h"
+#include "image/packed_image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "ui/play/card_face.h"
+#include "ui/common/card_face.h"
 
 #include <QPainter>
 
 #include "model/deck_data.h"
-#include "ui/play/card_image.h"
-#include "ui/play/play_constants.h"
+#include "ui/common/card_image.h"
+#include "ui/common/play_constants.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 

@@ -1,13 +1,13 @@
-#include "ui/play/deck_button.h"
+#include "ui/common/deck_button.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <deque>
 
+#include "ui/common/card_image.h"
+#include "ui/common/play_constants.h"
 #include "ui/deck_names.h"
-#include "ui/play/card_image.h"
-#include "ui/play/play_constants.h"
 #include "ui/theme.h"
 
 namespace {

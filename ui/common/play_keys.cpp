@@ -1,4 +1,4 @@
-#include "ui/play/play_keys.h"
+#include "ui/common/play_keys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 
 #include "model/card_record.h"
 #include "platform/assets.h"
+#include "ui/common/card_plate.h"
 #include "ui/image_store.h"
-#include "ui/play/card_plate.h"
 
 class CardImage;
 class DeckData;

@@ -1,8 +1,8 @@
-#include "ui/play/card_plate.h"
+#include "ui/common/card_plate.h"
 
 #include <QPainter>
 
-#include "ui/play/play_constants.h"
+#include "ui/common/play_constants.h"
 
 CardPlate::CardPlate(QColor rim, QColor fill, double rim_width)
     : rim_(rim), fill_(fill), rim_width_(rim_width) {}
