@@ -16,7 +16,7 @@ constexpr std::string_view QV = "qv_";
 
 }  // namespace
 
-History::History(std::filesystem::path data_folder)
+History::History(const std::filesystem::path& data_folder)
     // A folder named with a trailing separator is the same folder as its files' parent.
     : data_folder_((data_folder / "file").parent_path()), log_(data_folder_ / "history") {
   if (const auto last = log_.last_line()) {
@@ -255,6 +255,7 @@ History::Move History::move_to(int position) {
     }
   }
   std::vector<platform::FileContent> wanted;
+  wanted.reserve(contents.size());
   for (auto& [name, bytes] : contents) wanted.push_back({data_folder_ / name, bytes});
   const bool written = platform::replace_files(wanted);
   for (const platform::FileContent& file : wanted)

@@ -39,7 +39,7 @@ class History : private platform::SettingsFile::SaveObserver {
   };
 
   // `data_folder` holds the files of the table; the history takes its "history" folder.
-  explicit History(std::filesystem::path data_folder);
+  explicit History(const std::filesystem::path& data_folder);
   ~History() override;
   History(const History&) = delete;
   History& operator=(const History&) = delete;

@@ -120,7 +120,7 @@ void OddsTableWindow::add_two_attack_rows(const TwoAttackOdds& odds) {
 // decimal, as one too large to keep exactly is.
 QString OddsTableWindow::fitting_fraction(const Fraction& chance) {
   constexpr int LONGEST = 13;
-  const QString exact = OddsText::fraction(chance);
+  QString exact = OddsText::fraction(chance);
   if (exact.size() <= LONGEST) return exact;
   return QStringLiteral("\u2248 %1").arg(chance.value(), 0, 'f', 6);
 }
