@@ -1577,6 +1577,10 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <source>Enter, Space or a tap for the full table of outcomes</source>
         <translation>Eingabe, Leertaste oder Tippen für die ganze Tabelle der Ergebnisse</translation>
     </message>
+    <message>
+        <source>Opens the full table of outcomes</source>
+        <translation>Öffnet die ganze Tabelle der Ergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>OddsTableWindow</name>

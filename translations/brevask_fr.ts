@@ -1577,6 +1577,10 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
         <source>Enter, Space or a tap for the full table of outcomes</source>
         <translation>Entrée, Espace ou une touche pour le tableau complet des résultats</translation>
     </message>
+    <message>
+        <source>Opens the full table of outcomes</source>
+        <translation>Ouvre le tableau complet des résultats</translation>
+    </message>
 </context>
 <context>
     <name>OddsTableWindow</name>
