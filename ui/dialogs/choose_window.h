@@ -48,6 +48,7 @@ class ChooseWindow : public Screen {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void scale_changed() override;
 
  private:
   void add_deck(const QString& char_name);

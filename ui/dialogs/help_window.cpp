@@ -15,6 +15,7 @@
 #include "ui/dialogs/dialog_layout.h"
 #include "ui/dialogs/gesture_picture.h"
 #include "ui/play/play_keys.h"
+#include "ui/screen_scale.h"
 #include "ui/theme.h"
 
 namespace {
@@ -39,7 +40,7 @@ const std::array<Picture, 5> PICTURES = {{
     {GesturePicture::Gesture::counters,
      QT_TRANSLATE_NOOP("HelpWindow",
                        "Tap the curse or bless counter to add one; the active counter tracks "
-                       "cards in play")},
+                       "cards in play, and shows faded while none is")},
 }};
 
 QString translated(const char* text) {
@@ -84,9 +85,9 @@ constexpr int NARROWEST_KEYS_CELL = 480;
 constexpr int PICTURE_MIN_WIDTH = 120;
 constexpr int PICTURE_MAX_WIDTH = 360;
 
-int columns_for(int width) {
-  return std::clamp((width + theme::SPACING) / (NARROWEST_COLUMN + theme::SPACING), 1,
-                    MOST_COLUMNS);
+int columns_for(int width, const ScreenScale& scale) {
+  const int gap = scale.length(theme::SPACING);
+  return std::clamp((width + gap) / (scale.length(NARROWEST_COLUMN) + gap), 1, MOST_COLUMNS);
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ HelpWindow::HelpWindow(QWidget* parent) : Screen(parent) {
 }
 
 // Built when first shown, so a start that shows no help pays nothing for it.
-void HelpWindow::build_panel() {
+void HelpWindow::build() {
   panel_ = new QWidget(this);
   panel_->setObjectName(QStringLiteral("HelpPanel"));
   auto* column = new QVBoxLayout(panel_);
@@ -110,7 +111,7 @@ void HelpWindow::build_panel() {
   scroll_->setFrameShape(QFrame::NoFrame);
   // Captions and keys wrap to the width instead, so nothing is ever hidden to the side.
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setStyleSheet(theme::scroll_bar_style());
+  ScreenScale::keep_style(scroll_, theme::scroll_bar_style());
   auto* content = new QWidget(scroll_);
   auto* rows = new QVBoxLayout(content);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -145,8 +146,9 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HelpWindow::lay_out() {
-  if (!parentWidget() || !panel_) return;
+  if (!parentWidget()) return;
   setGeometry(parentWidget()->rect());
+  if (!panel_) return;
   const QSize wanted(static_cast<int>(width() * PANEL_SHARE),
                      static_cast<int>(height() * PANEL_SHARE));
   panel_->setGeometry(
@@ -158,15 +160,17 @@ void HelpWindow::lay_out() {
 // of their own below.
 void HelpWindow::fit_content() {
   const int width = scroll_->viewport()->width();
-  const int columns = columns_for(width);
-  const int column_width = (width - (columns - 1) * theme::SPACING) / columns;
+  const int columns = columns_for(width, scale());
+  const int column_width = (width - (columns - 1) * scale().length(theme::SPACING)) / columns;
   // A picture never takes more than half the height in view, so its caption shows with it.
   const int widest = GesturePicture::width_for_height(scroll_->viewport()->height() / 2);
   const int picture_width =
-      std::clamp(std::min(column_width, widest), PICTURE_MIN_WIDTH, PICTURE_MAX_WIDTH);
+      std::clamp(std::min(column_width, widest), PICTURE_MIN_WIDTH,
+                 std::max(PICTURE_MIN_WIDTH, scale().length(PICTURE_MAX_WIDTH)));
   for (GesturePicture* picture : pictures_)
     picture->setFixedSize(picture_width, picture->heightForWidth(picture_width));
-  const bool keys_in_a_cell = columns == MOST_COLUMNS && column_width >= NARROWEST_KEYS_CELL;
+  const bool keys_in_a_cell =
+      columns == MOST_COLUMNS && column_width >= scale().length(NARROWEST_KEYS_CELL);
   if (columns == columns_ && keys_in_a_cell == keys_in_a_cell_) return;
   columns_ = columns;
   keys_in_a_cell_ = keys_in_a_cell;
@@ -183,12 +187,12 @@ void HelpWindow::fit_content() {
   }
 }
 
+void HelpWindow::scale_changed() {
+  if (scroll_) fit_content();
+}
+
 void HelpWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!panel_) {
-    build_panel();
-    panel_->show();
-  }
   lay_out();
   raise();
   setFocus(Qt::OtherFocusReason);
@@ -204,7 +208,7 @@ bool HelpWindow::event(QEvent* event) {
       return true;
     }
   }
-  return QWidget::event(event);
+  return Screen::event(event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -12,6 +12,7 @@
 #include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/editor/build_card.h"
+#include "ui/screen_scale.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 
@@ -108,7 +109,7 @@ QBoxLayout* AddCardWindow::make_command_column() {
   column->setSpacing(theme::SPACING);
   column->addStretch(1);
   for (QPushButton* button : {add_button, cancel_button}) {
-    button->setMinimumWidth(COMMAND_WIDTH);
+    ScreenScale::keep_minimum_width(button, COMMAND_WIDTH);
     column->addWidget(button);
   }
   column->addStretch(1);

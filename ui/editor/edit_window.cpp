@@ -24,6 +24,7 @@
 #include "ui/editor/card_selector.h"
 #include "ui/editor/row_highlight.h"
 #include "ui/screen_focus.h"
+#include "ui/screen_scale.h"
 #include "ui/theme.h"
 
 namespace {
@@ -121,9 +122,9 @@ QWidget* EditWindow::make_header() {
   notice_->setObjectName(QStringLiteral("EditNotice"));
   notice_->setWordWrap(true);
   notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  notice_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
-                             .arg(theme::accent_colour().name())
-                             .arg(NOTICE_POINT_SIZE));
+  ScreenScale::keep_style(notice_, QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
+                                       .arg(theme::accent_colour().name())
+                                       .arg(NOTICE_POINT_SIZE));
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::SPACING);
@@ -138,7 +139,7 @@ QBoxLayout* EditWindow::make_button_column() {
   column->setSpacing(theme::SPACING);
   auto add_button = [this, column](const QString& name, const QString& caption) {
     QPushButton* button = theme::make_touch_button(name, caption, this);
-    button->setMinimumWidth(BUTTON_WIDTH);
+    ScreenScale::keep_minimum_width(button, BUTTON_WIDTH);
     column->addWidget(button);
     return button;
   };

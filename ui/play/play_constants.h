@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include "ui/screen_scale.h"
+
 // Speeds, durations and sizes of the play screen and its card views, kept together so the feel
 // of the table can be tuned in one place.
 namespace play {
@@ -12,8 +14,8 @@ inline constexpr double MOVE_SPEED = 1600.0;
 inline constexpr double FLIP_SECONDS = 0.5;
 inline constexpr double FLIP_MIDDLE = FLIP_SECONDS / 2.0;
 
-// The layout is designed at this size and scales down to the smallest usable window.
-inline constexpr QSize DESIGN_SIZE{1280, 800};
+// The layout is designed at this size and scales with the window as every screen does.
+inline constexpr QSize DESIGN_SIZE = ScreenScale::DESIGN_SIZE;
 inline constexpr QSize MIN_SIZE{640, 400};
 
 // A card's width over its height, shared with the generated artwork (280 by 400).
@@ -42,6 +44,8 @@ inline constexpr int MENU_BUTTON_WIDTH = 140;
 // The deck icon bar never takes more columns than this, in its two rows.
 inline constexpr int MOST_ICON_COLUMNS = 5;
 inline constexpr int STATS_BAR_HEIGHT = 64;
+// The share of its cell's height the number of cards left takes above its caption.
+inline constexpr double REMAINING_NUMBER_SHARE = 0.64;
 inline constexpr int PILE_GAP = 48;
 // Where the side card stands right of the shown discard, as a fraction of the card width: clear
 // of it, so a press on the shown card never lifts the side card.
@@ -53,8 +57,10 @@ inline constexpr int HELP_BUTTON_SIDE = 56;
 // How strongly the back of an empty draw pile shows.
 inline constexpr double EMPTY_PILE_OPACITY = 0.35;
 inline constexpr int NOTICE_HEIGHT = 28;
+// The line on the table after a change that is not a draw: how long it stays in all, and the
+// last part of that in which it fades.
+inline constexpr double SIGN_SECONDS = 2.5;
+inline constexpr double SIGN_FADE_SECONDS = 0.6;
 inline constexpr int NOTICE_WIDTH = 320;
-// The smallest scale of the design lengths, reached at MIN_SIZE.
-inline constexpr double MIN_SCALE = 0.5;
 
 }  // namespace play

@@ -4,6 +4,7 @@
 
 #include "ui/play/odds_constants.h"
 #include "ui/play/play_constants.h"
+#include "ui/screen_scale.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ int scaled(int length, double scale) {
 PlayLayout::PlayLayout(QSize window, bool swapped)
     : swapped_(swapped),
       portrait_(false),
-      scale_(std::max(play::MIN_SCALE,
-                      std::min(window.width() / double(play::DESIGN_SIZE.width()),
-                               window.height() / double(play::DESIGN_SIZE.height())))),
+      scale_(ScreenScale(window).factor()),
       margin_(scaled(play::MARGIN, scale_)),
       stats_height_(scaled(play::STATS_BAR_HEIGHT, scale_)),
       pile_gap_(scaled(play::PILE_GAP, scale_)) {
@@ -78,6 +77,17 @@ QRect PlayLayout::bar_middle() const {
   return QRect(left, menu_bar_.top(), std::max(0, right - left), menu_bar_.height());
 }
 
+QRect PlayLayout::active_name() const {
+  const QRect middle = bar_middle();
+  return QRect(middle.left(), middle.top(), middle.width(), middle.height() / 2);
+}
+
+QRect PlayLayout::table_sign() const {
+  const QRect middle = bar_middle();
+  const int top = middle.top() + middle.height() / 2;
+  return QRect(middle.left(), top, middle.width(), middle.bottom() + 1 - top);
+}
+
 QRect PlayLayout::menu_button() const {
   const int width = scaled(play::MENU_BUTTON_WIDTH, scale_);
   return QRect(menu_bar_.width() - width, 0, width, stats_height_);
@@ -87,8 +97,10 @@ QRect PlayLayout::menu_button() const {
 // left of that column: the help's square takes the row's left end, the odds switch the rest.
 QRect PlayLayout::help_button() const {
   const QRect row = row_under_menu();
+  // Never below a finger's press, which the smallest window's row only just allows.
   const int side =
-      std::min({scaled(play::HELP_BUTTON_SIDE, scale_), row.height(), row.width() / 3});
+      std::max(std::min({scaled(play::HELP_BUTTON_SIDE, scale_), row.height(), row.width() / 3}),
+               std::min(ScreenScale::SMALLEST_PRESS, row.height()));
   return QRect(row.left(), row.top(), std::max(1, side), std::max(1, side));
 }
 
@@ -141,7 +153,14 @@ QRect PlayLayout::deck_curses() const {
   return cell(0, 0.0, 0.3);
 }
 QRect PlayLayout::deck_remaining() const {
-  return cell(0, 0.3, 0.7);
+  const QRect whole = cell(0, 0.3, 0.7);
+  return QRect(whole.left(), whole.top(), whole.width(),
+               static_cast<int>(whole.height() * play::REMAINING_NUMBER_SHARE));
+}
+QRect PlayLayout::remaining_caption() const {
+  const QRect whole = cell(0, 0.3, 0.7);
+  const int top = deck_remaining().bottom() + 1;
+  return QRect(whole.left(), top, whole.width(), whole.bottom() + 1 - top);
 }
 QRect PlayLayout::deck_blesses() const {
   return cell(0, 0.7, 1.0);

@@ -25,6 +25,10 @@ class PlayLayout {
   // The middle of the menu bar, clear of the deck icons at their widest, the menu button and the
   // save notice.
   QRect bar_middle() const;
+  // The active deck's name, in the upper half of the bar's middle, and the line that follows a
+  // change on the table, in the lower half.
+  QRect active_name() const;
+  QRect table_sign() const;
 
   QRect deck_pile() const { return swapped_ ? second_slot() : first_slot(); }
   QRect discard_pile() const { return swapped_ ? first_slot() : second_slot(); }
@@ -35,7 +39,9 @@ class PlayLayout {
   QRect deck_stats_bar() const;
   // In the deck pile's stats bar.
   QRect deck_curses() const;
+  // The number of cards left, over the word that says what it counts.
   QRect deck_remaining() const;
+  QRect remaining_caption() const;
   QRect deck_blesses() const;
 
   // In the discard pile.

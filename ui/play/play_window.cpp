@@ -10,6 +10,7 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "ui/deck_names.h"
 #include "ui/decode_ahead.h"
 #include "ui/image_store.h"
 #include "ui/play/card_back.h"
@@ -25,6 +26,7 @@
 #include "ui/play/play_button.h"
 #include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
+#include "ui/play/table_sign.h"
 #include "ui/theme.h"
 
 namespace {
@@ -130,6 +132,10 @@ void PlayWindow::build_menu_bar() {
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   set_text_colour(save_notice_, theme::accent_colour());
   save_notice_->hide();
+  // The bar's buttons show icons only; the name says which deck the piles are, without a hover.
+  active_name_ = make_label(QStringLiteral("ActiveDeckName"), QString(), this);
+  active_name_->setAlignment(Qt::AlignCenter);
+  sign_ = new TableSign(this);
 }
 
 void PlayWindow::build_deck_pile() {
@@ -147,6 +153,12 @@ void PlayWindow::build_deck_pile() {
   deck_remaining_ =
       make_label(QStringLiteral("DeckRemaining"), QStringLiteral("0"), deck_stats_bar_);
   deck_remaining_->setToolTip(tr("Cards left to draw"));
+  deck_remaining_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+  remaining_caption_ = make_label(QStringLiteral("RemainingCaption"),
+                                  //: Under the number of cards left to draw, as in "16 left".
+                                  tr("left"), deck_stats_bar_);
+  remaining_caption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  set_text_colour(remaining_caption_, theme::hint_text_colour());
   deck_blesses_ =
       new PlayButton(QStringLiteral("DeckBlesses"), QStringLiteral("0"), deck_stats_bar_);
   deck_blesses_->setToolTip(tr("Blesses in the deck"));
@@ -176,6 +188,12 @@ void PlayWindow::build_discard_pile() {
   active_count_->setToolTip(tr("Active cards in play"));
   unused_active_ = new FaintIcon(QStringLiteral("UnusedActive"), discard_stats_bar_);
   unused_active_->setAccessibleName(tr("No active cards in play"));
+  unused_active_->setAccessibleDescription(
+      tr("Once an active card is drawn, its count shows here: tap it to say how many stay in "
+         "play."));
+  unused_active_->setToolTip(
+      tr("No active cards in play. Once an active card is drawn, its "
+         "count shows here: tap it to say how many stay in play."));
   // The two share one place; no deck shown means no active card in play.
   active_count_->hide();
   connect(discard_push_, &QPushButton::clicked, this, &PlayWindow::discard_push_pressed);
@@ -241,6 +259,9 @@ void PlayWindow::apply_layout() {
   deck_stats_bar_->setGeometry(layout.deck_stats_bar());
   deck_curses_->setGeometry(layout.deck_curses());
   deck_remaining_->setGeometry(layout.deck_remaining());
+  remaining_caption_->setGeometry(layout.remaining_caption());
+  active_name_->setGeometry(layout.active_name());
+  sign_->setGeometry(layout.table_sign());
   deck_blesses_->setGeometry(layout.deck_blesses());
 
   discard_pile_->setGeometry(layout.discard_pile());
@@ -284,6 +305,9 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
                                                         odds_button_, discard_hint_, save_notice_})
     label->setFont(label_font);
   need_shuffle_->setFont(font_of(this, label_pixels, true));
+  remaining_caption_->setFont(label_font);
+  active_name_->setFont(counter_font);
+  sign_->setFont(font_of(this, label_pixels, true));
 }
 
 // An empty card place shows an outline, so an empty pile still shows where its cards go. It is
@@ -368,6 +392,8 @@ void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
     clear_display();
     return;
   }
+  show_counters(true);
+  active_name_->setText(display_name_of(*deck_name));
   top_deck_->set_deck_icon(icon_texture);
   top_deck_->show();
   deck_->load_config(deck_name->toStdString());
@@ -384,10 +410,27 @@ void PlayWindow::clear_display() {
   deck_remaining_->setText(QStringLiteral("0"));
   deck_blesses_->setText(QStringLiteral("0"));
   discard_count_->setText(position_text(0, 0));
+  show_counters(false);
+  active_name_->clear();
   refresh_odds();
   name_deck_pile();
   name_discard_pile();
   name_counters();
+}
+
+// Counters of no deck would read as a deck of nothing: they wait for a deck to count.
+void PlayWindow::show_counters(bool shown) {
+  deck_stats_bar_->setVisible(shown);
+  discard_stats_bar_->setVisible(shown);
+}
+
+bool PlayWindow::wants_frames() const {
+  return is_animating() || sign_->is_showing();
+}
+
+void PlayWindow::show_sign(const QString& line) {
+  sign_->show_line(line);
+  emit animation_started();
 }
 
 void PlayWindow::set_decks(int index) {

@@ -22,6 +22,7 @@ class DeckIconGrid;
 class QKeyEvent;
 class OddsStrip;
 class FaintIcon;
+class TableSign;
 class FirstRunInvitation;
 class PlayLayout;
 class PileArea;
@@ -85,6 +86,10 @@ class PlayWindow : public QWidget {
   void update_frame(double elapsed_seconds);
   // Whether a movement or the flip is under way, so the frame clock may sleep when not.
   bool is_animating() const { return gesture_.is_animating(); }
+  // Animating, or fading the line of the last change.
+  bool wants_frames() const;
+  // A short line on the table after a change that is not a draw, also said to screen readers.
+  void show_sign(const QString& line);
   // The decoding of this deck's images ahead of their first showing.
   DecodeAhead& decode_ahead() { return *decode_ahead_; }
 
@@ -142,6 +147,7 @@ class PlayWindow : public QWidget {
   void lay_out_invitation(const PlayLayout& layout);
   void show_draw_pile_empty(bool empty);
   void clear_display();
+  void show_counters(bool shown);
   void deck_bar_pressed(const QString& in_name);
   void mark_active_button();
   void active_count_pressed();
@@ -206,6 +212,8 @@ class PlayWindow : public QWidget {
   QSize font_pixels_;  // the counters' and the labels' pixel sizes last given
   FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
+  QLabel* active_name_ = nullptr;
+  TableSign* sign_ = nullptr;
 
   PileArea* deck_pile_ = nullptr;
   CardBack* top_deck_ = nullptr;
@@ -214,6 +222,7 @@ class PlayWindow : public QWidget {
   QWidget* deck_stats_bar_ = nullptr;
   QPushButton* deck_curses_ = nullptr;
   QLabel* deck_remaining_ = nullptr;
+  QLabel* remaining_caption_ = nullptr;
   QPushButton* deck_blesses_ = nullptr;
 
   PileArea* discard_pile_ = nullptr;

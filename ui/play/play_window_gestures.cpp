@@ -13,6 +13,7 @@
 #include "ui/play/pile_area.h"
 #include "ui/play/play_constants.h"
 #include "ui/play/play_window.h"
+#include "ui/play/table_sign.h"
 
 namespace {
 
@@ -238,6 +239,7 @@ void PlayWindow::update_frame(double elapsed_seconds) {
     if (ended && !gesture_.is_flipping()) clean_up();
   }
   if (gesture_.is_flipping()) step_flip(elapsed_seconds);
+  sign_->update_frame(elapsed_seconds);
 }
 
 // The back folds to nothing by the middle of the flip, then the face unfolds to full height.

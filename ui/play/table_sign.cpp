@@ -1,0 +1,43 @@
+#include "ui/play/table_sign.h"
+
+#include <QPalette>
+#include <algorithm>
+
+#include "ui/announcer.h"
+#include "ui/play/play_constants.h"
+#include "ui/theme.h"
+
+TableSign::TableSign(QWidget* parent) : QLabel(parent) {
+  setObjectName(QStringLiteral("TableSign"));
+  setAlignment(Qt::AlignCenter);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void TableSign::show_line(const QString& line) {
+  setText(line);
+  setAccessibleName(line);
+  seconds_left_ = play::SIGN_SECONDS;
+  set_opacity(1.0);
+  show();
+  Announcer::say(this, line);
+}
+
+// Full strength until the last part of its time, then fading to nothing.
+void TableSign::update_frame(double elapsed_seconds) {
+  if (!is_showing()) return;
+  seconds_left_ = std::max(0.0, seconds_left_ - elapsed_seconds);
+  if (seconds_left_ == 0.0) {
+    hide();
+    return;
+  }
+  set_opacity(std::min(1.0, seconds_left_ / play::SIGN_FADE_SECONDS));
+}
+
+void TableSign::set_opacity(double opacity) {
+  QColor colour = theme::accent_colour();
+  colour.setAlphaF(static_cast<float>(opacity));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  setPalette(palette);
+}

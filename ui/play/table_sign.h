@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+// A short line on the table after a change that is not a draw ("Shuffled: 20 cards"): it shows
+// at once, is said to screen readers, stays a moment and fades away by itself on the frame
+// update. It never takes a press: pointer events go through to whatever lies beneath.
+class TableSign : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TableSign(QWidget* parent = nullptr);
+
+  void show_line(const QString& line);
+  void update_frame(double elapsed_seconds);
+  bool is_showing() const { return seconds_left_ > 0.0; }
+
+ private:
+  void set_opacity(double opacity);
+
+  double seconds_left_ = 0.0;
+};
