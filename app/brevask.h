@@ -122,6 +122,9 @@ class Brevask : public QWidget {
   void shuffle_handler();
   void open_active_window(int shuffle_at);
   void save_and_show(int index);
+  // The line on the table after a change that is not a draw.
+  void tell_shuffled();
+  void tell_round_end();
 
   // Menus (brevask_menus.cpp)
   void connect_menu_flows();
@@ -193,6 +196,8 @@ class Brevask : public QWidget {
   int shuffle_index = 0;
   std::optional<QString> hold_active_deck;
   QStringList shuffle_to_do;
+  // The decks the end of round under way shuffles, for the line that tells it.
+  QStringList round_shuffled;
 
   PlayWindow* play_window = nullptr;
   ChooseWindow* choose_window = nullptr;

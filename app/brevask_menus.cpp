@@ -71,6 +71,7 @@ void Brevask::end_round(const QStringList& to_do) {
   end_round_window->hide();
   hold_active_deck = active_deck;
   shuffle_to_do = to_do;
+  round_shuffled = to_do;
   shuffle_handler();
 }
 

@@ -1,6 +1,7 @@
 // The pile commands: the shuffle menu, curse and bless, the active-card count and the
 // end-of-round shuffle queue.
 #include "app/brevask.h"
+#include "ui/deck_names.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
 #include "ui/dialogs/curse_window.h"
@@ -72,7 +73,10 @@ bool Brevask::shuffle_action() {
 void Brevask::shuffle() {
   shuffle_menu->hide();
   hold_active_deck = active_deck;
-  if (!shuffle_action()) play_window->show();
+  const bool had_discards = deck.get_discard_count() > 0;
+  if (shuffle_action()) return;
+  play_window->show();
+  if (had_discards) tell_shuffled();
 }
 
 void Brevask::shuffle_partial() {
@@ -86,20 +90,27 @@ void Brevask::shuffle_partial() {
     }
     deck.shuffle(index);
     save_and_show(0);
+    play_window->show();
+    tell_shuffled();
+    return;
   }
   play_window->show();
 }
 
 void Brevask::undo_discard() {
-  if (deck.get_discard_count() > 0) {
+  const bool undone = deck.get_discard_count() > 0;
+  if (undone) {
     deck.undo_discard();
     save_and_show(0);
   }
   switch_screen(shuffle_menu, play_window);
+  if (undone)
+    play_window->show_sign(tr("Draw taken back: %n cards left", "", deck.get_draw_count()));
 }
 
 void Brevask::put_back(void (Deck::*put)(int)) {
-  if (deck.get_discard_count() > 0) {
+  const bool put_back = deck.get_discard_count() > 0;
+  if (put_back) {
     int index = play_window->get_drag_index();
     (deck.*put)(index);
     deck.save_config();
@@ -111,11 +122,15 @@ void Brevask::put_back(void (Deck::*put)(int)) {
 }
 
 void Brevask::put_on_top() {
+  const bool any = deck.get_discard_count() > 0;
   put_back(&Deck::put_on_top);
+  if (any) play_window->show_sign(tr("Put on top: it is the next card"));
 }
 
 void Brevask::put_on_bottom() {
+  const bool any = deck.get_discard_count() > 0;
   put_back(&Deck::put_on_bottom);
+  if (any) play_window->show_sign(tr("Put at the bottom: it is the last card"));
 }
 
 void Brevask::cancel_shuffle() {
@@ -130,12 +145,14 @@ void Brevask::curse_yes() {
   deck.add_card(DeckData::NULL_CURSE);
   save_and_show(0);
   switch_screen(curse_window, play_window);
+  play_window->show_sign(tr("Curse added and shuffled in"));
 }
 
 void Brevask::curse_sixth() {
   deck.add_card_top_sixth(DeckData::NULL_CURSE);
   save_and_show(0);
   switch_screen(curse_window, play_window);
+  play_window->show_sign(tr("Curse added as the sixth card"));
 }
 
 void Brevask::curse_no() {
@@ -150,6 +167,7 @@ void Brevask::bless_yes() {
   deck.add_card(DeckData::DOUBLE_BLESS);
   save_and_show(0);
   switch_screen(bless_window, play_window);
+  play_window->show_sign(tr("Bless added and shuffled in"));
 }
 
 void Brevask::bless_no() {
@@ -186,4 +204,21 @@ void Brevask::shuffle_handler() {
   active_deck = hold_active_deck;
   update_active_deck();
   play_window->show();
+  // The queue ends a round, or held the one shuffle that waited for the active-card dialog.
+  if (round_shuffled.isEmpty()) {
+    tell_shuffled();
+  } else {
+    tell_round_end();
+  }
+}
+
+void Brevask::tell_shuffled() {
+  play_window->show_sign(tr("Shuffled: %n cards", "", deck.get_draw_count()));
+}
+
+void Brevask::tell_round_end() {
+  QStringList names;
+  for (const QString& name : round_shuffled) names.append(display_name_of(name));
+  round_shuffled.clear();
+  play_window->show_sign(tr("End of round: shuffled %1").arg(names.join(QStringLiteral(", "))));
 }
