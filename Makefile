@@ -2,7 +2,7 @@
 # nothing but this repository.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-app build-app run test test-asan bench fuzz soak package install format clean
+.PHONY: deps deps-app build-app run test test-asan bench fuzz soak package install format clean pictures
 
 FUZZ_SECONDS ?= 60
 
@@ -27,6 +27,10 @@ build-app: configure-app
 
 run: build-app
 	@scripts/launch build/app/app/brevask
+
+# Every picture of the README, rendered from the application itself into docs/.
+pictures: build-app
+	@scripts/pictures build/app/app/brevask docs
 
 # A Debian package of the application: build/app/brevask_<version>_amd64.deb.
 package: deps build-app
