@@ -66,8 +66,10 @@ inline bool table_text_is_cut(const QTableWidget* table) {
   return false;
 }
 
-// What a button's rim and rounded corners take from each side of its caption.
+// What a button's rim takes from each side of its caption, and the gap a caption keeps from it
+// so that it never touches the rim.
 constexpr int BUTTON_RIM = 2;
+constexpr int CAPTION_GAP = 2;
 
 // A caption, with its icon beside it, wider or taller than the button inside its rim.
 inline bool caption_is_cut(const QAbstractButton* button) {
@@ -81,7 +83,8 @@ inline bool caption_is_cut(const QAbstractButton* button) {
     height += metrics.tightBoundingRect(line).height();
   }
   if (!button->icon().isNull()) width += button->iconSize().width() + 4;
-  return width > button->width() - 2 * BUTTON_RIM || height > button->height() - 2 * BUTTON_RIM;
+  const int inset = BUTTON_RIM + CAPTION_GAP;
+  return width > button->width() - 2 * inset || height > button->height() - 2 * BUTTON_RIM;
 }
 
 // Text cut by its own label or button: a wrapped text taller than the label, or a line wider

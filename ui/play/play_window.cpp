@@ -1,6 +1,7 @@
 #include "ui/play/play_window.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -72,6 +73,23 @@ View* make_card(const QString& name, QWidget* parent) {
   card->setObjectName(name);
   card->setAttribute(Qt::WA_TransparentForMouseEvents);
   return card;
+}
+
+// A caption keeps this far inside its button's sides, clear of the rim.
+constexpr int CAPTION_INSET = 5;
+constexpr int SMALLEST_CAPTION_PIXELS = 7;
+
+// A caption too wide for its button at the screen's size gives up some of that size instead of
+// touching the rim, as a long translation would in the smallest window.
+void fit_caption(QPushButton* button, int pixels) {
+  QFont font = button->font();
+  const int room = button->width() - 2 * CAPTION_INSET;
+  for (; pixels > SMALLEST_CAPTION_PIXELS; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(button->text()) <= room) break;
+  }
+  font.setPixelSize(pixels);
+  if (font != button->font()) button->setFont(font);
 }
 
 QString decimal(int value) {
@@ -288,6 +306,8 @@ void PlayWindow::apply_layout() {
   apply_fonts(layout.counter_font(), layout.label_font());
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
+  for (QPushButton* button : {menu_button_, odds_button_, discard_push_, discard_pull_})
+    fit_caption(button, layout.label_font());
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the
