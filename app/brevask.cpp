@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
-#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -67,6 +66,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   setMinimumSize(MINIMUM_SIZE);
   resize(DEFAULT_SIZE);
   create_screens();
+  connect_draw_flows();
   connect_pile_flows();
   connect_menu_flows();
   connect_editing_flows();
@@ -89,24 +89,24 @@ void Brevask::create_screens() {
   const Screen::DeferredBuilds deferred;
   // At the window's size before anything polishes its widgets: its fonts follow its size, and
   // setting them over polished widgets polishes them all again.
-  play_window = new PlayWindow(this, screen_area().size());
-  choose_window = new ChooseWindow(this);
-  edit_window = new EditWindow(this);
-  add_card_window = new AddCardWindow(this);
-  top_menu = new TopMenu(this);
-  shuffle_menu = new ShuffleMenu(this);
-  curse_window = new CurseWindow(this);
-  bless_window = new BlessWindow(this);
-  reset_window = new ResetWindow(this);
-  prefs_window = new PrefsWindow(this);
-  active_window = new ActiveWindow(this);
-  none_end_window = new NoneEndWindow(this);
-  end_round_window = new EndRoundWindow(this);
-  perks_window = new PerksWindow(this);
-  perks_fail_window = new PerksFailWindow(this);
-  odds_table_window = new OddsTableWindow(this);
-  for (QWidget* screen : screens()) screen->setVisible(screen == play_window);
-  new ScreenFocus(screens(), this);
+  play_window = registry.add(new PlayWindow(this, screen_area().size()));
+  choose_window = registry.add(new ChooseWindow(this));
+  edit_window = registry.add(new EditWindow(this));
+  add_card_window = registry.add(new AddCardWindow(this));
+  top_menu = registry.add(new TopMenu(this));
+  shuffle_menu = registry.add(new ShuffleMenu(this));
+  curse_window = registry.add(new CurseWindow(this));
+  bless_window = registry.add(new BlessWindow(this));
+  reset_window = registry.add(new ResetWindow(this));
+  prefs_window = registry.add(new PrefsWindow(this));
+  active_window = registry.add(new ActiveWindow(this));
+  none_end_window = registry.add(new NoneEndWindow(this));
+  end_round_window = registry.add(new EndRoundWindow(this));
+  perks_window = registry.add(new PerksWindow(this));
+  perks_fail_window = registry.add(new PerksFailWindow(this));
+  odds_table_window = registry.add(new OddsTableWindow(this));
+  registry.show_only(play_window);
+  new ScreenFocus(registry.screens(), this);
   new FocusRing(this);
   test_window = new TestWindow(this);
   test_window->raise();
@@ -131,14 +131,6 @@ void Brevask::create_screens() {
     kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
                            QString::fromStdString(kept.file_name), kept.composition_kept);
   });
-}
-
-// The order in which the exercise driver looks for the visible screen.
-QList<QWidget*> Brevask::screens() const {
-  return {play_window,      choose_window, edit_window,       add_card_window,
-          top_menu,         shuffle_menu,  curse_window,      bless_window,
-          reset_window,     prefs_window,  active_window,     none_end_window,
-          end_round_window, perks_window,  perks_fail_window, odds_table_window};
 }
 
 void Brevask::start_up() {
@@ -172,35 +164,45 @@ void Brevask::load_config() {
   deck_list.clear();
   for (const std::string& name : stored->deck_list) deck_list.append(QString::fromStdString(name));
   active_deck = to_qt(stored->active_deck);
-  tap_to_draw = stored->tap_to_draw;
-  play_window->set_tap_to_draw(tap_to_draw);
-  if (stored->swap != swap_decks) {
-    swap_decks = stored->swap;
-    play_window->swap_decks(swap_decks);
-  }
-  if (stored->qv_icons != use_qv_icons) {
-    use_qv_icons = stored->qv_icons;
-    deck_data.swap_qv_icons(use_qv_icons);
-    perks.set_qv_icons(use_qv_icons);
-  }
-  if (stored->qv_perks != use_qv_perks) {
-    use_qv_perks = stored->qv_perks;
-    deck_data.swap_qv_perks(use_qv_perks);
-    perks.swap_qv_perks(use_qv_perks);
-  }
+  apply_preferences(*stored);
 }
 
-void Brevask::save_config() {
-  const auto path = AppSettings::path();
-  if (!path) return;
+AppSettings Brevask::current_settings() const {
   AppSettings settings;
   for (const QString& name : deck_list) settings.deck_list.push_back(name.toStdString());
   settings.active_deck = to_std(active_deck);
-  settings.swap = swap_decks;
-  settings.tap_to_draw = tap_to_draw;
-  settings.qv_icons = use_qv_icons;
-  settings.qv_perks = use_qv_perks;
-  settings.save(*path);
+  settings.swap = play_window->is_swapped();
+  settings.tap_to_draw = play_window->is_tap_to_draw();
+  settings.qv_icons = deck_data.uses_qv_icons();
+  settings.qv_perks = deck_data.uses_qv_perks();
+  return settings;
+}
+
+void Brevask::save_config() {
+  if (const auto path = AppSettings::path()) current_settings().save(*path);
+}
+
+// Each preference is held once, by what it changes, and set here only. Start-up comes here
+// before any deck is shown, so only a change on a shown deck redraws its icons and reloads its
+// perks. True when a preference changed.
+bool Brevask::apply_preferences(const AppSettings& wanted) {
+  const AppSettings before = current_settings();
+  if (wanted.swap != before.swap) play_window->swap_decks(wanted.swap);
+  // Also when unchanged: it refreshes the discard pile's hint.
+  play_window->set_tap_to_draw(wanted.tap_to_draw);
+  const bool deck_shown = play_window->get_active_deck().has_value();
+  if (wanted.qv_icons != before.qv_icons) {
+    deck_data.swap_qv_icons(wanted.qv_icons);
+    perks.set_qv_icons(wanted.qv_icons);
+    if (deck_shown) play_window->redraw_icons();
+  }
+  if (wanted.qv_perks != before.qv_perks) {
+    deck_data.swap_qv_perks(wanted.qv_perks);
+    perks.swap_qv_perks(wanted.qv_perks);
+    if (deck_shown) init_perks_for_active_deck();
+  }
+  return wanted.swap != before.swap || wanted.tap_to_draw != before.tap_to_draw ||
+         wanted.qv_icons != before.qv_icons || wanted.qv_perks != before.qv_perks;
 }
 
 void Brevask::update_decks() {
@@ -242,16 +244,11 @@ void Brevask::switch_screen(QWidget* from, QWidget* to) {
 }
 
 QWidget* Brevask::visible_screen() const {
-  for (QWidget* screen : screens()) {
-    if (!screen->isHidden()) return screen;
-  }
-  return nullptr;
+  return registry.visible();
 }
 
 int Brevask::visible_screen_count() const {
-  const QList<QWidget*> all = screens();
-  return static_cast<int>(
-      std::count_if(all.begin(), all.end(), [](QWidget* screen) { return !screen->isHidden(); }));
+  return registry.visible_count();
 }
 
 void Brevask::advance_frame(double elapsed_seconds) {
@@ -270,7 +267,7 @@ QRect Brevask::screen_area() const {
 }
 
 void Brevask::place_screens() {
-  for (QWidget* screen : screens()) screen->setGeometry(screen_area());
+  for (QWidget* screen : registry.screens()) screen->setGeometry(screen_area());
   test_window->move(0, screen_area().bottom() + 1);
   asset_notice->place_in(screen_area());
   asset_notice->raise();

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "app/frame_clock.h"
+#include "app/pending_shuffle.h"
+#include "app/screen_registry.h"
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
@@ -32,6 +34,7 @@ class ResetWindow;
 class ShuffleMenu;
 class TestWindow;
 class TopMenu;
+struct AppSettings;
 namespace platform {
 class Random;
 }
@@ -52,7 +55,7 @@ class Brevask : public QWidget {
 
   // One frame of every per-frame update with a chosen elapsed time (tests, headless soak).
   void advance_frame(double elapsed_seconds);
-  // Draws as a tap on the deck pile would, without the animation, saving after each draw.
+  // Draws as a tap on the deck pile would, without the flip, saving after each card.
   void draw_cards(int count);
   // The screen shown now; exactly one is visible once start-up has run.
   QWidget* visible_screen() const;
@@ -96,7 +99,14 @@ class Brevask : public QWidget {
   void change_active_deck(const QString& in_name);
   void switch_screen(QWidget* from, QWidget* to);
   platform::Texture active_icon() const;
-  QList<QWidget*> screens() const;
+  AppSettings current_settings() const;
+  bool apply_preferences(const AppSettings& wanted);
+
+  // Draws (brevask_draws.cpp)
+  void connect_draw_flows();
+  void draw_and_flip();
+  bool draw_and_save(int count);
+  void save_deck_change();
 
   // Pile commands (brevask_piles.cpp)
   void connect_pile_flows();
@@ -121,10 +131,11 @@ class Brevask : public QWidget {
   void active_done(int count);
   void shuffle_handler();
   void open_active_window(int shuffle_at);
+  void finish_shuffle();
   void save_and_show(int index);
   // The line on the table after a change that is not a draw.
   void tell_shuffled();
-  void tell_round_end();
+  void tell_round_end(const QStringList& decks);
 
   // Menus (brevask_menus.cpp)
   void connect_menu_flows();
@@ -188,17 +199,11 @@ class Brevask : public QWidget {
 
   QStringList deck_list;
   std::optional<QString> active_deck;
-  bool swap_decks = false;
-  bool tap_to_draw = false;
-  bool use_qv_icons = false;
-  bool use_qv_perks = false;
-  bool active_shuffle = false;
-  int shuffle_index = 0;
-  std::optional<QString> hold_active_deck;
-  QStringList shuffle_to_do;
-  // The decks the end of round under way shuffles, for the line that tells it.
-  QStringList round_shuffled;
+  // Only while a shuffle is under way.
+  std::optional<PendingShuffle> pending_shuffle;
 
+  // Every screen of the window, once, in the order the exercise driver looks for the shown one.
+  ScreenRegistry registry;
   PlayWindow* play_window = nullptr;
   ChooseWindow* choose_window = nullptr;
   EditWindow* edit_window = nullptr;

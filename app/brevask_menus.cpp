@@ -1,4 +1,5 @@
 // The top menu and what it leads to: the deck chooser, the end of round and the preferences.
+#include "app/app_settings.h"
 #include "app/brevask.h"
 #include "ui/dialogs/choose_window.h"
 #include "ui/dialogs/end_round_window.h"
@@ -69,9 +70,7 @@ void Brevask::none_end() {
 
 void Brevask::end_round(const QStringList& to_do) {
   end_round_window->hide();
-  hold_active_deck = active_deck;
-  shuffle_to_do = to_do;
-  round_shuffled = to_do;
+  pending_shuffle.emplace(active_deck, to_do);
   shuffle_handler();
 }
 
@@ -80,39 +79,20 @@ void Brevask::cancel_round() {
 }
 
 void Brevask::preferences() {
-  prefs_window->set_swap(swap_decks);
-  prefs_window->set_tap_to_draw(tap_to_draw);
-  prefs_window->set_qv_icons(use_qv_icons);
-  prefs_window->set_qv_perks(use_qv_perks);
+  const AppSettings settings = current_settings();
+  prefs_window->set_swap(settings.swap);
+  prefs_window->set_tap_to_draw(settings.tap_to_draw);
+  prefs_window->set_qv_icons(settings.qv_icons);
+  prefs_window->set_qv_perks(settings.qv_perks);
   switch_screen(top_menu, prefs_window);
 }
 
 void Brevask::prefs_done() {
-  bool changed = false;
-  if (prefs_window->get_swap() != swap_decks) {
-    swap_decks = prefs_window->get_swap();
-    play_window->swap_decks(swap_decks);
-    changed = true;
-  }
-  if (prefs_window->get_tap_to_draw() != tap_to_draw) {
-    tap_to_draw = prefs_window->get_tap_to_draw();
-    play_window->set_tap_to_draw(tap_to_draw);
-    changed = true;
-  }
-  if (prefs_window->get_qv_icons() != use_qv_icons) {
-    use_qv_icons = prefs_window->get_qv_icons();
-    deck_data.swap_qv_icons(use_qv_icons);
-    perks.set_qv_icons(use_qv_icons);
-    play_window->redraw_icons();
-    changed = true;
-  }
-  if (prefs_window->get_qv_perks() != use_qv_perks) {
-    use_qv_perks = prefs_window->get_qv_perks();
-    deck_data.swap_qv_perks(use_qv_perks);
-    perks.swap_qv_perks(use_qv_perks);
-    init_perks_for_active_deck();
-    changed = true;
-  }
-  if (changed) save_config();
+  AppSettings wanted = current_settings();
+  wanted.swap = prefs_window->get_swap();
+  wanted.tap_to_draw = prefs_window->get_tap_to_draw();
+  wanted.qv_icons = prefs_window->get_qv_icons();
+  wanted.qv_perks = prefs_window->get_qv_perks();
+  if (apply_preferences(wanted)) save_config();
   switch_screen(prefs_window, play_window);
 }

@@ -30,17 +30,8 @@ void Brevask::connect_pile_flows() {
 
 // Every change of the shared deck reaches its file before the display follows it.
 void Brevask::save_and_show(int index) {
-  deck.save_config();
+  save_deck_change();
   play_window->set_decks(index);
-}
-
-void Brevask::draw_cards(int count) {
-  if (!active_deck) return;
-  for (int i = 0; i < count; ++i) {
-    deck.draw_card();
-    deck.save_config();
-  }
-  play_window->set_decks(0);
 }
 
 void Brevask::drop_on_deck() {
@@ -54,8 +45,13 @@ void Brevask::open_active_window(int shuffle_at) {
   active_window->init_active_window(deck.get_active_count(), deck.get_max_active(), deck_data);
   active_window->set_deck(active_deck.value_or(QString()), active_icon());
   active_window->show();
-  active_shuffle = true;
-  shuffle_index = shuffle_at;
+  pending_shuffle->active_shuffle = true;
+  pending_shuffle->shuffle_index = shuffle_at;
+}
+
+void Brevask::finish_shuffle() {
+  pending_shuffle.reset();
+  play_window->show();
 }
 
 bool Brevask::shuffle_action() {
@@ -64,7 +60,7 @@ bool Brevask::shuffle_action() {
     open_active_window(0);
     return true;
   }
-  active_shuffle = false;
+  pending_shuffle->active_shuffle = false;
   deck.shuffle(0);
   save_and_show(0);
   return false;
@@ -72,16 +68,16 @@ bool Brevask::shuffle_action() {
 
 void Brevask::shuffle() {
   shuffle_menu->hide();
-  hold_active_deck = active_deck;
+  pending_shuffle.emplace(active_deck);
   const bool had_discards = deck.get_discard_count() > 0;
   if (shuffle_action()) return;
-  play_window->show();
+  finish_shuffle();
   if (had_discards) tell_shuffled();
 }
 
 void Brevask::shuffle_partial() {
   shuffle_menu->hide();
-  hold_active_deck = active_deck;
+  pending_shuffle.emplace(active_deck);
   if (deck.get_discard_count() > 0) {
     const int index = play_window->get_drag_index();
     if (deck.has_active(index)) {
@@ -90,11 +86,11 @@ void Brevask::shuffle_partial() {
     }
     deck.shuffle(index);
     save_and_show(0);
-    play_window->show();
+    finish_shuffle();
     tell_shuffled();
     return;
   }
-  play_window->show();
+  finish_shuffle();
 }
 
 void Brevask::undo_discard() {
@@ -109,11 +105,10 @@ void Brevask::undo_discard() {
 }
 
 void Brevask::put_back(void (Deck::*put)(int)) {
-  const bool put_back = deck.get_discard_count() > 0;
-  if (put_back) {
+  if (deck.get_discard_count() > 0) {
     int index = play_window->get_drag_index();
     (deck.*put)(index);
-    deck.save_config();
+    save_deck_change();
     // What the drag left in view: the card just older than the one that left.
     if (index > 1) --index;
     play_window->set_decks(index);
@@ -178,17 +173,17 @@ void Brevask::show_active(int count, int max_count) {
   active_window->init_active_window(count, max_count, deck_data);
   active_window->set_deck(active_deck.value_or(QString()), active_icon());
   switch_screen(play_window, active_window);
-  active_shuffle = false;
+  pending_shuffle.reset();
 }
 
 void Brevask::active_done(int count) {
   active_window->hide();
   play_window->set_active_count(count);
-  if (!active_shuffle) {
+  if (!pending_shuffle || !pending_shuffle->active_shuffle) {
     play_window->show();
     return;
   }
-  deck.shuffle(shuffle_index);
+  deck.shuffle(pending_shuffle->shuffle_index);
   save_and_show(0);
   shuffle_handler();
 }
@@ -196,19 +191,20 @@ void Brevask::active_done(int count) {
 // Drained from its end, so decks are shuffled in the reverse of their chosen order; a deck
 // whose active cards are in play suspends the queue until its dialog is done.
 void Brevask::shuffle_handler() {
-  while (!shuffle_to_do.isEmpty()) {
-    active_deck = shuffle_to_do.takeLast();
+  while (!pending_shuffle->shuffle_to_do.isEmpty()) {
+    active_deck = pending_shuffle->shuffle_to_do.takeLast();
     update_active_deck();
     if (shuffle_action()) return;
   }
-  active_deck = hold_active_deck;
+  active_deck = pending_shuffle->hold_active_deck;
   update_active_deck();
-  play_window->show();
   // The queue ends a round, or held the one shuffle that waited for the active-card dialog.
-  if (round_shuffled.isEmpty()) {
+  const QStringList round = pending_shuffle->round_decks;
+  finish_shuffle();
+  if (round.isEmpty()) {
     tell_shuffled();
   } else {
-    tell_round_end();
+    tell_round_end(round);
   }
 }
 
@@ -216,9 +212,8 @@ void Brevask::tell_shuffled() {
   play_window->show_sign(tr("Shuffled: %n cards", "", deck.get_draw_count()));
 }
 
-void Brevask::tell_round_end() {
+void Brevask::tell_round_end(const QStringList& decks) {
   QStringList names;
-  for (const QString& name : round_shuffled) names.append(display_name_of(name));
-  round_shuffled.clear();
+  for (const QString& name : decks) names.append(display_name_of(name));
   play_window->show_sign(tr("End of round: shuffled %1").arg(names.join(QStringLiteral(", "))));
 }

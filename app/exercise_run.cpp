@@ -101,8 +101,7 @@ int ExerciseRun::run() {
 
 // The two modes take turns in stretches of random length, the first in drag mode.
 void ExerciseRun::next_stretch_at(long tick) {
-  if (stretch_end_ > 0) tap_to_draw_ = !tap_to_draw_;
-  window_.use_tap_to_draw(tap_to_draw_);
+  window_.use_tap_to_draw(stretch_end_ > 0 && !play_window_->is_tap_to_draw());
   stretch_end_ = tick + soak_rando_.uniform(SHORTEST_STRETCH, LONGEST_STRETCH);
 }
 

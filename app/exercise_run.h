@@ -46,7 +46,6 @@ class ExerciseRun {
   QStringList recent_lines_;
   // The soak's own choices, apart from the driver's, so a seed replays both.
   platform::Random soak_rando_;
-  bool tap_to_draw_ = false;
   long stretch_end_ = 0;
   // Frames until the held card is let go; negative while none is held.
   int release_in_ = -1;

@@ -42,6 +42,12 @@ struct FlipTable {
     deck.set_data(&deck_data);
     deck.set_random(std::make_unique<platform::Random>(7));
     window.set_deck(deck);
+    // In the controller's place: the draw is made and saved before the flip starts.
+    QObject::connect(&window, &PlayWindow::draw_card, [this] {
+      deck.draw_card();
+      deck.save_config();
+      window.flip_drawn_card();
+    });
     window.set_deck_list({"lantern"}, char_data);
     window.set_active_deck(QString("lantern"), char_data.get_texture("lantern"));
     window.set_tap_to_draw(true);

@@ -46,6 +46,12 @@ class DrawTable {
     deck_.set_data(&deck_data_);
     deck_.set_random(std::make_unique<platform::Random>(11));
     window_.set_deck(deck_);
+    // In the controller's place: the draw is made and saved before the flip starts.
+    QObject::connect(&window_, &PlayWindow::draw_card, [this] {
+      deck_.draw_card();
+      deck_.save_config();
+      window_.flip_drawn_card();
+    });
     window_.set_deck_list(CHOSEN_DECKS, char_data_);
     const QString& active = CHOSEN_DECKS.first();
     window_.set_active_deck(active, char_data_.get_texture(active.toStdString()));

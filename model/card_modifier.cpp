@@ -1,36 +1,29 @@
 #include "model/card_modifier.h"
 
+#include "model/tables/effects.h"
+
 namespace {
 
-constexpr int CURSE = 0;
-constexpr int BLESS = 1;
-constexpr int NULL_EFFECT = 2;
-constexpr int DOUBLE_EFFECT = 3;
-constexpr int MINUS2 = 4;
-constexpr int PLUS4 = 10;
-constexpr int PLUS0 = 6;
-constexpr int ROLLING = 11;
-
 bool is_number_effect(int effect) {
-  return effect >= MINUS2 && effect <= PLUS4;
+  return effect >= effect::MINUS2 && effect <= effect::PLUS4;
 }
 
 }  // namespace
 
 CardModifier card_modifier(const CardRecord& card) {
   CardModifier modifier;
-  modifier.rolling = card.right == ROLLING;
+  modifier.rolling = card.right == effect::ROLLING;
   const int main = card.main;
-  if (main == CURSE || main == NULL_EFFECT) {
+  if (main == effect::NULL_CURSE || main == effect::NULL_EFFECT) {
     modifier.kind = CardModifier::Kind::MISS;
-  } else if (main == BLESS || main == DOUBLE_EFFECT) {
+  } else if (main == effect::DOUBLE_BLESS || main == effect::DOUBLE) {
     modifier.kind = CardModifier::Kind::DOUBLE;
   } else if (is_number_effect(main)) {
-    modifier.add = main - PLUS0;
-  } else if (card.left == DOUBLE_EFFECT) {
+    modifier.add = main - effect::PLUS0;
+  } else if (card.left == effect::DOUBLE) {
     modifier.kind = CardModifier::Kind::DOUBLE;
   } else if (is_number_effect(card.left)) {
-    modifier.add = card.left - PLUS0;
+    modifier.add = card.left - effect::PLUS0;
   }
   return modifier;
 }

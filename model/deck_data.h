@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/card_record.h"
+#include "model/tables/effects.h"
 #include "platform/assets.h"
 
 // The card catalogue: common deck, default decks of both editions, card images, and the two
@@ -14,14 +15,14 @@
 class DeckData {
  public:
   // Bounds of the custom card builder; a step landing on a skip value moves one further.
-  static constexpr int MAIN_MIN = 4;
-  static constexpr int MAIN_SKIP = 11;
-  static constexpr int MAIN_MAX = 90;
-  static constexpr int LEFT_MIN = 2;
-  static constexpr int LEFT_SKIP = 11;
-  static constexpr int LEFT_MAX = 41;
-  static constexpr int RIGHT_MIN = 11;
-  static constexpr int RIGHT_MAX = 17;
+  static constexpr int MAIN_MIN = effect::MINUS2;
+  static constexpr int MAIN_SKIP = effect::ROLLING;
+  static constexpr int MAIN_MAX = EFFECT_COUNT - 1;
+  static constexpr int LEFT_MIN = effect::NULL_EFFECT;
+  static constexpr int LEFT_SKIP = effect::ROLLING;
+  static constexpr int LEFT_MAX = effect::REGEN_SELF;
+  static constexpr int RIGHT_MIN = effect::ROLLING;
+  static constexpr int RIGHT_MAX = effect::LIGHT;
 
   // Card ids valid in every deck, since every composition starts with the common deck.
   static constexpr int NULL_CURSE = 0;
@@ -30,7 +31,7 @@ class DeckData {
   static constexpr int DOUBLE = 3;
 
   // Effect index of an active card, whose copies stay in play after being drawn.
-  static constexpr int ACTIVE = 63;
+  static constexpr int ACTIVE = effect::PLUS2_NEXT;
   static constexpr int COMMON_SIZE = 9;
 
   static const CardList& common_deck();
@@ -51,6 +52,7 @@ class DeckData {
 
   void swap_qv_icons(bool do_qv) { use_qv_icons_ = do_qv; }
   void swap_qv_perks(bool do_qv) { use_qv_perks_ = do_qv; }
+  bool uses_qv_icons() const { return use_qv_icons_; }
   bool uses_qv_perks() const { return use_qv_perks_; }
 
   // The 62 keys of the default-deck dictionaries, in order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // Every card image and side icon, by effect index. The names are the stems of the image files
@@ -40,3 +41,50 @@ inline constexpr std::array<std::string_view, 91> EFFECTS = {
 };
 
 inline constexpr int EFFECT_COUNT = static_cast<int>(EFFECTS.size());
+
+// The effects code and tests name, by their index in EFFECTS. Deck and perk files store these
+// indices, so the table only ever grows at its end; each name is checked against the table
+// below, and a reordered table stops the build.
+namespace effect {
+enum Id : int {
+  NULL_CURSE = 0,
+  DOUBLE_BLESS = 1,
+  NULL_EFFECT = 2,  // "NULL" is taken by the C library
+  DOUBLE = 3,
+  MINUS2 = 4,
+  MINUS1 = 5,
+  PLUS0 = 6,
+  PLUS1 = 7,
+  PLUS2 = 8,
+  PLUS4 = 10,
+  ROLLING = 11,
+  AIR = 12,
+  LIGHT = 17,
+  CURSE = 30,
+  REGEN_SELF = 41,
+  BRITTLE_SELF = 61,
+  PLUS2_NEXT = 63,
+};
+
+constexpr bool is_named(Id id, std::string_view name) {
+  return EFFECTS[static_cast<std::size_t>(id)] == name;
+}
+
+static_assert(is_named(NULL_CURSE, "null_curse"));
+static_assert(is_named(DOUBLE_BLESS, "double_bless"));
+static_assert(is_named(NULL_EFFECT, "null"));
+static_assert(is_named(DOUBLE, "double"));
+static_assert(is_named(MINUS2, "minus2"));
+static_assert(is_named(MINUS1, "minus1"));
+static_assert(is_named(PLUS0, "plus0"));
+static_assert(is_named(PLUS1, "plus1"));
+static_assert(is_named(PLUS2, "plus2"));
+static_assert(is_named(PLUS4, "plus4"));
+static_assert(is_named(ROLLING, "rolling"));
+static_assert(is_named(AIR, "air"));
+static_assert(is_named(LIGHT, "light"));
+static_assert(is_named(CURSE, "curse"));
+static_assert(is_named(REGEN_SELF, "regen_self"));
+static_assert(is_named(BRITTLE_SELF, "brittle_self"));
+static_assert(is_named(PLUS2_NEXT, "plus2_next"));
+}  // namespace effect

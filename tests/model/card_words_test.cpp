@@ -38,11 +38,11 @@ TEST(CardWordsTest, EveryEffectHasWordsOfItsOwn) {
     EXPECT_FALSE(runs_a_number_into_a_word(words)) << words;
     EXPECT_EQ(words.find(", "), std::string::npos) << words;
     EXPECT_EQ(words.find('_'), std::string::npos) << words;
-    if (effect != 30) {
+    if (effect != effect::CURSE) {
       EXPECT_TRUE(seen.insert(words).second) << words;
     }
   }
-  EXPECT_EQ(effect_words(30), effect_words(0));
+  EXPECT_EQ(effect_words(effect::CURSE), effect_words(effect::NULL_CURSE));
 }
 
 TEST(CardWordsTest, CommonDeckReadsAsItsModifiers) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tables/effects.h"
 #include "tests/model/deck_fixture.h"
 
 namespace {
@@ -123,7 +124,8 @@ TEST_F(DeckTest, ReadsCardsByIdAndDiscardsByPosition) {
 TEST_F(DeckTest, AppendedKindsLeaveHandedOutRecordsValid) {
   load({});
   CardRecord* minus1 = deck.get_card(5);
-  for (int main = 12; main < 40; ++main) deck.add_new_card({1, main, -1, -1});
+  for (int main = effect::AIR; main < effect::AIR + 28; ++main)
+    deck.add_new_card({1, main, -1, -1});
   EXPECT_EQ(minus1, deck.get_card(5));
   EXPECT_EQ(minus1->count, 5);
   EXPECT_EQ(deck.get_card_data_count(), 37);

@@ -9,12 +9,10 @@
 
 #include "model/char_data.h"
 #include "model/deck_data.h"
+#include "model/tables/effects.h"
 
 namespace {
 
-constexpr int ROLLING = 11;
-constexpr int LIGHT = 17;
-constexpr int PLUS0 = 6;
 constexpr std::size_t QV_CHARACTERS = 22;
 
 // How a table draws a modifier that carries an effect.
@@ -58,7 +56,7 @@ const std::vector<ExpectedTable> EXPECTED = {
 };
 
 bool is_modifier(int effect) {
-  return effect >= 3 && effect <= 10;
+  return effect >= effect::DOUBLE && effect <= effect::PLUS4;
 }
 bool is_qv(std::string_view name) {
   return name.starts_with("qv_");
@@ -115,9 +113,11 @@ TEST_P(ExtraCardTableTest, HasItsSizeZeroCountsAndItsLayout) {
     EXPECT_EQ(row.count, 0);
     EXPECT_GE(row.main, 5);
     EXPECT_LE(row.main, DeckData::MAIN_MAX);
-    EXPECT_NE(row.main, ROLLING);
-    EXPECT_TRUE(row.left == -1 || (row.left >= 3 && row.left != ROLLING)) << row.left;
-    EXPECT_TRUE(row.right == -1 || row.right == ROLLING || row.right == LIGHT) << row.right;
+    EXPECT_NE(row.main, effect::ROLLING);
+    EXPECT_TRUE(row.left == -1 || (row.left >= effect::DOUBLE && row.left != effect::ROLLING))
+        << row.left;
+    EXPECT_TRUE(row.right == -1 || row.right == effect::ROLLING || row.right == effect::LIGHT)
+        << row.right;
     if (is_modifier(row.main)) {
       // A modifier card never carries a second modifier, and where the effect is drawn large
       // the modifier card carries nothing on the left.
@@ -167,7 +167,7 @@ TEST(ExtraCardTables, OnlyOneFirstEditionCardIsPrintedWithTheEffectLarge) {
 }
 
 TEST(ExtraCardTables, OneBaseCardCarriesTheLightIconAndNoQvCardDoes) {
-  const auto carries_light = [](const CardRecord* row) { return row->right == LIGHT; };
+  const auto carries_light = [](const CardRecord* row) { return row->right == effect::LIGHT; };
   const auto base = all_rows(false);
   const auto qv = all_rows(true);
   EXPECT_EQ(std::count_if(base.begin(), base.end(), carries_light), 1);
@@ -188,9 +188,9 @@ TEST(ExtraCardTables, QvRollingCardsMostlyCarryThePlusZeroIcon) {
   int rolling = 0;
   int with_plus0 = 0;
   for (const CardRecord* row : all_rows(true)) {
-    if (row->right != ROLLING) continue;
+    if (row->right != effect::ROLLING) continue;
     ++rolling;
-    if (row->left == PLUS0) ++with_plus0;
+    if (row->left == effect::PLUS0) ++with_plus0;
   }
   EXPECT_GT(2 * with_plus0, rolling);
 }

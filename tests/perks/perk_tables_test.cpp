@@ -150,7 +150,8 @@ const std::set<std::string> NAMED_IMAGES = {
 
 std::set<std::string> drawable_images() {
   std::set<std::string> images = NAMED_IMAGES;
-  for (int effect = 2; effect <= 61; ++effect) images.insert(std::string(EFFECTS[effect]) + ".png");
+  for (int effect = effect::NULL_EFFECT; effect <= effect::BRITTLE_SELF; ++effect)
+    images.insert(std::string(EFFECTS[effect]) + ".png");
   return images;
 }
 

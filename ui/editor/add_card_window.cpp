@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/deck_data.h"
+#include "model/tables/effects.h"
 #include "platform/random.h"
 #include "ui/console_log.h"
 #include "ui/dialogs/dialog_keys.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // Every opening starts from a plain "plus0" card.
-constexpr int START_MAIN = 6;
+constexpr int START_MAIN = effect::PLUS0;
 constexpr int COMMAND_WIDTH = 150;
 
 constexpr EffectStepper::Bounds MAIN_BOUNDS{DeckData::MAIN_MIN, DeckData::MAIN_SKIP,

@@ -31,6 +31,7 @@ struct GestureState {
   int drag_index = -1;  // discard position of the card last lifted from the discard pile
   AnimationKind animating = AnimationKind::ANIMATE_NONE;
   double animation_progress = 0.0;  // flip time left, in seconds
+  QPoint flip_from;                 // where a drawn card starts its flip
   CardMovement movement;
 
   bool is_held() const { return dragging != DragKind::DRAG_NONE; }

@@ -97,6 +97,9 @@ class PlayWindow : public QWidget {
   // on the deck pile, a discard tapped or dropped on the deck, a slide to an older or newer one.
   void draw_from_pile();
   void open_discard_commands();
+  // The answer to draw_card once the card is drawn and saved: it turns face up on its way from
+  // where the gesture let go of it to the discard pile.
+  void flip_drawn_card();
   void show_older_discard();
   void show_newer_discard();
 
@@ -111,6 +114,9 @@ class PlayWindow : public QWidget {
   void show_bless();
   void show_active(int count, int max_count);
   void drop_on_deck();
+  // A gesture, tap, key or the deck pile's action draws the top card: the controller draws and
+  // saves it, then answers with flip_drawn_card(). Unanswered, the card goes back to the pile.
+  void draw_card();
   void change_active_deck(const QString& in_name);
   // Keys (play_keys.h): the newest draw undone, as by the shuffle menu's Undo Draw; help asked.
   void undo_draw();

@@ -178,16 +178,20 @@ void PlayWindow::deck_release(QPoint release, bool is_tap) {
   const QPoint corner = release + gesture_.drag_offset;
   gesture_.dragging = DragKind::DRAG_NONE;
   if (is_tap || element_rect(top_discard_).contains(release)) {
-    deck_->draw_card();
-    deck_->save_config();
-    announce_draw();
-    gesture_.animation_progress = play::FLIP_SECONDS;
-    show_discard(drag_face_, deck_->get_discard_count());
-    check_active();
-    start_movement(corner, AnimationKind::ANIMATE_FLIP, element_rect(top_discard_).topLeft());
-  } else {
-    start_movement(corner, AnimationKind::ANIMATE_RETURN_DECK, element_rect(deck_pile_).topLeft());
+    gesture_.flip_from = corner;
+    emit draw_card();
+    if (gesture_.is_flipping()) return;
   }
+  start_movement(corner, AnimationKind::ANIMATE_RETURN_DECK, element_rect(deck_pile_).topLeft());
+}
+
+void PlayWindow::flip_drawn_card() {
+  announce_draw();
+  gesture_.animation_progress = play::FLIP_SECONDS;
+  show_discard(drag_face_, deck_->get_discard_count());
+  check_active();
+  start_movement(gesture_.flip_from, AnimationKind::ANIMATE_FLIP,
+                 element_rect(top_discard_).topLeft());
 }
 
 void PlayWindow::discard_release(QPoint release, bool is_tap) {

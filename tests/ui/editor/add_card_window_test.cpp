@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/deck_data.h"
+#include "model/tables/effects.h"
 #include "tests/ui/editor/editor_fixture.h"
 #include "ui/play/card_face.h"
 #include "ui/play/card_image.h"
@@ -43,8 +45,8 @@ class AddCardWindowTest : public EditorTest {
 };
 
 TEST_F(AddCardWindowTest, OpensOnAPlainPlusZeroWithTheDeckSymbol) {
-  EXPECT_EQ(effects(), Effects(-1, 6, -1));
-  EXPECT_EQ(build_main()->main_texture(), data.get_card_texture(6));
+  EXPECT_EQ(effects(), Effects(-1, effect::PLUS0, -1));
+  EXPECT_EQ(build_main()->main_texture(), data.get_card_texture(effect::PLUS0));
   EXPECT_TRUE(build_main()->isVisible());
   EXPECT_TRUE(side("BuildLeft")->isHidden());
   EXPECT_TRUE(side("BuildRight")->isHidden());
@@ -103,17 +105,17 @@ TEST_F(AddCardWindowTest, RefreshDisablesEachStepAtItsBoundAndShowsTheSides) {
     EXPECT_TRUE(enabled(button)) << button;
   }
   EXPECT_FALSE(side("BuildLeft")->isHidden());
-  EXPECT_EQ(side("BuildLeft")->texture(), data.get_side_texture(41));
+  EXPECT_EQ(side("BuildLeft")->texture(), data.get_side_texture(DeckData::LEFT_MAX));
   EXPECT_FALSE(side("BuildRight")->isHidden());
-  EXPECT_EQ(side("BuildRight")->texture(), data.get_side_texture(17));
-  EXPECT_EQ(build_main()->main_texture(), data.get_card_texture(90));
+  EXPECT_EQ(side("BuildRight")->texture(), data.get_side_texture(DeckData::RIGHT_MAX));
+  EXPECT_EQ(build_main()->main_texture(), data.get_card_texture(DeckData::MAIN_MAX));
 
   press(&window, "DownMain", 100);
   EXPECT_FALSE(enabled("DownMain"));
   EXPECT_TRUE(enabled("UpMain"));
   press(&window, "DownLeft", 1);
   EXPECT_TRUE(enabled("UpLeft"));
-  EXPECT_EQ(side("BuildLeft")->texture(), data.get_side_texture(40));
+  EXPECT_EQ(side("BuildLeft")->texture(), data.get_side_texture(DeckData::LEFT_MAX - 1));
 }
 
 TEST_F(AddCardWindowTest, AddCardHandsOverTheThreeEffects) {

@@ -102,6 +102,12 @@ class PlayFixture : public DataDirTest {
     deck.set_data(&deck_data);
     script_draws({});
     window.set_deck(deck);
+    // In the controller's place: the draw is made and saved before the flip starts.
+    QObject::connect(&window, &PlayWindow::draw_card, [this] {
+      deck.draw_card();
+      deck.save_config();
+      window.flip_drawn_card();
+    });
     window.show();
   }
 

@@ -98,6 +98,28 @@ TEST_F(PlayGestureTest, ADeckCardReleasedAnywhereElseTravelsBackAndDrawsNothing)
   }
 }
 
+// The screen asks for every draw and never draws by itself: a draw nobody answers puts the
+// card back, in either mode.
+TEST_F(PlayGestureTest, ADrawNobodyAnswersTravelsBackAndDrawsNothing) {
+  QObject::disconnect(&window, &PlayWindow::draw_card, nullptr, nullptr);
+  QSignalSpy asked{&window, &PlayWindow::draw_card};
+  draw_cards(2);
+  for (const bool tap : {false, true}) {
+    window.set_tap_to_draw(tap);
+    if (tap) {
+      pointer.tap(centre("TopDeck"));
+    } else {
+      drag("TopDeck", centre("TopDiscard"));
+    }
+    EXPECT_EQ(window.animating(), AnimationKind::ANIMATE_RETURN_DECK) << tap;
+    finish_animation();
+    EXPECT_FALSE(shown("DragCard"));
+    EXPECT_EQ(deck.get_discard_count(), 2);
+    EXPECT_EQ(saved_discards(), 2);
+  }
+  EXPECT_EQ(asked.count(), 2);
+}
+
 TEST_F(PlayGestureTest, AnEmptyDrawPileRefusesDrawsInEitherMode) {
   draw_cards(20);
   for (const bool tap : {false, true}) {

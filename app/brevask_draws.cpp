@@ -1,0 +1,34 @@
+// Every draw, whatever asked for it: the play screen's gesture, tap, key and deck pile action
+// (which the exercise driver and the soak press too) and the command line's --draw.
+#include "app/brevask.h"
+#include "ui/play/play_window.h"
+
+void Brevask::connect_draw_flows() {
+  connect(play_window, &PlayWindow::draw_card, this, &Brevask::draw_and_flip);
+}
+
+// The card reaches its file before the flip shows it; the screen refreshes as the flip ends.
+void Brevask::draw_and_flip() {
+  if (draw_and_save(1)) play_window->flip_drawn_card();
+}
+
+void Brevask::draw_cards(int count) {
+  if (draw_and_save(count)) play_window->set_decks(0);
+}
+
+// Each card is saved as soon as it is drawn, so a draw of several cards in a row keeps every
+// card drawn so far, whatever stops it. False when no deck is active to draw from.
+bool Brevask::draw_and_save(int count) {
+  if (!active_deck) return false;
+  for (int i = 0; i < count; ++i) {
+    deck.draw_card();
+    save_deck_change();
+  }
+  return true;
+}
+
+// Every change of the shared deck is saved here, one change at a time, before any screen shows
+// it; what must follow each change (a step of its history) follows it here.
+void Brevask::save_deck_change() {
+  deck.save_config();
+}
