@@ -174,6 +174,10 @@ TEST_F(NewcomerTest, AFirstWindowFitsASmallScreen) {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(available.contains(window->geometry()));
   EXPECT_FALSE(window->windowState().testFlag(Qt::WindowFullScreen));
+  // The test screen is smaller than the default size, so the window takes all of it.
+  const bool small = available.width() < Brevask::DEFAULT_SIZE.width() ||
+                     available.height() < Brevask::DEFAULT_SIZE.height();
+  EXPECT_EQ(window->windowState().testFlag(Qt::WindowMaximized), small);
 }
 
 TEST_F(NewcomerTest, AWindowLeftFullScreenReturnsFullScreen) {
