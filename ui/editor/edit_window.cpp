@@ -297,7 +297,7 @@ void EditWindow::place_row(int card_id) {
 // As many columns of rows as the list's width holds, in card id order along each line.
 int EditWindow::column_count() const {
   if (cards_.empty()) return 1;
-  const int row_width = cards_.front()->sizeHint().width() + theme::SPACING;
+  const int row_width = cards_.front()->sizeHint().width() + scale().length(theme::SPACING);
   const int room = scroll_box_->width() - scroll_box_->verticalScrollBar()->sizeHint().width();
   return std::max(1, room / row_width);
 }

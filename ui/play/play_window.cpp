@@ -28,6 +28,7 @@
 #include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
 #include "ui/play/table_sign.h"
+#include "ui/screen_scale.h"
 #include "ui/theme.h"
 
 namespace {
@@ -263,6 +264,8 @@ void PlayWindow::apply_layout() {
   // The strip takes a band along the bottom and the piles stand above it.
   const QRect odds_band = PlayLayout::odds_band(size());
   const PlayLayout layout(odds_shown_ ? QSize(width(), odds_band.top()) : size(), swapped_);
+  // Parts drawn over the screen, such as the focus ring, follow its scale.
+  ScreenScale(size()).mark(this);
   menu_bar_->setGeometry(layout.menu_bar());
   icon_grid_->setGeometry(layout.icon_grid());
   menu_button_->setGeometry(layout.menu_button());
