@@ -2,13 +2,16 @@
 // counts, and a short line after every change that is not a draw, which fades by itself.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <functional>
 #include <string>
 
 #include "tests/app/keyboard_fixture.h"
+#include "tests/support/layout_check.h"
 #include "ui/announcer.h"
 #include "ui/play/play_constants.h"
+#include "ui/play/play_window.h"
 #include "ui/play/table_sign.h"
 
 namespace {
@@ -103,6 +106,20 @@ TEST_F(TableSignsTest, ALineNeverStandsInTheWayOfAControl) {
     EXPECT_FALSE(place.intersects(QRect(button->mapTo(play, QPoint(0, 0)), button->size())))
         << button->objectName().toStdString();
   }
+}
+
+// Ten decks shuffled at the end of a round make a long line; in the smallest window it wraps and
+// gives up size rather than be cut.
+TEST_F(TableSignsTest, ALongLineStaysWholeInTheSmallestWindow) {
+  launch_at_table();
+  window->resize(Brevask::MINIMUM_SIZE);
+  QApplication::processEvents();
+  auto* play = screen_as<PlayWindow>("PlayWindow");
+  play->show_sign(
+      QStringLiteral("End of round: shuffled Lantern, Anchor, Hourglass, Crown, "
+                     "Feather, Compass, Owl, Lotus, Serpent, Crescent"));
+  QApplication::processEvents();
+  EXPECT_FALSE(layout_check::text_is_cut(sign()));
 }
 
 TEST_F(TableSignsTest, TheTableNamesItsDeckAndWhatItCountsAndHidesCountersOfNoDeck) {

@@ -61,6 +61,7 @@ inline constexpr int NOTICE_HEIGHT = 28;
 // last part of that in which it fades.
 inline constexpr double SIGN_SECONDS = 2.5;
 inline constexpr double SIGN_FADE_SECONDS = 0.6;
+inline constexpr int SIGN_SMALLEST_PIXELS = 8;
 inline constexpr int NOTICE_WIDTH = 320;
 
 }  // namespace play

@@ -330,7 +330,7 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   need_shuffle_->setFont(font_of(this, label_pixels, true));
   remaining_caption_->setFont(label_font);
   active_name_->setFont(counter_font);
-  sign_->setFont(font_of(this, label_pixels, true));
+  sign_->set_text_pixels(label_pixels);
 }
 
 // An empty card place shows an outline, so an empty pile still shows where its cards go. It is

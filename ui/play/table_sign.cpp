@@ -1,5 +1,6 @@
 #include "ui/play/table_sign.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <algorithm>
 
@@ -11,12 +12,37 @@ TableSign::TableSign(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("TableSign"));
   setAlignment(Qt::AlignCenter);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  setWordWrap(true);
   hide();
+}
+
+void TableSign::set_text_pixels(int pixels) {
+  text_pixels_ = pixels;
+  fit_text();
+}
+
+void TableSign::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  fit_text();
+}
+
+void TableSign::fit_text() {
+  if (text_pixels_ <= 0) return;
+  QFont fitted = font();
+  fitted.setBold(true);
+  for (int pixels = text_pixels_; pixels >= play::SIGN_SMALLEST_PIXELS; --pixels) {
+    fitted.setPixelSize(pixels);
+    const QRect needed = QFontMetrics(fitted).boundingRect(
+        QRect(0, 0, width(), 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (needed.height() <= height() && needed.width() <= width()) break;
+  }
+  if (fitted != font()) setFont(fitted);
 }
 
 void TableSign::show_line(const QString& line) {
   setText(line);
   setAccessibleName(line);
+  fit_text();
   seconds_left_ = play::SIGN_SECONDS;
   set_opacity(1.0);
   show();
