@@ -135,6 +135,12 @@ TEST_F(TableSignsTest, TheTableNamesItsDeckAndWhatItCountsAndHidesCountersOfNoDe
   EXPECT_FALSE(faded->toolTip().isEmpty());
   EXPECT_FALSE(faded->accessibleDescription().isEmpty());
 
+  // With one row of icons, each deck's name stands under its button.
+  QStringList under;
+  for (const QLabel* bar_name : play->findChildren<QLabel*>("DeckBarName")) {
+    if (bar_name->isVisibleTo(play)) under.append(bar_name->text());
+  }
+  EXPECT_EQ(under, QStringList({"Lantern", "Anchor"}));
   press_deck_bar(QStringLiteral("anchor"));
   EXPECT_EQ(name->text(), QStringLiteral("Anchor"));
 

@@ -378,6 +378,7 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
       const QString& name = deck_list[i];
       button->set_deck(name, char_data.get_texture(name.toStdString()));
       button->setToolTip(QString::fromStdString(CharData::display_name(name.toStdString())));
+      icon_grid_->set_name(i, display_name_of(name));
       button->show();
     } else {
       button->hide();
