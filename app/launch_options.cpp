@@ -83,7 +83,7 @@ constexpr Option OPTIONS[] = {
        o.exercise_ticks = parse_number<long>(v);
        return o.exercise_ticks.has_value();
      }},
-    {"--seed", "", "S", "with --exercise: replay the run that seed S gave",
+    {"--seed", "", "S", "with --exercise or --draw: replay the run that seed S gave",
      [](LaunchOptions& o, std::string_view v) {
        o.seed = parse_number<unsigned long>(v);
        return o.seed.has_value();
