@@ -70,9 +70,13 @@ void scale_widget(QWidget* widget, const ScreenScale& scale) {
 
 }  // namespace
 
-ScreenScale::ScreenScale(QSize window)
-    : factor_(std::max(MIN_FACTOR, std::min(window.width() / double(DESIGN_SIZE.width()),
-                                            window.height() / double(DESIGN_SIZE.height())))) {}
+// A window taller than wide is measured against the design turned upright, so a portrait
+// tablet reads as large as the same tablet held sideways; at a square window both agree.
+ScreenScale::ScreenScale(QSize window) {
+  const QSize design = window.height() > window.width() ? DESIGN_SIZE.transposed() : DESIGN_SIZE;
+  factor_ = std::max(MIN_FACTOR, std::min(window.width() / double(design.width()),
+                                          window.height() / double(design.height())));
+}
 
 ScreenScale ScreenScale::stepped() const {
   return ScreenScale(std::max(MIN_FACTOR, std::floor(factor_ / STEP + 0.5) * STEP));

@@ -7,8 +7,9 @@ class QLayout;
 class QWidget;
 
 // How large every screen draws itself in a window of a given size. Screens are designed at
-// DESIGN_SIZE and grow and shrink with the window as a whole, so text, controls, spacing and
-// pictures keep their proportions from the smallest window to a television across the table.
+// DESIGN_SIZE (turned upright for a window taller than wide) and grow and shrink with the window
+// as a whole, so text, controls, spacing and pictures keep their proportions from the smallest
+// window to a television across the table.
 class ScreenScale {
  public:
   static constexpr QSize DESIGN_SIZE{1280, 800};

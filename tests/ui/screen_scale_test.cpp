@@ -18,8 +18,9 @@ struct FactorCase {
 
 TEST(ScreenScaleTest, FollowsTheShorterSideOfTheDesignAndStopsAtHalf) {
   const FactorCase cases[] = {
-      {{1280, 800}, 1.0},   {{2560, 1600}, 2.0}, {{2560, 1440}, 1.8}, {{3840, 2160}, 2.7},
-      {{800, 1280}, 0.625}, {{640, 400}, 0.5},   {{320, 200}, 0.5},   {{1280, 400}, 0.5},
+      {{1280, 800}, 1.0},  {{2560, 1600}, 2.0}, {{2560, 1440}, 1.8},
+      {{3840, 2160}, 2.7}, {{800, 1280}, 1.0},  {{1080, 1920}, 1.35},
+      {{640, 400}, 0.5},   {{320, 200}, 0.5},   {{1280, 400}, 0.5},
   };
   for (const FactorCase& c : cases) {
     EXPECT_DOUBLE_EQ(ScreenScale(c.window).factor(), c.factor)

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -159,7 +160,10 @@ void HelpWindow::lay_out() {
 // the keys take the cell after the pictures when three wide columns leave them one, else a row
 // of their own below.
 void HelpWindow::fit_content() {
-  const int width = scroll_->viewport()->width();
+  // Room for the scroll bar is kept even while it is hidden, so that its coming never pushes
+  // the columns past the right edge.
+  const QScrollBar* bar = scroll_->verticalScrollBar();
+  const int width = scroll_->viewport()->width() - (bar->isVisible() ? 0 : bar->sizeHint().width());
   const int columns = columns_for(width, scale());
   const int column_width = (width - (columns - 1) * scale().length(theme::SPACING)) / columns;
   // A picture never takes more than half the height in view, so its caption shows with it.

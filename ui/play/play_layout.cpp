@@ -77,15 +77,25 @@ QRect PlayLayout::bar_middle() const {
   return QRect(left, menu_bar_.top(), std::max(0, right - left), menu_bar_.height());
 }
 
+// Between the deck icons at their widest and the menu button's column, above the save notice,
+// which only the bar's bottom holds: wide enough even where the notice leaves the bar's middle
+// narrow, as in a tall window.
+QRect PlayLayout::name_and_sign_band() const {
+  const int left = menu_bar_.left() + play::MOST_ICON_COLUMNS * (menu_bar_.height() / 2) + margin_;
+  const int right = menu_bar_.left() + menu_button().left() - margin_;
+  const int bottom = save_notice_.top() - margin_ / 2;
+  return QRect(left, menu_bar_.top(), std::max(0, right - left), bottom - menu_bar_.top());
+}
+
 QRect PlayLayout::active_name() const {
-  const QRect middle = bar_middle();
-  return QRect(middle.left(), middle.top(), middle.width(), middle.height() / 2);
+  const QRect band = name_and_sign_band();
+  return QRect(band.left(), band.top(), band.width(), menu_bar_.height() / 2);
 }
 
 QRect PlayLayout::table_sign() const {
-  const QRect middle = bar_middle();
-  const int top = middle.top() + middle.height() / 2;
-  return QRect(middle.left(), top, middle.width(), middle.bottom() + 1 - top);
+  const QRect band = name_and_sign_band();
+  const int top = active_name().bottom() + 1;
+  return QRect(band.left(), top, band.width(), std::max(0, band.bottom() + 1 - top));
 }
 
 QRect PlayLayout::menu_button() const {

@@ -25,8 +25,8 @@ class PlayLayout {
   // The middle of the menu bar, clear of the deck icons at their widest, the menu button and the
   // save notice.
   QRect bar_middle() const;
-  // The active deck's name, in the upper half of the bar's middle, and the line that follows a
-  // change on the table, in the lower half.
+  // The active deck's name, in the upper half of the bar beside the deck icons, and the line
+  // that follows a change on the table, under it.
   QRect active_name() const;
   QRect table_sign() const;
 
@@ -72,6 +72,7 @@ class PlayLayout {
  private:
   // In the menu bar, under the menu button and above the save notice.
   QRect row_under_menu() const;
+  QRect name_and_sign_band() const;
   // The pile that stands left, or on top in portrait, and the other one.
   QRect first_slot() const;
   QRect second_slot() const;

@@ -80,17 +80,18 @@ View* make_card(const QString& name, QWidget* parent) {
 constexpr int CAPTION_INSET = 5;
 constexpr int SMALLEST_CAPTION_PIXELS = 7;
 
-// A caption too wide for its button at the screen's size gives up some of that size instead of
-// touching the rim, as a long translation would in the smallest window.
-void fit_caption(QPushButton* button, int pixels) {
-  QFont font = button->font();
-  const int room = button->width() - 2 * CAPTION_INSET;
+// A caption too wide for its place at the screen's size gives up some of that size instead of
+// touching the rim, as a long translation or deck name would in a narrow window.
+void fit_caption(QWidget* place, const QString& text, int pixels, bool bold) {
+  QFont font = place->font();
+  font.setBold(bold);
+  const int room = place->width() - 2 * CAPTION_INSET;
   for (; pixels > SMALLEST_CAPTION_PIXELS; --pixels) {
     font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(button->text()) <= room) break;
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
   }
   font.setPixelSize(pixels);
-  if (font != button->font()) button->setFont(font);
+  if (font != place->font()) place->setFont(font);
 }
 
 QString decimal(int value) {
@@ -310,7 +311,8 @@ void PlayWindow::apply_layout() {
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
   for (QPushButton* button : {menu_button_, odds_button_, discard_push_, discard_pull_})
-    fit_caption(button, layout.label_font());
+    fit_caption(button, button->text(), layout.label_font(), false);
+  fit_caption(active_name_, active_name_->text(), layout.counter_font(), true);
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the
@@ -418,6 +420,7 @@ void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
   }
   show_counters(true);
   active_name_->setText(display_name_of(*deck_name));
+  fit_caption(active_name_, active_name_->text(), font_pixels_.width(), true);
   top_deck_->set_deck_icon(icon_texture);
   top_deck_->show();
   deck_->load_config(deck_name->toStdString());
