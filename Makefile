@@ -2,7 +2,8 @@
 # nothing but this repository.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-app build-app run test test-asan bench fuzz soak package install format clean pictures
+.PHONY: deps deps-app deps-package build-app run test test-asan bench fuzz soak package install \
+	uninstall format clean pictures
 
 FUZZ_SECONDS ?= 60
 
@@ -11,6 +12,9 @@ deps:
 
 deps-app:
 	@scripts/install-deps app
+
+deps-package:
+	@scripts/install-deps package
 
 # Pattern rules are never tried for phony targets, so these stay off the .PHONY list; no file
 # of these names ever exists, so they always run.
@@ -32,14 +36,19 @@ run: build-app
 pictures: build-app
 	@scripts/pictures build/app/app/brevask docs
 
-# A Debian package of the application: build/app/brevask_<version>_amd64.deb.
-package: deps build-app
+# The Debian packages of the application: build/app/brevask_<version>_amd64.deb and
+# build/app/brevask-data_<version>_all.deb. Needs only what building and packing them needs.
+package: deps-package build-app
 	cd build/app && cpack -G DEB
 
-# Installs the application below PREFIX (bin/, share/...); DESTDIR works as usual.
+# Installs the application below PREFIX (games/, share/...); DESTDIR works as usual.
+# uninstall removes exactly the files the last install wrote, below the same DESTDIR.
 PREFIX ?= /usr/local
 install: build-app
 	cmake --install build/app --prefix $(PREFIX)
+
+uninstall:
+	@scripts/uninstall build/app/install_manifest.txt
 
 test: deps configure-debug
 	cmake --build --preset debug -j $(JOBS)

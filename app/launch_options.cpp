@@ -1,9 +1,11 @@
 #include "app/launch_options.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
 #include <algorithm>
 #include <charconv>
-#include <string_view>
 
+#include "app/text_wrap.h"
 #include "app/view_state.h"
 
 namespace {
@@ -33,127 +35,189 @@ std::optional<LaunchOptions::Size> parse_size(std::string_view text) {
   return LaunchOptions::Size{*width, *height};
 }
 
-// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for the same text
-// built with operator+.
-std::string unreadable(std::string_view flag, std::string_view value) {
-  std::string text = "cannot read ";
-  text.append(flag);
-  if (!value.empty()) text.append(" ").append(value);
-  return text;
-}
-
-// False when the value cannot be read. Flags without a value get an empty one.
-using Apply = bool (*)(LaunchOptions& options, std::string_view value);
-
-struct Option {
-  std::string_view flag;
-  std::string_view short_flag;  // empty for none
-  std::string_view value_name;  // empty for a flag that takes no value
-  std::string_view help;
-  Apply apply;
-};
-
-// Every option of the command line: the parser and the usage both read this table.
-constexpr Option OPTIONS[] = {
-    {"--screenshot", "", "FILE", "render the play screen into a PNG file and exit",
+constexpr LaunchOptions::Option OPTIONS[] = {
+    {"screenshot", '\0', "FILE", "render the play screen into a PNG file and exit",
      [](LaunchOptions& o, std::string_view v) {
        o.screenshot_file = std::string(v);
        return true;
      }},
-    {"--draw", "", "N", "with --screenshot: draw N cards first (needs BREVASK_DATA_DIR)",
+    {"draw", '\0', "N", "with --screenshot: draw N cards first (needs BREVASK_DATA_DIR)",
      [](LaunchOptions& o, std::string_view v) {
        const auto n = parse_number<int>(v);
        if (n) o.screenshot_draws = *n;
        return n.has_value();
      }},
-    {"--size", "", "WxH", "with --screenshot: the window's size in the picture",
+    {"size", '\0', "WxH", "with --screenshot: the window's size in the picture",
      [](LaunchOptions& o, std::string_view v) {
        o.screenshot_size = parse_size(v);
        return o.screenshot_size.has_value();
      }},
-    {"--show", "", "SCREEN",
-     "with --screenshot: play, menu, chooser, shuffle (needs --draw), prefs, help, editor, "
-     "addcard, perks, reset, endround, curse, bless or active",
+    {"show", '\0', "SCREEN",
+     "with --screenshot: the screen in the picture: play, menu, chooser, shuffle (needs --draw), "
+     "prefs, help, editor, addcard, perks, reset, endround, curse, bless or active",
      [](LaunchOptions& o, std::string_view v) {
        o.screenshot_show = std::string(v);
        return true;
      }},
-    {"--exercise", "", "TICKS", "play TICKS random actions headless (needs BREVASK_DATA_DIR)",
+    {"exercise", '\0', "TICKS", "play TICKS random actions headless (needs BREVASK_DATA_DIR)",
      [](LaunchOptions& o, std::string_view v) {
        o.exercise_ticks = parse_number<long>(v);
        return o.exercise_ticks.has_value();
      }},
-    {"--seed", "", "S", "with --exercise or --draw: replay the run that seed S gave",
+    {"seed", '\0', "S", "with --exercise or --draw: replay the run that seed S gave",
      [](LaunchOptions& o, std::string_view v) {
        o.seed = parse_number<unsigned long>(v);
        return o.seed.has_value();
      }},
-    {"--odds", "", "DECKNAME", "print the odds of that deck's next attack as JSON and exit",
+    {"odds", '\0', "DECKNAME", "print the odds of that deck's next attack as JSON and exit",
      [](LaunchOptions& o, std::string_view v) {
        o.odds_deck = std::string(v);
        return true;
      }},
-    {"--attack", "", "A", "with --odds: the base attack, 1 to 6 (3 when not given)",
+    {"attack", '\0', "A", "with --odds: the base attack, 1 to 6 (3 when not given)",
      [](LaunchOptions& o, std::string_view v) {
        const auto attack = parse_attack(v);
        if (attack) o.odds_attack = *attack;
        return attack.has_value();
      }},
-    {"--quit-after-first-frame", "", "",
+    {"quit-after-first-frame", '\0', "",
      "quit once the play screen is first painted, printing the moment in microseconds",
      [](LaunchOptions& o, std::string_view) { return o.quit_after_first_frame = true; }},
-    {"--help", "-h", "", "print this help and exit",
+    {"help", 'h', "", "print this help and exit",
      [](LaunchOptions& o, std::string_view) { return o.show_help = true; }},
-    {"--version", "", "", "print the version and exit",
+    {"version", 'v', "", "print the version and exit",
      [](LaunchOptions& o, std::string_view) { return o.show_version = true; }},
 };
 
-const Option* find_option(std::string_view flag) {
-  for (const Option& option : OPTIONS) {
-    if (flag == option.flag || (!option.short_flag.empty() && flag == option.short_flag))
-      return &option;
-  }
-  return nullptr;
+constexpr LaunchOptions::Variable ENVIRONMENT[] = {
+    {"BREVASK_DATA_DIR",
+     "the folder of the decks and settings, instead of $XDG_DATA_HOME/brevask "
+     "(~/.local/share/brevask)"},
+    {"BREVASK_ASSET_DIR", "the folder of the application images, instead of the installed one"},
+    {"LANGUAGE", "the languages of the texts in order of preference, such as de:en"},
+};
+
+// Qt reads these from the same command line when the application object is made; they are
+// accepted here only to be passed on.
+struct QtOption {
+  const char* name;
+  bool takes_value;
+};
+constexpr QtOption QT_OWN_OPTIONS[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"reverse", false},
+    {"session", true},         {"display", true},
+    {"geometry", true},        {"style", true},
+    {"stylesheet", true},      {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},
+};
+
+QString to_qstring(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string usage_line(const Option& option) {
-  std::string words(option.flag);
-  if (!option.short_flag.empty()) words = std::string(option.short_flag) + ", " + words;
-  if (!option.value_name.empty()) words.append(" ").append(option.value_name);
-  constexpr std::size_t COLUMN = 28;
-  words.resize(std::max(COLUMN, words.size() + 1), ' ');
-  return "  " + words + std::string(option.help) + "\n";
+QCommandLineOption parser_option(const LaunchOptions::Option& option) {
+  QStringList names{to_qstring(option.name)};
+  if (option.short_name != '\0') names.prepend(QString(QChar::fromLatin1(option.short_name)));
+  return QCommandLineOption(names, to_qstring(option.help), to_qstring(option.value_name));
 }
+
+QCommandLineOption passed_on(const QtOption& option) {
+  QCommandLineOption parsed(QString::fromLatin1(option.name), QString(),
+                            option.takes_value ? QStringLiteral("value") : QString());
+  parsed.setFlags(QCommandLineOption::HiddenFromHelp);
+  return parsed;
+}
+
+// The word as it was typed, so "-V" is named "-V" and "--draw=x" "--draw=x".
+QString word_naming(const QStringList& words, const QString& name) {
+  for (const QString& word : words.mid(1)) {
+    if (!word.startsWith(QLatin1Char('-'))) continue;
+    QString bare = word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1);
+    bare = bare.left(bare.indexOf(QLatin1Char('=')));
+    if (bare == name) return word;
+  }
+  return QStringLiteral("-") + name;
+}
+
+std::string failure(const QCommandLineParser& parser, const QStringList& words) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty())
+    return "unknown option '" + word_naming(words, unknown.front()).toStdString() + "'";
+  QString text = parser.errorText();
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  if (!text.isEmpty()) text[0] = text[0].toLower();
+  return text.toStdString();
+}
+
+std::string flag_words(const LaunchOptions::Option& option) {
+  std::string words =
+      option.short_name != '\0' ? std::string("-") + option.short_name + ", " : std::string("    ");
+  words.append("--").append(option.name);
+  if (!option.value_name.empty()) words.append("=").append(option.value_name);
+  return words;
+}
+
+constexpr std::size_t HELP_COLUMN = 30;
 
 }  // namespace
 
+std::span<const LaunchOptions::Option> LaunchOptions::options() {
+  return OPTIONS;
+}
+
+std::span<const LaunchOptions::Variable> LaunchOptions::environment() {
+  return ENVIRONMENT;
+}
+
 LaunchOptions LaunchOptions::parse(int argc, char** argv) {
+  QStringList words;
+  for (int i = 0; i < argc; ++i) words.append(QString::fromLocal8Bit(argv[i]));
+  if (words.isEmpty()) words.append(QStringLiteral("brevask"));
+  QCommandLineParser parser;
+  // Qt's own options are single-dash words ("-platform"), so no compacted short flags.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const Option& option : OPTIONS) parser.addOption(parser_option(option));
+  for (const QtOption& option : QT_OWN_OPTIONS) parser.addOption(passed_on(option));
+
   LaunchOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    const Option* option = find_option(flag);
-    if (option == nullptr) {
-      if (flag.substr(0, 2) != "--") continue;  // Qt's own arguments, such as -platform
-      options.error = unreadable(flag, "");
+  if (!parser.parse(words)) {
+    options.error = failure(parser, words);
+    return options;
+  }
+  if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
+    options.error = "unexpected argument '" + stray.front().toStdString() + "'";
+    return options;
+  }
+  for (const Option& option : OPTIONS) {
+    const QString name = to_qstring(option.name);
+    if (!parser.isSet(name)) continue;
+    const std::string value = option.value_name.empty() ? "" : parser.value(name).toStdString();
+    if (!option.apply(options, value)) {
+      options.error = "cannot read --" + std::string(option.name) + " " + value;
       return options;
     }
-    const bool takes_value = !option->value_name.empty();
-    const std::string_view value = takes_value && i + 1 < argc ? argv[i + 1] : "";
-    if ((takes_value && i + 1 >= argc) || !option->apply(options, value)) {
-      options.error = unreadable(flag, value);
-      return options;
-    }
-    if (takes_value) ++i;
   }
   return options;
 }
 
 std::string LaunchOptions::usage() {
-  std::string text = "usage: brevask [OPTION]... [Qt options such as -platform NAME]\n";
-  for (const Option& option : OPTIONS) text += usage_line(option);
+  std::string text = "Usage: brevask [OPTION]...\n";
+  text += wrapped(std::string("Brevask: ") + std::string(SUMMARY) + ".", 0, 0);
+  text += "\nOptions:\n";
+  for (const Option& option : OPTIONS)
+    text += hanging("  " + flag_words(option), option.help, HELP_COLUMN);
+  text += wrapped(std::string(QT_OPTIONS), 0, 0);
+  text += "\nEnvironment:\n";
+  for (const Variable& variable : ENVIRONMENT)
+    text += hanging("  " + std::string(variable.name), variable.help, HELP_COLUMN);
+  text += "\nReport faults at " + std::string(FAULTS_ADDRESS) + "\n";
   return text;
 }
 
 std::string LaunchOptions::version() {
-  return std::string("brevask ") + BREVASK_VERSION;
+  return std::string("brevask ") + BREVASK_VERSION + "\n" + std::string(LICENCE);
 }

@@ -60,7 +60,7 @@ void introduce(QApplication& app) {
 int main(int argc, char** argv) {
   const LaunchOptions options = LaunchOptions::parse(argc, argv);
   if (options.error) {
-    std::fprintf(stderr, "brevask: %s\n%s", options.error->c_str(), LaunchOptions::usage().c_str());
+    std::fprintf(stderr, "brevask: %s; try 'brevask --help'\n", options.error->c_str());
     return 2;
   }
   if (options.show_help) {

@@ -9,7 +9,7 @@
 class AppIconPainter {
  public:
   // The icon's name in the desktop's icon theme; also the desktop entry's and metainfo's id.
-  static constexpr const char* ICON_NAME = "org.brevask.Brevask";
+  static constexpr const char* ICON_NAME = "org.brevask.brevask";
   // The image in the application's own image folder that stands in as the window icon.
   static constexpr const char* WINDOW_ICON_FILE = "app_icon.png";
   static constexpr int WINDOW_ICON_PIXELS = 256;

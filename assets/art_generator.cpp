@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "assets/app_icon_painter.h"
+#include "assets/art_style.h"
 #include "assets/card_painter.h"
 #include "assets/icon_art.h"
 #include "assets/icon_painter.h"
@@ -22,9 +23,6 @@ namespace {
 constexpr std::string_view QV_PREFIX = "qv_";
 constexpr std::string_view PNG_SUFFIX = ".png";
 constexpr unsigned MAX_THREADS = 16;
-// Qt maps a PNG quality of 80 to the fastest zlib level: the images are built anew at every
-// change of the generator, and the best compression would make that step several times slower.
-constexpr int PNG_QUALITY = 80;
 
 QString to_qstring(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -41,12 +39,12 @@ QString edition_prefix(Edition edition) {
 
 }  // namespace
 
-ArtGenerator::ArtGenerator(QDir folder) : folder_(std::move(folder)) {}
+ArtGenerator::ArtGenerator(QDir folder, bool initials_allowed)
+    : folder_(std::move(folder)), initials_allowed_(initials_allowed) {}
 
 bool ArtGenerator::run() {
-  if (!prepare_folder()) return false;
+  if (!prepare_folder() || !plan_roster()) return false;
   plan_effects();
-  plan_roster();
   plan(AppIconPainter::WINDOW_ICON_FILE,
        [] { return AppIconPainter::icon(AppIconPainter::WINDOW_ICON_PIXELS); });
   const bool complete = plan_perk_text_images();
@@ -62,7 +60,10 @@ bool ArtGenerator::write_manifest() const {
     return false;
   }
   QTextStream out(&manifest);
-  for (const QString& file : files_) out << file << "\n";
+  for (const QString& file : files_) {
+    for (const bool halved : {false, true})
+      out << QString::fromStdString(PackedImage::twin_of(file.toStdString(), halved)) << "\n";
+  }
   return true;
 }
 
@@ -72,7 +73,8 @@ bool ArtGenerator::prepare_folder() {
     QTextStream(stderr) << "brevask_artgen: cannot create " << folder_.path() << "\n";
     return false;
   }
-  for (const QString& stale : folder_.entryList({QStringLiteral("*.png")}, QDir::Files))
+  for (const QString& stale :
+       folder_.entryList({QStringLiteral("*.png"), QStringLiteral("*.brvp")}, QDir::Files))
     folder_.remove(stale);
   folder_.remove(QString::fromUtf8(platform::AssetSearch::MANIFEST));
   return true;
@@ -93,12 +95,23 @@ void ArtGenerator::plan_effects() {
   }
 }
 
-void ArtGenerator::plan_roster() {
-  if (!roster_.has_emoji_font())
+// The badges are the emoji font's pictures; a build that would quietly draw initials instead
+// must be asked for.
+bool ArtGenerator::plan_roster() {
+  if (!roster_.has_emoji_font()) {
+    if (!initials_allowed_) {
+      QTextStream(stderr) << "brevask_artgen: the emoji font " << EMOJI_FONT_FILE
+                          << " is missing: install the package fonts-noto-color-emoji, or "
+                             "configure with -DBREVASK_DRAW_INITIALS=ON to draw the roster "
+                             "badges as initials\n";
+      return false;
+    }
     QTextStream(stderr) << "brevask_artgen: no emoji font, roster badges show initials\n";
+  }
   for (std::string_view name : CharData::ICONS)
     plan(QStringLiteral("wh_") + to_qstring(name) + QStringLiteral(".png"),
          [this, name] { return roster_.badge(name); });
+  return true;
 }
 
 // Most perk-text images are side icons planned already; the rest are icons of the same family
@@ -147,18 +160,17 @@ bool ArtGenerator::draw_all() const {
   return all_saved;
 }
 
-// The packed twins are made from the PNG as read back, so both give the same pixels.
+// Only the packed twins are written: they are what the application reads, and a PNG beside
+// them would be the same image installed twice.
 bool ArtGenerator::draw_and_save(const Job& job) const {
-  const QString png = folder_.filePath(job.file);
   const auto twin = [&](bool halved) {
     return folder_.filePath(
         QString::fromStdString(PackedImage::twin_of(job.file.toStdString(), halved)));
   };
-  if (!job.draw().save(png, "PNG", PNG_QUALITY)) return false;
-  const QImage saved(png);
+  const QImage drawn = job.draw();
   const QImage halved =
-      saved.scaled(saved.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  if (PackedImage::write(saved, twin(false)) && PackedImage::write(halved, twin(true))) return true;
-  QTextStream(stderr) << "brevask_artgen: cannot write " << png << " and its packed twin\n";
+      drawn.scaled(drawn.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (PackedImage::write(drawn, twin(false)) && PackedImage::write(halved, twin(true))) return true;
+  QTextStream(stderr) << "brevask_artgen: cannot write the packed twins of " << job.file << "\n";
   return false;
 }

@@ -15,9 +15,11 @@
 class ArtGenerator {
  public:
   // Needs the GUI application, since it loads the emoji font.
-  explicit ArtGenerator(QDir folder);
+  // Without the emoji font the roster badges are drawn as initials only when `initials_allowed`.
+  ArtGenerator(QDir folder, bool initials_allowed);
 
-  // False when the folder cannot be written or a perk text names an image nobody drew.
+  // False when the folder cannot be written, a perk text names an image nobody drew, or the
+  // emoji font is missing and initials were not allowed.
   bool run();
   int planned() const { return static_cast<int>(jobs_.size()); }
 
@@ -29,7 +31,7 @@ class ArtGenerator {
 
   bool prepare_folder();
   void plan_effects();
-  void plan_roster();
+  bool plan_roster();
   bool plan_perk_text_images();
   void plan(const QString& file, std::function<QImage()> draw);
   bool draw_all() const;
@@ -37,6 +39,7 @@ class ArtGenerator {
   bool write_manifest() const;
 
   QDir folder_;
+  bool initials_allowed_;
   RosterPainter roster_;
   std::vector<Job> jobs_;
   std::set<QString> files_;

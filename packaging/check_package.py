@@ -1,18 +1,28 @@
 #!/usr/bin/python3
-"""Builds the Debian package of a build tree, unpacks it, and runs the unpacked program from
-another folder: it must find its own images and draw real card art. Installing the same build
-into a prefix with `cmake --install` must give the same."""
+"""The Debian packages of a build tree, built once and checked several ways:
+  build    builds brevask and brevask-data into PACKAGES (a test fixture)
+  runs     unpacks both and runs the unpacked program from another folder: it must find its own
+           images and draw real card art; installing the same build into a prefix with
+           `cmake --install` must give the same
+  lintian  lintian -EvIL +pedantic finds no error and no warning
+  compose  the software catalogue made from the unpacked packages keeps each language's
+           description separate and whole"""
 
 import argparse
+import glob
+import gzip
 import json
 import os
+import re
+import shutil
 import struct
 import subprocess
 import sys
 import tempfile
 import zlib
+from xml.etree import ElementTree
 
-APP_ID = "org.brevask.Brevask"
+APP_ID = "org.brevask.brevask"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
 # Decks chosen for the picture, so the deck pile shows a card back and the discard a face.
 SETTINGS = {"Decks": {"version": 2, "deck_list": ["lantern", "anchor", "monsters"],
@@ -38,10 +48,11 @@ def run(command, **kwargs):
 
 def expected_files():
     share = "usr/share"
-    files = ["usr/bin/brevask", f"{share}/applications/{APP_ID}.desktop",
-             f"{share}/metainfo/{APP_ID}.metainfo.xml", f"{share}/doc/brevask/LICENSE",
-             f"{share}/doc/brevask/copyright", f"{share}/brevask/translations/brevask_de.qm",
-             f"{share}/brevask/images/images.list"]
+    files = ["usr/games/brevask", f"{share}/applications/{APP_ID}.desktop",
+             f"{share}/metainfo/{APP_ID}.metainfo.xml", f"{share}/man/man6/brevask.6.gz",
+             f"{share}/doc/brevask/copyright", f"{share}/doc/brevask/changelog.Debian.gz",
+             f"{share}/doc/brevask/changelog.gz", f"{share}/doc/brevask-data/copyright",
+             f"{share}/brevask/translations/brevask_de.qm", f"{share}/brevask/images/images.list"]
     files += [f"{share}/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES]
     return files
 
@@ -57,13 +68,17 @@ def check_tree(root, prefix):
         missing = [n for n in manifest.read().split() if not os.path.isfile(os.path.join(images, n))]
     if missing:
         fail(f"{len(missing)} images of the manifest are missing, such as {missing[0]}")
-    programs = os.listdir(os.path.join(base, "bin"))
+    programs = os.listdir(os.path.join(base, "games"))
     if programs != ["brevask"]:
-        fail(f"bin/ holds {programs}: only the application belongs there, no tests or benchmarks")
+        fail(f"games/ holds {programs}: only the application belongs there, no tests or benchmarks")
+    if os.path.exists(os.path.join(base, "bin")):
+        fail(f"{base}/bin exists: the program belongs among the games")
     for folder, _, names in os.walk(base):
         for name in names:
             if "test" in name or "bench" in name or "fuzz" in name:
                 fail(f"{os.path.join(folder, name)} looks like a test file")
+            if folder.startswith(images) and name.endswith(".png"):
+                fail(f"{name} is installed as a PNG beside its packed image")
 
 
 def png_rows(path, last_row_fraction):
@@ -141,34 +156,185 @@ def check_program_runs(program, scratch):
     return version
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--version", required=True)
-    args = parser.parse_args()
-    with tempfile.TemporaryDirectory(prefix="brevask_package_") as scratch:
-        out = os.path.join(scratch, "out")
-        run(["cpack", "-G", "DEB", "-B", out, "--config",
-             os.path.join(args.build_dir, "CPackConfig.cmake")], cwd=args.build_dir)
-        deb = os.path.join(out, f"brevask_{args.version}_amd64.deb")
+def package_files(packages, package_version):
+    return {name: os.path.join(packages, f"{name}_{package_version}_{arch}.deb")
+            for name, arch in (("brevask", "amd64"), ("brevask-data", "all"))}
+
+
+def build(args):
+    shutil.rmtree(args.packages, ignore_errors=True)
+    run(["cpack", "-G", "DEB", "-B", args.packages, "--config",
+         os.path.join(args.build_dir, "CPackConfig.cmake")], cwd=args.build_dir)
+    for deb in package_files(args.packages, args.package_version).values():
         if not os.path.isfile(deb):
-            fail(f"no {os.path.basename(deb)} among {os.listdir(out)}")
-        depends = run(["dpkg-deb", "-f", deb, "Depends"]).stdout
-        if "libqt6widgets6" not in depends:
-            fail(f"the package's dependencies miss Qt: {depends}")
-        root = os.path.join(scratch, "root")
+            fail(f"no {os.path.basename(deb)} among {os.listdir(args.packages)}")
+
+
+def unpacked(args, scratch):
+    root = os.path.join(scratch, "root")
+    for deb in package_files(args.packages, args.package_version).values():
         run(["dpkg-deb", "-x", deb, root])
+    return root
+
+
+def field(deb, name):
+    return run(["dpkg-deb", "-f", deb, name]).stdout.strip()
+
+
+def check_fields(args):
+    debs = package_files(args.packages, args.package_version)
+    depends = field(debs["brevask"], "Depends")
+    for needed in ("libqt6widgets6", f"brevask-data (= {args.package_version})"):
+        if needed not in depends:
+            fail(f"brevask does not depend on {needed}: {depends}")
+    if field(debs["brevask-data"], "Architecture") != "all":
+        fail("brevask-data is not built for every architecture")
+    for deb in debs.values():
+        if field(deb, "Version") != args.package_version:
+            fail(f"{deb} has the version {field(deb, 'Version')}")
+
+
+def check_uninstall(args, scratch):
+    """make uninstall's script removes every file the install wrote below DESTDIR."""
+    stage = os.path.join(scratch, "stage")
+    staged = dict(os.environ, DESTDIR=stage)
+    run(["cmake", "--install", args.build_dir, "--prefix", "/usr/local"], env=staged)
+    check_tree(stage, "usr/local")
+    manifest = os.path.join(args.build_dir, "install_manifest.txt")
+    script = os.path.join(os.path.dirname(__file__), "..", "scripts", "uninstall")
+    run([script, manifest], env=staged)
+    left = [os.path.join(folder, name) for folder, folders, names in os.walk(stage)
+            for name in names + folders]
+    if left:
+        fail(f"uninstall left {len(left)} entries below DESTDIR, such as {left[0]}")
+
+
+def check_copyright(root):
+    """The copyright file names our licence and the font the badges are drawn from, with years:
+    lintian checks its form, not that the font is there."""
+    with open(os.path.join(root, "usr/share/doc/brevask/copyright")) as text:
+        copyright = text.read()
+    words = " ".join(copyright.split())
+    for needed in ("License: GPL-3.0-or-later", "Noto Color Emoji", "License: OFL-1.1",
+                   "SIL OPEN FONT LICENSE Version 1.1", "usr/share/brevask/images/wh_*"):
+        if needed not in words:
+            fail(f"the copyright file does not say {needed!r}")
+    for stanza in copyright.split("\n\n"):
+        if stanza.startswith("Files:") and not re.search(r"Copyright: \d{4}", stanza):
+            fail(f"a copyright stanza gives no year: {stanza.splitlines()[0]}")
+
+
+def runs(args):
+    check_fields(args)
+    with tempfile.TemporaryDirectory(prefix="brevask_package_") as scratch:
+        root = unpacked(args, scratch)
         check_tree(root, "usr")
-        version = check_program_runs(os.path.join(root, "usr/bin/brevask"),
+        check_copyright(root)
+        version = check_program_runs(os.path.join(root, "usr/games/brevask"),
                                      os.path.join(scratch, "deb_run"))
-        if version.strip() != f"brevask {args.version}":
+        if version.splitlines()[0] != f"brevask {args.version}":
             fail(f"--version says {version!r}")
 
         prefix = os.path.join(scratch, "prefix")
         run(["cmake", "--install", args.build_dir, "--prefix", prefix])
         check_tree(prefix, "")
-        check_program_runs(os.path.join(prefix, "bin/brevask"), os.path.join(scratch, "prefix_run"))
-    print("check_package: the package and the installed prefix both run with their card art")
+        check_program_runs(os.path.join(prefix, "games/brevask"),
+                           os.path.join(scratch, "prefix_run"))
+        check_uninstall(args, scratch)
+    print("check_package: the packages and the installed prefix both run with their card art")
+
+
+# What lintian may still tell as information, by tag and the start of its context, each with
+# why it stays. Anything else fails the check.
+ACCEPTED_INFORMATION = [
+    # The tests pack the debug build, compiled without the optimiser that _FORTIFY_SOURCE
+    # needs; the release build (make package) has the checked functions.
+    ("hardening-no-fortify-functions", ""),
+    # Not a word of ours: the optimiser stores the " more" of the missing-images message as the
+    # four bytes " mor" and an "e", and lintian reads the four.
+    ("spelling-error-in-binary", "mor more"),
+]
+
+
+def accepted(line):
+    words = line.split(maxsplit=3)
+    if words[0] != "I:" or len(words) < 3:
+        return False
+    context = words[3] if len(words) > 3 else ""
+    return any(words[2] == tag and context.startswith(start)
+               for tag, start in ACCEPTED_INFORMATION)
+
+
+def lintian(args):
+    debs = list(package_files(args.packages, args.package_version).values())
+    result = subprocess.run(["lintian", "-EvIL", "+pedantic", "--tag-display-limit", "0", *debs],
+                            capture_output=True, text=True)
+    findings = [line for line in result.stdout.splitlines()
+                if line[:2] in ("E:", "W:", "I:", "P:", "X:")]
+    unaccepted = [line for line in findings if not accepted(line)]
+    if unaccepted or result.returncode != 0:
+        fail("lintian finds:\n" + "\n".join(unaccepted or [result.stdout + result.stderr]))
+    print("check_package: lintian finds no error or warning; information it still gives:\n  " +
+          ("\n  ".join(findings) or "none"))
+
+
+def description_texts(component, language):
+    """The paragraphs and list items of one language's description in a catalogue component."""
+    xml_lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for description in component.findall("description"):
+        if description.get(xml_lang) == language:
+            return [" ".join((element.text or "").split())
+                    for element in description.iter() if element.tag in ("p", "li")]
+    return None
+
+
+def source_texts(metainfo, language):
+    xml_lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    description = ElementTree.parse(metainfo).getroot().find("description")
+    return [" ".join((element.text or "").split()) for element in description.iter()
+            if element.tag in ("p", "li") and element.get(xml_lang) == language]
+
+
+def compose(args):
+    with tempfile.TemporaryDirectory(prefix="brevask_compose_") as scratch:
+        root = unpacked(args, scratch)
+        out = os.path.join(scratch, "catalogue")
+        result = run(["appstreamcli", "compose", "--no-net", "--no-color", "--origin=brevask",
+                      "--prefix=/usr", f"--result-root={out}", root])
+        catalogue = glob.glob(os.path.join(out, "**", "brevask.xml.gz"), recursive=True)
+        if not catalogue:
+            fail("compose wrote no catalogue:\n" + result.stdout + result.stderr)
+        with gzip.open(catalogue[0]) as data:
+            components = ElementTree.parse(data).getroot().findall("component")
+        ours = [c for c in components if c.findtext("id") == APP_ID]
+        if not ours:
+            fail(f"the catalogue has no {APP_ID}:\n" + result.stdout + result.stderr)
+        metainfo = os.path.join(root, f"usr/share/metainfo/{APP_ID}.metainfo.xml")
+        for language in (None, "de"):
+            wanted = source_texts(metainfo, language)
+            got = description_texts(ours[0], language)
+            if got != wanted:
+                fail(f"the catalogue's description in {language or 'English'} is {got}, "
+                     f"not {wanted}")
+        hints = glob.glob(os.path.join(out, "**", "*hints*"), recursive=True)
+        for path in hints:
+            opener = gzip.open if path.endswith(".gz") else open
+            with opener(path, "rt") as text:
+                content = text.read()
+            if APP_ID in content and ("error" in content or "warning" in content):
+                fail(f"compose has hints about {APP_ID}:\n{content}")
+    print("check_package: the catalogue keeps the English and the German description whole")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("mode", choices=["build", "runs", "lintian", "compose"])
+    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--packages", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--package-version", required=True)
+    args = parser.parse_args()
+    {"build": build, "runs": runs, "lintian": lintian, "compose": compose}[args.mode](args)
 
 
 if __name__ == "__main__":

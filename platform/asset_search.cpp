@@ -25,10 +25,10 @@ fs::path images_below(const fs::path& share) {
   return share / "brevask" / "images";
 }
 
-bool is_inside(const fs::path& path, const fs::path& folder) {
-  const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
-  return !relative.empty() && *relative.begin() != "..";
-}
+// The programs of a build tree lie at most this deep below its top (tests/ui/..., app/).
+constexpr int BUILD_TREE_DEPTH = 3;
+constexpr const char* BUILD_TREE_MARK = "CMakeCache.txt";
+constexpr const char* BUILD_IMAGES = "assets/images";
 
 struct FolderCheck {
   bool exists = false;
@@ -79,9 +79,21 @@ AssetPlaces AssetPlaces::of_this_process() {
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
   if (!error) places.executable_dir = executable.parent_path();
   places.xdg_data_dirs = env_text("XDG_DATA_DIRS");
-  if (places.executable_dir && is_inside(*places.executable_dir, BREVASK_BUILD_DIR))
-    places.build_dir = BREVASK_BUILD_ASSET_DIR;
+  if (places.executable_dir) places.build_dir = build_images_near(*places.executable_dir);
   return places;
+}
+
+std::optional<fs::path> AssetPlaces::build_images_near(const fs::path& executable_dir) {
+  fs::path folder = executable_dir.lexically_normal();
+  for (int up = 0; up <= BUILD_TREE_DEPTH && !folder.empty(); ++up) {
+    std::error_code error;
+    if (fs::is_regular_file(folder / BUILD_TREE_MARK, error) &&
+        fs::is_directory(folder / BUILD_IMAGES, error))
+      return folder / BUILD_IMAGES;
+    if (folder == folder.root_path()) break;
+    folder = folder.parent_path();
+  }
+  return std::nullopt;
 }
 
 std::vector<fs::path> AssetPlaces::candidates() const {

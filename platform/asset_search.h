@@ -18,6 +18,10 @@ struct AssetPlaces {
 
   // The build's own images are a place only for programs inside the build tree.
   static AssetPlaces of_this_process();
+  // The images of the build tree a program lies in, found from the program's folder, so that no
+  // build path is compiled into the program; none for a program outside a build tree.
+  static std::optional<std::filesystem::path> build_images_near(
+      const std::filesystem::path& executable_dir);
   std::vector<std::filesystem::path> candidates() const;
 };
 

@@ -39,7 +39,9 @@ const AssetSearch& Assets::search() {
 bool Assets::exists(std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return false;
   std::error_code error;
-  return std::filesystem::is_regular_file(path(name), error);
+  return std::filesystem::is_regular_file(path(name), error) ||
+         std::filesystem::is_regular_file(path(std::string(name) + std::string(PACKED_SUFFIX)),
+                                          error);
 }
 
 // Read with readdir, whose entries carry their type: the standard library's directory iterator
@@ -56,7 +58,11 @@ std::unordered_set<std::string> Assets::files_in(const std::filesystem::path& fo
       regular =
           ::fstatat(::dirfd(listing), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
     }
-    if (regular) names.emplace(entry->d_name);
+    if (!regular) continue;
+    const std::string_view name = entry->d_name;
+    names.emplace(name);
+    if (name.ends_with(PACKED_SUFFIX) && !name.ends_with(HALVED_PACKED_SUFFIX))
+      names.emplace(name.substr(0, name.size() - PACKED_SUFFIX.size()));
   }
   ::closedir(listing);
   return names;

@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 
-// An application image packed for fast loading: the premultiplied pixels exactly as a view
-// paints them, behind a small header, LZ4-compressed unless the image is small. Unpacking one is
+// An application image packed for fast loading: the premultiplied pixels as a view paints them,
+// in one byte order on every host (stated in the header, see packed_image.cpp), behind a small
+// header, LZ4-compressed unless the image is small. Unpacking one is
 // many times quicker than decoding its PNG (no filtering, no conversion of every pixel),
 // which is what lets the first frame and each step of decoding ahead stay short. The build writes
 // one beside every PNG, from the decoded PNG, so both give the same pixels, and a halved one.

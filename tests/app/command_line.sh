@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The command line as a shell sees it: help and version succeed on standard output, and a word
-# the program does not know prints the usage on standard error and exits 2.
+# The command line as a shell sees it: help and version succeed on standard output within 80
+# columns, and a word the program does not take gets one line naming it on standard error and
+# exit 2.
 set -u
 program=$1
 version=$2
@@ -9,14 +10,27 @@ check() { echo "command_line: $*" >&2; failed=1; }
 
 for flag in --help -h; do
   out=$("$program" "$flag" 2>/dev/null) || check "$flag exits $?"
-  for option in --screenshot --draw --exercise --seed --quit-after-first-frame --version; do
-    grep -q -- "$option" <<<"$out" || check "$flag does not mention $option"
+  for word in --screenshot --draw --exercise --seed --quit-after-first-frame --version \
+    Environment: BREVASK_DATA_DIR BREVASK_ASSET_DIR LANGUAGE "Report faults"; do
+    grep -q -- "$word" <<<"$out" || check "$flag does not mention $word"
   done
+  wide=$(awk 'length > 80' <<<"$out")
+  [ -z "$wide" ] || check "$flag has lines over 80 columns: $wide"
 done
-out=$("$program" --version) || check "--version exits $?"
-[ "$out" = "brevask $version" ] || check "--version prints '$out'"
-err=$("$program" --no-such-option 2>&1 >/dev/null)
-status=$?
-[ $status -eq 2 ] || check "an unknown option exits $status"
-grep -q usage <<<"$err" || check "an unknown option prints no usage on standard error"
+for flag in --version -v; do
+  out=$("$program" "$flag") || check "$flag exits $?"
+  [ "$(head -n 1 <<<"$out")" = "brevask $version" ] || check "$flag prints '$out'"
+  grep -q "GPL-3.0-or-later" <<<"$out" || check "$flag names no licence"
+done
+
+# Refused before any window opens, so none of these needs a display.
+for words in "-V" "--no-such-option" "stray" "--draw=many" "--attack"; do
+  # shellcheck disable=SC2086
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" $words 2>&1 >/dev/null)
+  status=$?
+  [ $status -eq 2 ] || check "'$words' exits $status"
+  [ "$(wc -l <<<"$err")" -eq 1 ] || check "'$words' prints more than one line: $err"
+  grep -qF -- "${words%%=*}" <<<"$err" || check "'$words' is not named in: $err"
+  grep -qF -- "try 'brevask --help'" <<<"$err" || check "'$words' does not point to --help: $err"
+done
 exit $failed

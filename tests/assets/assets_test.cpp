@@ -19,30 +19,37 @@
 
 namespace {
 
-struct PngSize {
+struct ImageSize {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
 };
 
-std::uint32_t big_endian(const unsigned char* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-         std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+std::uint32_t little_endian(const unsigned char* bytes) {
+  return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+         std::uint32_t{bytes[3]} << 24;
 }
 
-// The size a PNG declares in its header chunk, which must come first; none for anything that
-// is not a PNG with a non-empty picture.
-std::optional<PngSize> png_size(const std::filesystem::path& file) {
-  static constexpr std::array<unsigned char, 8> SIGNATURE = {0x89, 'P',  'N',  'G',
-                                                             '\r', '\n', 0x1a, '\n'};
-  std::array<unsigned char, 24> head{};
+// The size a packed image declares in its header; none for anything that is not a packed image
+// with a non-empty picture. Read here byte by byte, as a host of the other byte order would.
+std::optional<ImageSize> packed_size(const std::filesystem::path& file) {
+  static constexpr std::array<unsigned char, 5> SIGNATURE = {'B', 'R', 'V', 'P', 1};
+  std::array<unsigned char, 16> head{};
   std::ifstream in(file, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
   if (!std::equal(SIGNATURE.begin(), SIGNATURE.end(), head.begin())) return std::nullopt;
-  if (std::string_view(reinterpret_cast<const char*>(head.data() + 12), 4) != "IHDR")
-    return std::nullopt;
-  const PngSize size{big_endian(head.data() + 16), big_endian(head.data() + 20)};
+  if (head[5] != 'L' && head[5] != 'R') return std::nullopt;
+  const ImageSize size{little_endian(head.data() + 8), little_endian(head.data() + 12)};
   if (size.width == 0 || size.height == 0) return std::nullopt;
   return size;
+}
+
+// An image of the folder by its name: its packed twin at full size, and the halved one beside it.
+std::optional<ImageSize> image_size(const std::string& name) {
+  const auto whole = packed_size(platform::Assets::path(name + ".brvp"));
+  const auto halved = packed_size(platform::Assets::path(name + ".half.brvp"));
+  if (!whole || !halved || halved->width != whole->width / 2 || halved->height != whole->height / 2)
+    return std::nullopt;
+  return whole;
 }
 
 std::vector<std::string> card_images() {
@@ -69,12 +76,12 @@ std::vector<std::string> perk_images() {
   return names;
 }
 
-// Lists every name of a group that is missing or not a readable PNG, so one failure shows the
-// whole gap at once.
+// Lists every name of a group that is missing or not a readable packed image, so one failure
+// shows the whole gap at once.
 std::vector<std::string> unreadable(const std::vector<std::string>& names) {
   std::vector<std::string> bad;
   for (const std::string& name : names)
-    if (!png_size(platform::Assets::path(name))) bad.push_back(name);
+    if (!image_size(name)) bad.push_back(name);
   return bad;
 }
 
@@ -95,7 +102,7 @@ void PrintTo(const ImageGroup& group, std::ostream* out) {
 
 class NamedImagesTest : public ::testing::TestWithParam<ImageGroup> {};
 
-TEST_P(NamedImagesTest, AreAllReadablePngs) {
+TEST_P(NamedImagesTest, AreAllReadablePackedImages) {
   const std::vector<std::string> names = GetParam().names();
   ASSERT_FALSE(names.empty());
   const std::vector<std::string> bad = unreadable(names);
@@ -116,12 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Assets, NamedImagesTest,
 // A card image shown as a side icon, or the reverse, would be squeezed out of shape.
 TEST(AssetsTest, CardImagesAreUprightAndSideIconsSquare) {
   for (const std::string& name : card_images()) {
-    const auto size = png_size(platform::Assets::path(name));
+    const auto size = image_size(name);
     ASSERT_TRUE(size) << name;
     EXPECT_GT(size->height, size->width) << name;
   }
   for (const std::string& name : side_icons()) {
-    const auto size = png_size(platform::Assets::path(name));
+    const auto size = image_size(name);
     ASSERT_TRUE(size) << name;
     EXPECT_EQ(size->height, size->width) << name;
   }
@@ -153,7 +160,7 @@ TEST(AssetsTest, QvImagesExistForSomeEffectsOnly) {
     const std::string qv_side = "qv_" + side_icons()[effect];
     if (platform::Assets::exists(qv_card)) {
       ++redrawn;
-      EXPECT_TRUE(png_size(platform::Assets::path(qv_card))) << qv_card;
+      EXPECT_TRUE(image_size(qv_card)) << qv_card;
       EXPECT_EQ(deck_data.get_card_texture(effect), qv_card);
     } else {
       ++fallen_back;
@@ -168,12 +175,19 @@ TEST(AssetsTest, QvImagesExistForSomeEffectsOnly) {
   EXPECT_GT(fallen_back, 0);
 }
 
-TEST(AssetsTest, AFileThatIsNotAPngIsRejected) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "brevask_not.png";
-  std::ofstream(file, std::ios::binary) << "GIF89a, not a PNG at all, but long enough";
-  EXPECT_FALSE(png_size(file));
+TEST(AssetsTest, AFileThatIsNotAPackedImageIsRejected) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "brevask_not.brvp";
+  std::ofstream(file, std::ios::binary) << "GIF89a, not a packed image, but long enough";
+  EXPECT_FALSE(packed_size(file));
   std::filesystem::remove(file);
-  EXPECT_FALSE(png_size(file));
+  EXPECT_FALSE(packed_size(file));
+}
+
+// The images are installed once: packed, never also as PNG files.
+TEST(AssetsTest, NoImageIsThereTwice) {
+  for (const std::string& name : platform::Assets::files_in(platform::Assets::root()))
+    EXPECT_FALSE(name.ends_with(".png") && std::filesystem::exists(platform::Assets::path(name)))
+        << name;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "platform/asset_search.h"
+#include "platform/assets.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <unistd.h>
@@ -38,6 +40,27 @@ TEST(AssetPlacesTest, OwnFolderThenBesideTheProgramThenXdgThenTheBuild) {
 // installed copy, outside it, never reads a build folder.
 TEST(AssetPlacesTest, OnlyProgramsOfTheBuildTreeLookInIt) {
   EXPECT_TRUE(AssetPlaces::of_this_process().build_dir.has_value());
+}
+
+// The build tree is found from the program's own folder: its top holds CMake's cache and the
+// drawn images, a few folders up at most.
+TEST(AssetPlacesTest, TheBuildTreeIsFoundAboveTheProgram) {
+  const fs::path root =
+      fs::temp_directory_path() / ("brevask_build_near_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "tree/assets/images");
+  fs::create_directories(root / "tree/tests/ui/deep/deeper");
+  fs::create_directories(root / "no_cache/assets/images");
+  fs::create_directories(root / "no_images/app");
+  std::ofstream(root / "tree/CMakeCache.txt") << "";
+  std::ofstream(root / "no_images/CMakeCache.txt") << "";
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "tree/app"), root / "tree/assets/images");
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "tree/tests/ui/"), root / "tree/assets/images");
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "tree/tests/ui/deep/deeper"), std::nullopt);
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "no_cache/app"), std::nullopt);
+  EXPECT_EQ(AssetPlaces::build_images_near(root / "no_images/app"), std::nullopt);
+  EXPECT_EQ(AssetPlaces::build_images_near("/usr/games"), std::nullopt);
+  fs::remove_all(root);
 }
 
 // Four image folders under one temporary root, each with a manifest of two images.
@@ -143,6 +166,32 @@ TEST_F(AssetSearchTest, NothingFoundNamesEveryFolderTried) {
   for (const fs::path& folder : search.tried)
     EXPECT_NE(problem.find(folder.string()), std::string::npos) << folder;
   EXPECT_NE(problem.find("BREVASK_ASSET_DIR"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A packed image stands for the image it was made from, so models that name "fire.png" find it
+// in a folder that holds only the packed files; the halved twin names nothing of its own.
+TEST(AssetsListingTest, APackedImageIsListedUnderItsOwnName) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("brevask_assets_listing_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const char* name : {"fire.png.brvp", "fire.png.half.brvp", "ice.png.half.brvp", "wind.png"})
+    std::ofstream(folder / name) << "x";
+  const std::unordered_set<std::string> names = platform::Assets::files_in(folder);
+  EXPECT_EQ(names,
+            (std::unordered_set<std::string>{"fire.png", "fire.png.brvp", "fire.png.half.brvp",
+                                             "ice.png.half.brvp", "wind.png"}));
+  const fs::path root_before = platform::Assets::root();
+  platform::Assets::set_root(folder);
+  EXPECT_TRUE(platform::Assets::exists("fire.png"));
+  EXPECT_TRUE(platform::Assets::exists("wind.png"));
+  EXPECT_FALSE(platform::Assets::exists("ice.png"));
+  platform::Assets::set_root(root_before);
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ui/image_store.h"
+#include "ui/packed_image.h"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +103,11 @@ TEST(ImageStoreTest, ImagesLookAsWhenScaledFromTheWholePicture) {
     const QImage shown = store.image({std::string(test.name), test.box, test.ratio})
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QPixmap whole(QString::fromStdString(platform::Assets::path(test.name).string()));
+    // The whole picture is the full-size packed twin, the one image of it the folder holds.
+    const QImage whole = PackedImage::read(
+        QString::fromStdString(platform::Assets::path(PackedImage::twin_of(test.name)).string()));
     const QImage before =
         whole.scaled(test.box * test.ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            .toImage()
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(shown.size(), before.size());
     long long total = 0;

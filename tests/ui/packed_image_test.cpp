@@ -65,12 +65,15 @@ TEST_P(PackedImageTest, ADamagedFileGivesNoImage) {
   const QByteArray whole = bytes_of(path);
   // A header that claims the largest image over the same few pixels.
   QByteArray huge = whole;
-  huge.replace(4, 8, QByteArray::fromHex("0000200000002000"));
+  huge.replace(8, 8, QByteArray::fromHex("0020000000200000"));
+  QByteArray later_layout = whole;
+  later_layout[4] = 2;
   const QByteArray damaged[] = {
       whole.left(whole.size() - 1),
-      whole.left(12),
+      whole.left(16),
       QByteArrayLiteral("XYZ") + whole.mid(3),
       huge,
+      later_layout,
   };
   for (const QByteArray& content : damaged) {
     overwrite(path, content);
@@ -79,7 +82,27 @@ TEST_P(PackedImageTest, ADamagedFileGivesNoImage) {
   EXPECT_TRUE(PackedImage::read(folder.filePath(QStringLiteral("missing.brvp"))).isNull());
 }
 
-// 64 px fits the raw limit; 200 px is compressed.
-INSTANTIATE_TEST_SUITE_P(Sizes, PackedImageTest, ::testing::Values(64, 200));
+// The file is the same on every host: the header's numbers and each pixel little-endian, so the
+// bytes of a pixel are blue, green, red, alpha.
+TEST(PackedImageLayout, IsLittleEndianOnEveryHost) {
+  QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+  image.fill(qRgba(0x11, 0x22, 0x33, 0xff));
+  image.setPixel(2, 1, qRgba(0x40, 0x50, 0x60, 0x80));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("layout.brvp"));
+  ASSERT_TRUE(PackedImage::write(image, path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  ASSERT_EQ(bytes.size(), 16 + 3 * 2 * 4);
+  EXPECT_EQ(bytes.left(16), QByteArray::fromHex("4252565001520000"
+                                                "0300000002000000"));
+  EXPECT_EQ(bytes.mid(16, 4), QByteArray::fromHex("332211ff"));
+  EXPECT_EQ(bytes.right(4), QByteArray::fromHex("60504080"));
+  EXPECT_EQ(PackedImage::read(path), image);
+}
+
+// 16 px fits the raw limit; 64 px and 200 px are compressed.
+INSTANTIATE_TEST_SUITE_P(Sizes, PackedImageTest, ::testing::Values(16, 64, 200));
 
 }  // namespace

@@ -312,15 +312,17 @@ void PlayWindow::apply_layout() {
              layout.label_font());
   for (QPushButton* button : {menu_button_, odds_button_, discard_push_, discard_pull_})
     fit_caption(button, button->text(), layout.label_font(), false);
-  fit_caption(active_name_, active_name_->text(), layout.counter_font(), true);
+  fit_caption(active_name_, active_name_->text(), layout.counter_font(), false);
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the
-// counters.
+// counters. Only the shuffle warning, shown when needed, is bold: every text on the screen from
+// the start shares one weight, so the first frame loads one font face (a bold face cost about 2 %
+// of start-up's instructions).
 void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   if (counter_pixels == font_pixels_.width() && label_pixels == font_pixels_.height()) return;
   font_pixels_ = QSize(counter_pixels, label_pixels);
-  const QFont counter_font = font_of(this, counter_pixels, true);
+  const QFont counter_font = font_of(this, counter_pixels, false);
   for (QWidget* counter :
        std::initializer_list<QWidget*>{deck_remaining_, discard_count_, deck_empty_, deck_curses_,
                                        deck_blesses_, active_count_, help_button_})
@@ -420,7 +422,7 @@ void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
   }
   show_counters(true);
   active_name_->setText(display_name_of(*deck_name));
-  fit_caption(active_name_, active_name_->text(), font_pixels_.width(), true);
+  fit_caption(active_name_, active_name_->text(), font_pixels_.width(), false);
   top_deck_->set_deck_icon(icon_texture);
   top_deck_->show();
   deck_->load_config(deck_name->toStdString());

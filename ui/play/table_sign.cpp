@@ -27,7 +27,8 @@ void TableSign::resizeEvent(QResizeEvent* event) {
 }
 
 void TableSign::fit_text() {
-  if (text_pixels_ <= 0) return;
+  // Nothing to say yet: measuring would load the bold face, which start-up does without.
+  if (text_pixels_ <= 0 || text().isEmpty()) return;
   QFont fitted = font();
   fitted.setBold(true);
   for (int pixels = text_pixels_; pixels >= play::SIGN_SMALLEST_PIXELS; --pixels) {

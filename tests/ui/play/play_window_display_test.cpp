@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <string_view>
 #include <vector>
 
 #include "platform/settings_file.h"
@@ -299,20 +300,22 @@ TEST_F(PlayDisplayTest, SwapExchangesThePilesPlacesOnly) {
   EXPECT_EQ(rect_of("DiscardPile"), discard_before);
 }
 
-// The screen sets its text sizes itself, so each named text follows the window's size, and the
-// counters stand out in bold.
-TEST_F(PlayDisplayTest, TextsTakeTheSizeOfTheLayoutAndCountersAreBold) {
+// The screen sets its text sizes itself, so each named text follows the window's size. The
+// counters stand out by their size alone: the texts always on the screen share one weight, so
+// start-up loads one font face, not two.
+TEST_F(PlayDisplayTest, TextsTakeTheSizeOfTheLayoutInOneWeight) {
   for (const QSize size : {QSize(1280, 800), QSize(640, 400), QSize(1920, 1080)}) {
     window.resize(size);
     const PlayLayout layout(size, false);
     for (const char* name : {"DeckRemaining", "DiscardCount", "DeckEmpty", "DeckCurses",
                              "DeckBlesses", "ActiveCount", "HelpButton"}) {
       EXPECT_EQ(element(name)->font().pixelSize(), layout.counter_font()) << name;
-      EXPECT_TRUE(element(name)->font().bold()) << name;
+      EXPECT_FALSE(element(name)->font().bold()) << name;
     }
     for (const char* name : {"MenuButton", "DiscardPush", "DiscardPull", "OddsButton",
                              "DiscardHint", "SaveNotice", "NeedShuffle"}) {
       EXPECT_EQ(element(name)->font().pixelSize(), layout.label_font()) << name;
+      EXPECT_EQ(element(name)->font().bold(), std::string_view(name) == "NeedShuffle") << name;
     }
     const QWidget* menu = element("MenuButton");
     EXPECT_LE(menu->fontMetrics().horizontalAdvance(QStringLiteral("Menu")), menu->width());
