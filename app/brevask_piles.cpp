@@ -1,7 +1,6 @@
 // The pile commands: the shuffle menu, curse and bless, the active-card count and the
 // end-of-round shuffle queue.
 #include "app/brevask.h"
-#include "ui/deck_names.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
 #include "ui/dialogs/curse_window.h"
@@ -49,8 +48,13 @@ void Brevask::open_active_window(int shuffle_at) {
   pending_shuffle->shuffle_index = shuffle_at;
 }
 
+// A shuffle may wait for the active-card dialog, and an end of round for each deck's: it is one
+// step of the history once it is done.
 void Brevask::finish_shuffle() {
   pending_shuffle.reset();
+  record_step(
+      pending_shuffle_kind, std::nullopt,
+      pending_shuffle_kind == StepKind::END_OF_ROUND ? round_deck_count : deck.get_draw_count());
   play_window->show();
 }
 
@@ -69,15 +73,14 @@ bool Brevask::shuffle_action() {
 void Brevask::shuffle() {
   shuffle_menu->hide();
   pending_shuffle.emplace(active_deck);
-  const bool had_discards = deck.get_discard_count() > 0;
-  if (shuffle_action()) return;
-  finish_shuffle();
-  if (had_discards) tell_shuffled();
+  pending_shuffle_kind = StepKind::SHUFFLE;
+  if (!shuffle_action()) finish_shuffle();
 }
 
 void Brevask::shuffle_partial() {
   shuffle_menu->hide();
   pending_shuffle.emplace(active_deck);
+  pending_shuffle_kind = StepKind::SHUFFLE_PARTIAL;
   if (deck.get_discard_count() > 0) {
     const int index = play_window->get_drag_index();
     if (deck.has_active(index)) {
@@ -86,46 +89,43 @@ void Brevask::shuffle_partial() {
     }
     deck.shuffle(index);
     save_and_show(0);
-    finish_shuffle();
-    tell_shuffled();
-    return;
   }
   finish_shuffle();
 }
 
 void Brevask::undo_discard() {
-  const bool undone = deck.get_discard_count() > 0;
-  if (undone) {
+  if (deck.get_discard_count() > 0) {
+    const CardRecord card = *deck.get_discard_card(deck.get_discard_count());
     deck.undo_discard();
     save_and_show(0);
+    record_step(StepKind::UNDO_DRAW, card);
   }
   switch_screen(shuffle_menu, play_window);
-  if (undone)
-    play_window->show_sign(tr("Draw taken back: %n cards left", "", deck.get_draw_count()));
 }
 
 void Brevask::put_back(void (Deck::*put)(int)) {
   if (deck.get_discard_count() > 0) {
     int index = play_window->get_drag_index();
+    const CardRecord* card = deck.get_discard_card(index);
+    const std::optional<CardRecord> moved_card =
+        card ? std::optional<CardRecord>(*card) : std::nullopt;
     (deck.*put)(index);
     save_deck_change();
     // What the drag left in view: the card just older than the one that left.
     if (index > 1) --index;
     play_window->set_decks(index);
+    record_step(put == &Deck::put_on_top ? StepKind::PUT_ON_TOP : StepKind::PUT_ON_BOTTOM,
+                moved_card);
   }
   switch_screen(shuffle_menu, play_window);
 }
 
 void Brevask::put_on_top() {
-  const bool any = deck.get_discard_count() > 0;
   put_back(&Deck::put_on_top);
-  if (any) play_window->show_sign(tr("Put on top: it is the next card"));
 }
 
 void Brevask::put_on_bottom() {
-  const bool any = deck.get_discard_count() > 0;
   put_back(&Deck::put_on_bottom);
-  if (any) play_window->show_sign(tr("Put at the bottom: it is the last card"));
 }
 
 void Brevask::cancel_shuffle() {
@@ -139,15 +139,15 @@ void Brevask::show_curse() {
 void Brevask::curse_yes() {
   deck.add_card(DeckData::NULL_CURSE);
   save_and_show(0);
+  record_step(StepKind::CURSE);
   switch_screen(curse_window, play_window);
-  play_window->show_sign(tr("Curse added and shuffled in"));
 }
 
 void Brevask::curse_sixth() {
   deck.add_card_top_sixth(DeckData::NULL_CURSE);
   save_and_show(0);
+  record_step(StepKind::CURSE_SIXTH);
   switch_screen(curse_window, play_window);
-  play_window->show_sign(tr("Curse added as the sixth card"));
 }
 
 void Brevask::curse_no() {
@@ -161,8 +161,8 @@ void Brevask::show_bless() {
 void Brevask::bless_yes() {
   deck.add_card(DeckData::DOUBLE_BLESS);
   save_and_show(0);
+  record_step(StepKind::BLESS);
   switch_screen(bless_window, play_window);
-  play_window->show_sign(tr("Bless added and shuffled in"));
 }
 
 void Brevask::bless_no() {
@@ -180,6 +180,7 @@ void Brevask::active_done(int count) {
   active_window->hide();
   play_window->set_active_count(count);
   if (!pending_shuffle || !pending_shuffle->active_shuffle) {
+    record_step(StepKind::ACTIVE_COUNT, std::nullopt, deck.get_active_count());
     play_window->show();
     return;
   }
@@ -198,22 +199,5 @@ void Brevask::shuffle_handler() {
   }
   active_deck = pending_shuffle->hold_active_deck;
   update_active_deck();
-  // The queue ends a round, or held the one shuffle that waited for the active-card dialog.
-  const QStringList round = pending_shuffle->round_decks;
   finish_shuffle();
-  if (round.isEmpty()) {
-    tell_shuffled();
-  } else {
-    tell_round_end(round);
-  }
-}
-
-void Brevask::tell_shuffled() {
-  play_window->show_sign(tr("Shuffled: %n cards", "", deck.get_draw_count()));
-}
-
-void Brevask::tell_round_end(const QStringList& decks) {
-  QStringList names;
-  for (const QString& name : decks) names.append(display_name_of(name));
-  play_window->show_sign(tr("End of round: shuffled %1").arg(names.join(QStringLiteral(", "))));
 }

@@ -9,9 +9,7 @@
 // play screen is back. It may wait on the active-card dialog, once per deck with cards in play.
 struct PendingShuffle {
   explicit PendingShuffle(std::optional<QString> active_deck, QStringList to_do = {})
-      : hold_active_deck(std::move(active_deck)),
-        shuffle_to_do(to_do),
-        round_decks(std::move(to_do)) {}
+      : hold_active_deck(std::move(active_deck)), shuffle_to_do(std::move(to_do)) {}
 
   // The active-card dialog is open for this shuffle, which goes on from `shuffle_index` once
   // the dialog is done.
@@ -21,6 +19,4 @@ struct PendingShuffle {
   std::optional<QString> hold_active_deck;
   // The end of round's decks still to shuffle, drained from the end.
   QStringList shuffle_to_do;
-  // All of the end of round's decks, for the line that says what it did.
-  QStringList round_decks;
 };

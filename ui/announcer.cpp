@@ -1,6 +1,7 @@
 #include "ui/announcer.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 
 #include "ui/accessible_factory.h"
@@ -24,6 +25,11 @@ class ShowWatcher : public QObject {
   QString line_;
 };
 
+// Screen readers speak an alert as it appears, whatever has the focus.
+QAccessibleInterface* make_alert(QObject* object) {
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+}
+
 }  // namespace
 
 Announcer* Announcer::of(QWidget* anchor) {
@@ -37,7 +43,7 @@ void Announcer::say_when_shown(QWidget* screen, const QString& line) {
 }
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
-  install_accessible_factory();
+  install_accessible_factory("Announcer", make_alert);
   setObjectName(QStringLiteral("Announcer"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);

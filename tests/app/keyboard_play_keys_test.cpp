@@ -117,7 +117,7 @@ const PlayKeyCase CASES[] = {
     {"SpaceDraws", Qt::Key_Space, Press::DRAG_TO_DISCARD},
     {"EnterDraws", Qt::Key_Return, Press::DRAG_TO_DISCARD},
     {"LeftShowsAnOlderDiscard", Qt::Key_Left, Press::SLIDE_ASIDE},
-    {"CtrlZUndoesTheNewestDraw", Qt::ControlModifier | Qt::Key_Z, Press::DROP_THEN_UNDO},
+    {"UUndoesTheNewestDraw", Qt::Key_U, Press::DROP_THEN_UNDO},
     {"SOpensTheShuffleMenu", Qt::Key_S, Press::DROP_ON_DECK},
     {"SHandsOverTheShownDiscard", Qt::Key_S, Press::DROP_ON_DECK, Then::PUT_ON_TOP},
     {"CAddsACurse", Qt::Key_C, Press::CURSE_COUNTER, Then::CURSE_SIXTH},

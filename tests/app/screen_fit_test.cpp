@@ -26,7 +26,7 @@
 namespace {
 
 // One line per language; "en" is the application's own text.
-constexpr const char* LANGUAGES[] = {"en", "de"};
+constexpr const char* LANGUAGES[] = {"en", "de", "fr"};
 
 constexpr QSize WINDOW_SIZES[] = {{640, 400},   {800, 600},   {1280, 800}, {1920, 1080},
                                   {2560, 1440}, {3840, 2160}, {800, 1280}, {1080, 1920}};
@@ -141,6 +141,8 @@ std::vector<ScreenCase> every_screen_and_the_overlays() {
   std::vector<ScreenCase> screens(std::begin(EVERY_SCREEN), std::end(EVERY_SCREEN));
   screens.push_back({"OddsTableWindow"});
   screens.push_back({"HelpWindow"});
+  screens.push_back({"HistoryWindow"});
+  screens.push_back({"DrawLogWindow"});
   return screens;
 }
 

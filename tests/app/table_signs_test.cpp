@@ -7,10 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "model/history.h"
 #include "tests/app/keyboard_fixture.h"
 #include "tests/support/layout_check.h"
 #include "ui/announcer.h"
-#include "ui/play/play_constants.h"
+#include "ui/common/play_constants.h"
+#include "ui/history/step_words.h"
 #include "ui/play/play_window.h"
 #include "ui/play/table_sign.h"
 
@@ -20,7 +22,10 @@ class TableSignsTest : public KeyboardFixture {
  protected:
   TableSign* sign() const { return screen("PlayWindow")->findChild<TableSign*>("TableSign"); }
   QString spoken() const { return Announcer::of(window.get())->last_line(); }
-  int left_to_draw() { return window->shared_deck().get_draw_count(); }
+  const HistoryStep* newest_step() {
+    History* history = window->table_history();
+    return history ? history->step_at(history->newest_position()) : nullptr;
+  }
 
   void from_shuffle_menu(const char* command) {
     drop_shown_discard_on_deck();
@@ -31,43 +36,41 @@ class TableSignsTest : public KeyboardFixture {
 struct SignCase {
   const char* what;
   std::function<void()> act;
-  // The line, given the cards left to draw afterwards.
-  std::function<QString(int)> line;
+  StepKind kind;
 };
 
-// Lantern's discard pile holds its active card and, newest, its null card.
-TEST_F(TableSignsTest, EveryChangeButADrawLeavesALineThatIsSaidAndFades) {
+// One change, one line: the sign shows the words the history keeps for the step, and that line
+// is what the screen reader was told. Lantern's discard pile holds its active card and, newest,
+// its null card.
+TEST_F(TableSignsTest, EveryChangeButADrawLeavesTheStepsLineWhichIsSaidAndFades) {
   const SignCase cases[] = {
-      {"put on top", [this] { from_shuffle_menu("PutOnTop"); },
-       [](int) { return QStringLiteral("Put on top: it is the next card"); }},
-      {"put on the bottom", [this] { from_shuffle_menu("PutOnBottom"); },
-       [](int) { return QStringLiteral("Put at the bottom: it is the last card"); }},
-      {"undo", [this] { from_shuffle_menu("UndoCard"); },
-       [](int left) { return QStringLiteral("Draw taken back: %1 cards left").arg(left); }},
+      {"put on top", [this] { from_shuffle_menu("PutOnTop"); }, StepKind::PUT_ON_TOP},
+      {"put on the bottom", [this] { from_shuffle_menu("PutOnBottom"); }, StepKind::PUT_ON_BOTTOM},
+      {"undo", [this] { from_shuffle_menu("UndoCard"); }, StepKind::UNDO_DRAW},
       {"a shuffle that waited for the active cards",
        [this] {
          from_shuffle_menu("ShuffleDeck");
          press("ActiveWindow", "DoneButton");
        },
-       [](int left) { return QStringLiteral("Shuffled: %1 cards").arg(left); }},
+       StepKind::SHUFFLE},
       {"a curse shuffled in",
        [this] {
          press("PlayWindow", "DeckCurses");
          press("CurseWindow", "YesButton");
        },
-       [](int) { return QStringLiteral("Curse added and shuffled in"); }},
+       StepKind::CURSE},
       {"a curse as the sixth card",
        [this] {
          press("PlayWindow", "DeckCurses");
          press("CurseWindow", "SixthButton");
        },
-       [](int) { return QStringLiteral("Curse added as the sixth card"); }},
+       StepKind::CURSE_SIXTH},
       {"a bless",
        [this] {
          press("PlayWindow", "DeckBlesses");
          press("BlessWindow", "YesButton");
        },
-       [](int) { return QStringLiteral("Bless added and shuffled in"); }},
+       StepKind::BLESS},
       {"the end of round",
        [this] {
          press("PlayWindow", "MenuButton");
@@ -75,14 +78,20 @@ TEST_F(TableSignsTest, EveryChangeButADrawLeavesALineThatIsSaidAndFades) {
          press("EndRoundWindow", "YesButton");
          press("ActiveWindow", "DoneButton");
        },
-       [](int) { return QStringLiteral("End of round: shuffled Lantern"); }},
+       StepKind::END_OF_ROUND},
   };
   for (const SignCase& c : cases) {
     SCOPED_TRACE(c.what);
+    window.reset();
+    remove_files();
     launch_at_table();
     c.act();
     ASSERT_EQ(shown(), "PlayWindow");
-    const QString line = c.line(left_to_draw());
+    const HistoryStep* step = newest_step();
+    ASSERT_NE(step, nullptr);
+    const StepFacts facts = step->facts;
+    ASSERT_EQ(facts.kind, c.kind);
+    const QString line = step_words::of(facts);
     EXPECT_TRUE(sign()->isVisible());
     EXPECT_EQ(sign()->text(), line);
     EXPECT_EQ(spoken(), line);
@@ -92,6 +101,23 @@ TEST_F(TableSignsTest, EveryChangeButADrawLeavesALineThatIsSaidAndFades) {
     run_frames(play::SIGN_FADE_SECONDS + 0.2);
     EXPECT_FALSE(sign()->isVisible());
   }
+}
+
+// A take-back changes the table too, and says so on it in the same way.
+TEST_F(TableSignsTest, ATakeBackAndARedoLeaveTheirLine) {
+  launch_at_table();
+  from_shuffle_menu("PutOnTop");
+  const HistoryStep* step = newest_step();
+  ASSERT_NE(step, nullptr);
+  const StepFacts facts = step->facts;
+  run_frames(play::SIGN_SECONDS + 0.2);
+  ASSERT_TRUE(window->take_back(1));
+  EXPECT_TRUE(sign()->isVisible());
+  EXPECT_EQ(sign()->text(), step_words::taken_back(facts));
+  EXPECT_EQ(spoken(), sign()->text());
+  ASSERT_TRUE(window->redo(1));
+  EXPECT_EQ(sign()->text(), step_words::redone(facts));
+  EXPECT_EQ(spoken(), sign()->text());
 }
 
 TEST_F(TableSignsTest, ALineNeverStandsInTheWayOfAControl) {
@@ -108,16 +134,16 @@ TEST_F(TableSignsTest, ALineNeverStandsInTheWayOfAControl) {
   }
 }
 
-// Ten decks shuffled at the end of a round make a long line; in the smallest window it wraps and
-// gives up size rather than be cut.
+// A take-back of many steps makes a long line; in the smallest window it wraps and gives up size
+// rather than be cut.
 TEST_F(TableSignsTest, ALongLineStaysWholeInTheSmallestWindow) {
   launch_at_table();
   window->resize(Brevask::MINIMUM_SIZE);
   QApplication::processEvents();
   auto* play = screen_as<PlayWindow>("PlayWindow");
   play->show_sign(
-      QStringLiteral("End of round: shuffled Lantern, Anchor, Hourglass, Crown, "
-                     "Feather, Compass, Owl, Lotus, Serpent, Crescent"));
+      QStringLiteral("Taken back 12 steps, to just before: Set Hourglass to 3 active cards in "
+                     "play"));
   QApplication::processEvents();
   EXPECT_FALSE(layout_check::text_is_cut(sign()));
 }

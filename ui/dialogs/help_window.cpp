@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/dialogs/dialog_layout.h"
+#include "ui/common/dialog_layout.h"
+#include "ui/common/play_keys.h"
 #include "ui/dialogs/gesture_picture.h"
-#include "ui/play/play_keys.h"
 #include "ui/screen_scale.h"
 #include "ui/theme.h"
 

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "platform/random.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/screen_scale.h"
 
 namespace {
@@ -21,6 +21,7 @@ constexpr char CAPTION[] = "caption";
 void show_state(QPushButton* toggle) {
   const QString caption = toggle->property(CAPTION).toString();
   toggle->setText(caption + (toggle->isChecked()
+                                 //: Follows a preference's caption on its toggle: "Swap Piles: On"
                                  ? QCoreApplication::translate("PrefsWindow", ": On")
                                  : QCoreApplication::translate("PrefsWindow", ": Off")));
 }

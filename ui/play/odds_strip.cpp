@@ -9,14 +9,17 @@
 
 #include "model/deck.h"
 #include "model/deck_odds.h"
+#include "model/two_attack_odds.h"
 #include "ui/control_keys.h"
 #include "ui/play/odds_figures.h"
+#include "ui/play/two_attack_figures.h"
 #include "ui/theme.h"
 
 OddsStrip::OddsStrip(QWidget* parent)
     : QWidget(parent),
       attack_(DeckOdds::DEFAULT_ATTACK),
-      figures_(new OddsFigures(QStringLiteral("Odds"), Qt::Horizontal, this)) {
+      figures_(new OddsFigures(QStringLiteral("Odds"), Qt::Horizontal, this)),
+      two_attacks_(new TwoAttackFigures(QStringLiteral("Odds"), this)) {
   setObjectName(QStringLiteral("OddsStrip"));
   setAccessibleName(tr("Odds of the next attack"));
   setAccessibleDescription(tr("Tap for the full table of outcomes"));
@@ -41,6 +44,7 @@ OddsStrip::OddsStrip(QWidget* parent)
   row->setContentsMargins(8, 4, 8, 4);
   row->addLayout(stepper, 0);
   row->addWidget(figures_, 1);
+  row->addWidget(two_attacks_, 0);
   set_attack(attack_);
 }
 
@@ -59,6 +63,7 @@ void OddsStrip::show_odds_of(const Deck* deck) {
 
 void OddsStrip::set_attack(int attack) {
   attack_ = std::clamp(attack, DeckOdds::MIN_ATTACK, DeckOdds::MAX_ATTACK);
+  //: The base attack the odds are worked out for, in two short lines
   attack_label_->setText(tr("Attack\n%1").arg(attack_));
   attack_label_->setAccessibleName(tr("Base attack %1").arg(attack_));
   attack_down_->setEnabled(attack_ > DeckOdds::MIN_ATTACK);
@@ -82,9 +87,11 @@ void OddsStrip::refresh() {
   stale_ = false;
   if (deck_ == nullptr) {
     figures_->set_message(tr("No deck chosen"));
+    two_attacks_->clear();
     return;
   }
   figures_->set_odds(DeckOdds::of(*deck_), attack_);
+  two_attacks_->set_odds(TwoAttackOdds::of(*deck_), attack_);
 }
 
 void OddsStrip::set_text_pixels(int pixels) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/common/play_constants.h"
 #include "ui/play/odds_constants.h"
-#include "ui/play/play_constants.h"
 #include "ui/screen_scale.h"
 
 namespace {
@@ -20,7 +20,8 @@ PlayLayout::PlayLayout(QSize window, bool swapped)
       scale_(ScreenScale(window).factor()),
       margin_(scaled(play::MARGIN, scale_)),
       stats_height_(scaled(play::STATS_BAR_HEIGHT, scale_)),
-      pile_gap_(scaled(play::PILE_GAP, scale_)) {
+      pile_gap_(scaled(play::PILE_GAP, scale_)),
+      next_draw_width_(scaled(play::NEXT_DRAW_WIDTH, scale_)) {
   const int bar_height = scaled(play::MENU_BAR_HEIGHT, scale_);
   menu_bar_ = QRect(margin_, margin_, window.width() - 2 * margin_, bar_height);
   const QSize notice(scaled(play::NOTICE_WIDTH, scale_), scaled(play::NOTICE_HEIGHT, scale_));
@@ -37,20 +38,21 @@ PlayLayout::PlayLayout(QSize window, bool swapped)
   const int card_width = std::max(1, portrait_ ? stacked : side_by_side);
   card_ = QSize(card_width, static_cast<int>(card_width / play::CARD_ASPECT));
 
-  // Portrait puts the deck card straight above the shown discard, so a draw moves straight down.
-  const int group_width = portrait_
-                              ? discard_pile_size().width()
-                              : deck_pile_size().width() + pile_gap_ + discard_pile_size().width();
+  // Portrait puts the deck card straight above the shown discard, so a draw moves straight down,
+  // and the next draw's switch in the room the side card leaves beside the deck.
+  const int group_width = portrait_ ? discard_pile_size().width()
+                                    : next_draw_column() + deck_pile_size().width() + pile_gap_ +
+                                          discard_pile_size().width();
   piles_corner_ = QPoint((window.width() - group_width) / 2, piles_top);
 }
 
 // As large as the height below the bar allows, and narrow enough that the deck pile, the shown
-// discard and the side card fit side by side.
+// discard and the side card fit side by side, with the next draw's switch beside the deck.
 int PlayLayout::landscape_card_width(QSize window, int piles_top) const {
   const int free_height = window.height() - piles_top - margin_ - stats_height_ - margin_ / 2;
   const double width_for_height = free_height * play::CARD_ASPECT;
   const double width_for_width =
-      (window.width() - 2 * margin_ - pile_gap_) / (2.0 + play::SIDE_OFFSET);
+      (window.width() - 2 * margin_ - pile_gap_ - next_draw_column()) / (2.0 + play::SIDE_OFFSET);
   return static_cast<int>(std::min(width_for_height, width_for_width));
 }
 
@@ -64,7 +66,7 @@ int PlayLayout::portrait_card_width(QSize window, int piles_top) const {
 }
 
 QRect PlayLayout::icon_grid() const {
-  const int width = menu_bar_.width() - menu_button().width() - margin_;
+  const int width = menu_button().left() - margin_ / 2;
   return QRect(0, 0, std::max(0, width), menu_bar_.height());
 }
 
@@ -72,8 +74,7 @@ QRect PlayLayout::bar_middle() const {
   const int widest_icons = play::MOST_ICON_COLUMNS * (menu_bar_.height() / 2);
   const int left = menu_bar_.left() + widest_icons + margin_;
   const int right =
-      std::min(menu_bar_.left() + menu_bar_.width() - menu_button().width(), save_notice_.left()) -
-      margin_;
+      std::min(menu_bar_.left() + menu_button().left(), save_notice_.left()) - margin_;
   return QRect(left, menu_bar_.top(), std::max(0, right - left), menu_bar_.height());
 }
 
@@ -104,14 +105,20 @@ QRect PlayLayout::menu_button() const {
 }
 
 // The row under the menu button is free down to the save notice, and the deck icon grid ends
-// left of that column: the help's square takes the row's left end, the odds switch the rest.
+// left of that column: the help's square takes the row's left end, the take-back square stands
+// beside it and the odds switch takes the rest.
 QRect PlayLayout::help_button() const {
   const QRect row = row_under_menu();
   // Never below a finger's press, which the smallest window's row only just allows.
   const int side =
-      std::max(std::min({scaled(play::HELP_BUTTON_SIDE, scale_), row.height(), row.width() / 3}),
+      std::max(std::min({scaled(play::HELP_BUTTON_SIDE, scale_), row.height(), row.width() / 4}),
                std::min(ScreenScale::SMALLEST_PRESS, row.height()));
   return QRect(row.left(), row.top(), std::max(1, side), std::max(1, side));
+}
+
+QRect PlayLayout::take_back_button() const {
+  const QRect help = help_button();
+  return help.translated(help.width() + margin_ / 2, 0);
 }
 
 QRect PlayLayout::invitation() const {
@@ -133,7 +140,10 @@ QSize PlayLayout::discard_pile_size() const {
 }
 
 QRect PlayLayout::first_slot() const {
-  return QRect(piles_corner_, swapped_ ? discard_pile_size() : deck_pile_size());
+  // Swapping leaves the column empty rather than moving the piles.
+  const int switch_room = portrait_ ? 0 : next_draw_column();
+  return QRect(piles_corner_ + QPoint(switch_room, 0),
+               swapped_ ? discard_pile_size() : deck_pile_size());
 }
 
 QRect PlayLayout::second_slot() const {
@@ -208,8 +218,28 @@ QRect PlayLayout::row_under_menu() const {
 
 QRect PlayLayout::odds_button() const {
   const QRect row = row_under_menu();
-  const int left = help_button().right() + 1 + margin_ / 2;
+  const int left = take_back_button().right() + 1 + margin_ / 2;
   return QRect(left, row.top(), std::max(0, row.right() + 1 - left), row.height());
+}
+
+int PlayLayout::next_draw_column() const {
+  return next_draw_width_ + margin_;
+}
+
+// Level with the middle of the deck card: in the column left of the piles when they stand side
+// by side, and beside the deck in the room the side card leaves when the deck stands above or
+// below the discards. Swapped side by side, the piles keep their places and the switch its
+// column, so it then stands beside the discards.
+QRect PlayLayout::next_draw_button() const {
+  const QRect deck = deck_pile();
+  const int top = deck.top() + (card_.height() - stats_height_) / 2;
+  if (!portrait_) {
+    const int left = first_slot().left() - next_draw_column();
+    return QRect(left, top, next_draw_width_, stats_height_);
+  }
+  const int left = deck.right() + 1 + margin_;
+  const int room = deck.left() + discard_pile_size().width() - left;
+  return QRect(left, top, std::clamp(room, 0, next_draw_width_), stats_height_);
 }
 
 QRect PlayLayout::odds_band(QSize window) {

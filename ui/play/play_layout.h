@@ -18,9 +18,10 @@ class PlayLayout {
   bool is_portrait() const { return portrait_; }
 
   QRect menu_bar() const { return menu_bar_; }
-  QRect icon_grid() const;    // in the menu bar
-  QRect menu_button() const;  // in the menu bar
-  QRect help_button() const;  // in the menu bar, under the menu button
+  QRect icon_grid() const;         // in the menu bar
+  QRect menu_button() const;       // in the menu bar
+  QRect help_button() const;       // in the menu bar, under the menu button
+  QRect take_back_button() const;  // in the menu bar, beside the help button
   QRect save_notice() const { return save_notice_; }
   // The middle of the menu bar, clear of the deck icons at their widest, the menu button and the
   // save notice.
@@ -55,8 +56,10 @@ class PlayLayout {
   QRect active_count() const;
 
   // The odds strip's switch, in the menu bar: under the menu button, above the save notice,
-  // beside the help button.
+  // beside the take-back button.
   QRect odds_button() const;
+  // The next draw's switch (single, advantage, disadvantage), beside the deck pile.
+  QRect next_draw_button() const;
   // The odds strip's band along the bottom of a window; the piles are laid out above it.
   static QRect odds_band(QSize window);
   // Over the card places of both piles, leaving their counters in view.
@@ -77,6 +80,8 @@ class PlayLayout {
   QRect first_slot() const;
   QRect second_slot() const;
   int landscape_card_width(QSize window, int piles_top) const;
+  // The width the next draw's switch takes beside the deck pile, with its gap.
+  int next_draw_column() const;
   int portrait_card_width(QSize window, int piles_top) const;
   QSize deck_pile_size() const;
   QSize discard_pile_size() const;
@@ -89,6 +94,7 @@ class PlayLayout {
   int margin_;
   int stats_height_;
   int pile_gap_;
+  int next_draw_width_;
   QRect menu_bar_;
   QRect save_notice_;
   QSize card_;

@@ -6,9 +6,9 @@
 
 #include "model/deck.h"
 #include "ui/announcer.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_button.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
-#include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
 #include "ui/play/faint_icon.h"
 #include "ui/play/pile_area.h"
@@ -25,6 +25,7 @@ const QString NEWER_ACTION = QStringLiteral("newer");
 }  // namespace
 
 void PlayWindow::describe_elements() {
+  //: The play screen to a screen reader: the game table with the piles
   setAccessibleName(tr("Table"));
   menu_bar_->setAccessibleName(tr("Decks and menu"));
   icon_grid_->setAccessibleName(tr("Decks at the table"));
@@ -66,8 +67,6 @@ void PlayWindow::name_deck_pile() {
     name = tr("Draw pile, no deck chosen");
   } else if (left == 0) {
     name = tr("Draw pile, empty");
-  } else if (left == 1) {
-    name = tr("Draw pile, 1 card, tap or drag to draw");
   } else {
     name = tr("Draw pile, %n cards, tap or drag to draw", nullptr, left);
   }
@@ -105,9 +104,8 @@ void PlayWindow::announce_draw() {
   QString line;
   if (left == 0) {
     line = tr("Drew %1. No cards left.").arg(words);
-  } else if (left == 1) {
-    line = tr("Drew %1. 1 card left.").arg(words);
   } else {
+    //: %1 names the card drawn
     line = tr("Drew %1. %n cards left.", nullptr, left).arg(words);
   }
   Announcer::say(this, line);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "ui/announcer.h"
-#include "ui/play/play_constants.h"
+#include "ui/common/play_constants.h"
 #include "ui/theme.h"
 
 TableSign::TableSign(QWidget* parent) : QLabel(parent) {

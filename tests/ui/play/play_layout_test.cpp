@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "tests/ui/play/play_fixture.h"
+#include "ui/common/play_constants.h"
 #include "ui/play/card_back.h"
-#include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
 
 namespace {

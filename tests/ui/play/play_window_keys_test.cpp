@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/play/play_fixture.h"
-#include "ui/play/play_keys.h"
+#include "ui/common/play_keys.h"
 
 namespace {
 
@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Space", Qt::Key_Space, Qt::NoModifier, PlayAction::DRAW},
         LookupCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, PlayAction::DRAW},
         LookupCase{"KeypadSeven", Qt::Key_7, Qt::KeypadModifier, PlayAction::DECK_AT},
-        LookupCase{"CtrlZ", Qt::Key_Z, Qt::ControlModifier, PlayAction::UNDO_DRAW},
+        LookupCase{"U", Qt::Key_U, Qt::NoModifier, PlayAction::UNDO_DRAW},
+        LookupCase{"CtrlZ", Qt::Key_Z, Qt::ControlModifier, PlayAction::TAKE_BACK},
+        LookupCase{"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
+                   PlayAction::REDO},
+        LookupCase{"CtrlY", Qt::Key_Y, Qt::ControlModifier, PlayAction::REDO},
         LookupCase{"PlainZ", Qt::Key_Z, Qt::NoModifier, std::nullopt},
         LookupCase{"ShiftS", Qt::Key_S, Qt::ShiftModifier, std::nullopt},
         LookupCase{"QuestionMarkWithShift", Qt::Key_Question, Qt::ShiftModifier, PlayAction::HELP},
@@ -102,7 +106,7 @@ TEST_F(PlayWindowKeysTest, WithoutAnActiveDeckTheKeysDoNothing) {
   QSignalSpy undo(&window, &PlayWindow::undo_draw);
   QSignalSpy dropped(&window, &PlayWindow::drop_on_deck);
   for (const Qt::Key pressed : {Qt::Key_Space, Qt::Key_S, Qt::Key_Left}) key(pressed);
-  key(Qt::Key_Z, Qt::ControlModifier);
+  key(Qt::Key_U);
   EXPECT_FALSE(window.is_animating());
   EXPECT_EQ(undo.count(), 0);
   EXPECT_EQ(dropped.count(), 0);
