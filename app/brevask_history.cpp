@@ -38,11 +38,11 @@ void Brevask::record_step(StepKind kind, std::optional<CardRecord> card, int num
                           std::optional<DrawOdds> odds) {
   if (!history) return;
   const StepFacts facts{kind, active_deck.value_or(QString()).toStdString(), card, number, odds};
-  // One change, one line: the table's sign shows the step's words and says them, so the sign,
-  // the speech and the history list cannot tell it apart. The play screen says a draw itself,
-  // with the cards left.
+  // One change, one line: the table's sign shows the step's words and is what says them, so the
+  // sign, the speech and the history list cannot tell it apart. Only a draw the play screen says
+  // itself, with the cards left.
   if (history->record(facts) && kind != StepKind::DRAW)
-    play_window->show_sign(step_words::of(facts));
+    play_window->show_sign(step_words::said(facts));
 }
 
 bool Brevask::take_back(int steps) {
