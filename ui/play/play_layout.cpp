@@ -216,10 +216,12 @@ QRect PlayLayout::row_under_menu() const {
   return QRect(menu.left(), top, menu.width(), std::max(0, height));
 }
 
+// As tall as the squares beside it, so the row reads as one.
 QRect PlayLayout::odds_button() const {
   const QRect row = row_under_menu();
-  const int left = take_back_button().right() + 1 + margin_ / 2;
-  return QRect(left, row.top(), std::max(0, row.right() + 1 - left), row.height());
+  const QRect take_back = take_back_button();
+  const int left = take_back.right() + 1 + margin_ / 2;
+  return QRect(left, row.top(), std::max(0, row.right() + 1 - left), take_back.height());
 }
 
 int PlayLayout::next_draw_column() const {
