@@ -97,15 +97,14 @@ TEST_F(GermanLanguageTest, ThePlayScreensCountersAndTheCardWordsAreGerman) {
   EXPECT_EQ(spoken_words::image(QStringLiteral("pull.png")), QStringLiteral("Heranziehen"));
 }
 
-// The history's steps, as listed and as said when made, are looked up where lupdate files them.
+// The history's steps, as listed and as said when made, are looked up where lupdate files them
+// and name their decks as the deck bar does.
 TEST_F(GermanLanguageTest, HistoryStepsAreGerman) {
   EXPECT_EQ(step_words::of(StepFacts{StepKind::PREFERENCES, {}, std::nullopt, 0, std::nullopt}),
             QStringLiteral("Einstellungen geändert"));
-  const StepFacts taken{StepKind::DECK_SWITCHED, "wave", std::nullopt, 0, std::nullopt};
-  EXPECT_TRUE(step_words::said(taken).endsWith(QStringLiteral(", aktiv")))
-      << step_words::said(taken).toStdString();
-  EXPECT_TRUE(step_words::of(taken).endsWith(QStringLiteral("zum aktiven Stapel gemacht")))
-      << step_words::of(taken).toStdString();
+  const StepFacts taken{StepKind::DECK_SWITCHED, "hourglass", std::nullopt, 0, std::nullopt};
+  EXPECT_EQ(step_words::said(taken), QStringLiteral("Sanduhr, aktiv"));
+  EXPECT_EQ(step_words::of(taken), QStringLiteral("Sanduhr zum aktiven Stapel gemacht"));
 }
 
 TEST_F(GermanLanguageTest, EveryEffectOfTheOverviewShowsItsWholeName) {
