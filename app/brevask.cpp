@@ -62,6 +62,7 @@ void drive_by_frames(FrameClock& clock, Screen* screen) {
 Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Brevask"));
   setWindowTitle(QStringLiteral("Brevask"));
+  load_theme_view();
   theme::paint_as_screen(this);
   setMinimumSize(MINIMUM_SIZE);
   resize(DEFAULT_SIZE);

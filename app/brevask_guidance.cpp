@@ -12,12 +12,25 @@
 #include "app/window_placement.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/play/play_window.h"
+#include "ui/theme.h"
 
 void Brevask::connect_guidance_flows() {
   connect(play_window, &PlayWindow::choose_decks, this, &Brevask::choose_first_decks);
   connect(play_window, &PlayWindow::show_help, this, &Brevask::show_help);
   connect(help_window, &HelpWindow::help_done, this, &Brevask::help_done);
   connect(help_window, &HelpWindow::reduce_motion_switched, this, &Brevask::reduce_motion_switched);
+  connect(help_window, &HelpWindow::high_contrast_switched, this, &Brevask::high_contrast_switched);
+}
+
+// Before the screens are made, so they are built in the stored look rather than switched to it.
+void Brevask::load_theme_view() {
+  const auto path = ViewState::path();
+  theme::set_high_contrast(path && ViewState::load(*path).high_contrast);
+}
+
+void Brevask::high_contrast_switched(bool high) {
+  theme::set_high_contrast(high);
+  ViewState::change([high](ViewState& view) { view.high_contrast = high; });
 }
 
 void Brevask::load_motion_view() {

@@ -52,6 +52,7 @@ ViewState ViewState::load(const std::filesystem::path& file) {
   state.odds_attack =
       std::clamp(settings.get_int(SECTION, "odds_attack", DEFAULT_ATTACK), MIN_ATTACK, MAX_ATTACK);
   state.reduce_motion = settings.get_bool(SECTION, "reduce_motion", false);
+  state.high_contrast = settings.get_bool(SECTION, "high_contrast", false);
   return state;
 }
 
@@ -70,5 +71,6 @@ bool ViewState::save(const std::filesystem::path& file) const {
   settings.set(SECTION, "odds_shown", odds_shown);
   settings.set(SECTION, "odds_attack", odds_attack);
   settings.set(SECTION, "reduce_motion", reduce_motion);
+  settings.set(SECTION, "high_contrast", high_contrast);
   return settings.save(file);
 }

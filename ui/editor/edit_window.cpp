@@ -56,7 +56,7 @@ EditWindow::EditWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("EditWindow"));
   setAccessibleName(tr("Deck editor"));
   theme::paint_as_screen(this);
-  set_own_style(editor_style());
+  theme::follow(this, [this] { set_own_style(editor_style()); });
   build_unless_deferred();
 }
 
@@ -121,9 +121,11 @@ QWidget* EditWindow::make_header() {
   notice_->setObjectName(QStringLiteral("EditNotice"));
   notice_->setWordWrap(true);
   notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  notice_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
-                             .arg(theme::accent_colour().name())
-                             .arg(NOTICE_POINT_SIZE));
+  theme::follow(notice_, [this] {
+    notice_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
+                               .arg(theme::accent_colour().name())
+                               .arg(NOTICE_POINT_SIZE));
+  });
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::SPACING);
