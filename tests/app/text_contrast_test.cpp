@@ -3,6 +3,7 @@
 // pixels, so a sheet, a palette or a painted control that loses the theme's colours fails too.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QImage>
 #include <QLabel>
 #include <map>
@@ -29,6 +30,10 @@ constexpr Look LOOKS[] = {
     {"HighContrast", true, contrast::HIGH_TEXT},
 };
 
+void PrintTo(const Look& look, std::ostream* out) {
+  *out << look.name;
+}
+
 struct ContrastCase {
   ScreenCase screen;
   Look look;
@@ -52,9 +57,14 @@ struct Reading {
   double ratio;
 };
 
+// A list's or a table's cells are no widgets: its viewport stands for them all.
 QString caption_of(const QWidget* widget) {
   if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(widget->parentWidget())) {
+    if (widget == view->viewport() && view->model()->rowCount() > 0)
+      return view->model()->index(0, 0).data().toString();
+  }
   return {};
 }
 
@@ -139,6 +149,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, TextContrastTest,
                          ::testing::ValuesIn(every_screen_in_every_look()), [](const auto& info) {
                            return std::string(info.param.screen.screen) + info.param.look.name;
                          });
+
+// What the screens above do not show: the first run's invitation, the odds strip over the table,
+// the full odds table.
+class OverlayContrastTest : public ReadableTextFixture, public ::testing::WithParamInterface<Look> {
+ protected:
+  void SetUp() override {
+    ViewState::change([](ViewState& view) { view.high_contrast = GetParam().high_contrast; });
+  }
+};
+
+TEST_P(OverlayContrastTest, TheFirstRunInvitationReads) {
+  launch();
+  QWidget* invitation = screen("PlayWindow")->findChild<QWidget*>("FirstRunInvitation");
+  ASSERT_NE(invitation, nullptr);
+  ASSERT_TRUE(invitation->isVisible());
+  expect_readable(readings(invitation), GetParam());
+}
+
+TEST_P(OverlayContrastTest, TheOddsStripReads) {
+  launch_at_table();
+  press("PlayWindow", "OddsButton");
+  expect_readable(readings(screen("PlayWindow")->findChild<QWidget*>("OddsStrip")), GetParam());
+}
+
+TEST_P(OverlayContrastTest, TheOddsTableReads) {
+  launch_at_table();
+  open_screen("OddsTableWindow");
+  expect_readable(readings(screen("OddsTableWindow")), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, OverlayContrastTest, ::testing::ValuesIn(LOOKS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using ThemeSwitchTest = ReadableTextFixture;
 
