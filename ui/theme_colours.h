@@ -13,6 +13,8 @@ struct ThemeColours {
   QRgb muted_line;      // the rim of a control that cannot be used, the line round an empty place
   QRgb muted_text;      // the caption of a control that cannot be used
   QRgb hint_text;       // a hint that stands where nothing is yet
+  QRgb rest_rim;        // the rim of a deck's button that is not the active one
+  QRgb empty_place;     // the dashed outline where a pile has no card
   QRgb warning_ground;  // a notice that something the application needs is missing
   QRgb warning_text;
   QRgb go_text;  // the exercise driver's caption while it runs, and stopped
@@ -33,6 +35,8 @@ inline constexpr ThemeColours NORMAL_COLOURS{
     .muted_line = 0xff55675b,
     .muted_text = 0xffadb7af,
     .hint_text = 0xffb8c4b0,
+    .rest_rim = 0xff3c6b52,
+    .empty_place = 0xff407358,
     .warning_ground = 0xff8e2a20,
     .warning_text = 0xfffff6e2,
     .go_text = 0xff5cd27a,
@@ -50,6 +54,8 @@ inline constexpr ThemeColours HIGH_CONTRAST_COLOURS{
     .muted_line = 0xffa6a6a6,
     .muted_text = 0xffc4c4c4,
     .hint_text = 0xffe6e6e6,
+    .rest_rim = 0xffa6a6a6,
+    .empty_place = 0xff8c8c8c,
     .warning_ground = 0xff000000,
     .warning_text = 0xffffffff,
     .go_text = 0xff6cf58e,

@@ -17,8 +17,9 @@ struct LookCase {
   const char* name;
   const ThemeColours* colours;
   double least_text;
-  // The rim of a control that cannot be used: still plainly a control in the high-contrast look.
-  double least_muted_line;
+  // The rim of a control that cannot be used or is not lit, and the outline of an empty place:
+  // plainly there in the high-contrast look; the normal look keeps them quiet.
+  double least_quiet_line;
 };
 
 void PrintTo(const LookCase& look, std::ostream* out) {
@@ -49,8 +50,13 @@ TEST_P(ThemeColoursTest, RimsAndTheFocusRingStandApart) {
       {"the focus ring on a panel", &ThemeColours::focus, &ThemeColours::panel},
   };
   for (const Pair& pair : lines) EXPECT_GE(ratio(pair), LEAST_LINE) << pair.what;
-  EXPECT_GE(ratio({"", &ThemeColours::muted_line, &ThemeColours::panel}),
-            GetParam().least_muted_line);
+  const Pair quiet_lines[] = {
+      {"a disabled button's rim", &ThemeColours::muted_line, &ThemeColours::panel},
+      {"a deck button's rim", &ThemeColours::rest_rim, &ThemeColours::table},
+      {"an empty place", &ThemeColours::empty_place, &ThemeColours::table},
+  };
+  for (const Pair& pair : quiet_lines)
+    EXPECT_GE(ratio(pair), GetParam().least_quiet_line) << pair.what;
 }
 
 // Painted without a widget of their own: the odds chart's figures, the pictures' numbers, the

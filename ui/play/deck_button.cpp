@@ -41,7 +41,7 @@ const QPixmap& resting_plate(QSize size, qreal ratio, bool lit) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF plate = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
   const double radius = radius_for(size);
-  painter.setPen(QPen(lit ? theme::accent_colour() : theme::panel_colour().lighter(140), 2.0));
+  painter.setPen(QPen(lit ? theme::accent_colour() : QColor(theme::colours().rest_rim), 2.0));
   painter.setBrush(lit ? theme::accent_colour().darker(160) : theme::panel_colour());
   painter.drawRoundedRect(plate, radius, radius);
   painter.end();

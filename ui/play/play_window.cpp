@@ -305,7 +305,7 @@ void PlayWindow::paintEvent(QPaintEvent* event) {
 void PlayWindow::paint_empty_place(QPainter& painter, const QRect& place) {
   const double radius = place.width() * play::CARD_RADIUS;
   paint_dashed_outline(painter, QRectF(place).adjusted(1, 1, -1, -1), radius,
-                       QPen(theme::panel_colour().lighter(150), 2.0, Qt::DashLine));
+                       QPen(QColor(theme::colours().empty_place), 2.0, Qt::DashLine));
 }
 
 QRect PlayWindow::element_rect(const QWidget* element) const {
