@@ -4,6 +4,7 @@
 
 #include "model/char_data.h"
 #include "platform/data_dir.h"
+#include "platform/file_guard.h"
 #include "platform/settings_file.h"
 
 namespace {
@@ -26,15 +27,7 @@ std::vector<std::string> roster_names_from(const Value& stored) {
   return names;
 }
 
-}  // namespace
-
-std::optional<std::filesystem::path> AppSettings::path() {
-  return platform::data_file("brevask", ".cfg");
-}
-
-std::optional<AppSettings> AppSettings::load(const std::filesystem::path& file) {
-  platform::SettingsFile settings;
-  if (!settings.load(file)) return std::nullopt;
+AppSettings from_file(const platform::SettingsFile& settings) {
   AppSettings loaded;
   loaded.deck_list = roster_names_from(settings.get(SECTION, "deck_list"));
   loaded.active_deck = settings.get_string(SECTION, "active_deck");
@@ -45,6 +38,27 @@ std::optional<AppSettings> AppSettings::load(const std::filesystem::path& file) 
   loaded.qv_icons = settings.get_bool(SECTION, "qv_icons", false);
   loaded.qv_perks = settings.get_bool(SECTION, "qv_perks", false);
   return loaded;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> AppSettings::path() {
+  return platform::data_file("brevask", ".cfg");
+}
+
+std::optional<AppSettings> AppSettings::load(const std::filesystem::path& file) {
+  platform::SettingsFile settings;
+  if (!settings.load(file)) return std::nullopt;
+  return from_file(settings);
+}
+
+std::optional<AppSettings> AppSettings::load_guarded(const std::filesystem::path& file,
+                                                     bool& may_save) {
+  platform::SettingsFile settings;
+  const platform::FileGuard::Found found = platform::FileGuard::load(settings, file);
+  may_save = found != platform::FileGuard::Found::UNTOUCHED;
+  if (found != platform::FileGuard::Found::LOADED) return std::nullopt;
+  return from_file(settings);
 }
 
 bool AppSettings::save(const std::filesystem::path& file) const {

@@ -23,5 +23,9 @@ struct AppSettings {
   // roster names are kept, without duplicates and no more than MAX_DECKS; an active deck that
   // is not a roster name reads as none.
   static std::optional<AppSettings> load(const std::filesystem::path& file);
+  // As load, at start-up: a broken file is kept aside first (see platform::FileGuard), and
+  // `may_save` tells whether a save may replace the file; it may not replace one it could not
+  // read, which still holds the player's choices.
+  static std::optional<AppSettings> load_guarded(const std::filesystem::path& file, bool& may_save);
   bool save(const std::filesystem::path& file) const;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <cstdio>
 #include <string>
 #include <unordered_set>
 
@@ -11,9 +12,12 @@
 #include "perks/ui/perks_window.h"
 #include "platform/assets.h"
 #include "platform/data_dir.h"
+#include "platform/file_guard.h"
 #include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 #include "ui/asset_notice.h"
+#include "ui/common/play_keys.h"
+#include "ui/deck_names.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
 #include "ui/dialogs/choose_window.h"
@@ -30,6 +34,8 @@
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/edit_window.h"
 #include "ui/focus_ring.h"
+#include "ui/history/draw_log_window.h"
+#include "ui/history/history_window.h"
 #include "ui/play/kept_file_notice.h"
 #include "ui/play/odds_table_window.h"
 #include "ui/play/play_window.h"
@@ -57,6 +63,11 @@ void drive_by_frames(FrameClock& clock, Screen* screen) {
   QObject::connect(screen, &Screen::animation_started, &clock, &FrameClock::wake);
 }
 
+// A note that a file was kept aside reaches whoever started the program from a terminal too.
+void say_on_console(const QString& note) {
+  std::fprintf(stderr, "brevask: %s\n", qPrintable(note));
+}
+
 }  // namespace
 
 Brevask::Brevask(QWidget* parent) : QWidget(parent) {
@@ -68,6 +79,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   resize(DEFAULT_SIZE);
   create_screens();
   connect_draw_flows();
+  connect_two_attack_flows();
   connect_pile_flows();
   connect_menu_flows();
   connect_editing_flows();
@@ -76,6 +88,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   connect_guidance_flows();
   connect_driver();
   start_up();
+  connect_history_flows();
   // Every press and key passes here before any screen sees it.
   guard = new PressGuard([this] { return visible_screen(); }, this);
   QCoreApplication::instance()->installEventFilter(guard);
@@ -83,6 +96,7 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
 
 Brevask::~Brevask() {
   platform::SaveMonitor::set_listener({});
+  platform::FileGuard::set_listener({});
 }
 
 void Brevask::create_screens() {
@@ -106,6 +120,8 @@ void Brevask::create_screens() {
   perks_window = registry.add(new PerksWindow(this));
   perks_fail_window = registry.add(new PerksFailWindow(this));
   odds_table_window = registry.add(new OddsTableWindow(this));
+  history_window = registry.add(new HistoryWindow(this));
+  draw_log_window = registry.add(new DrawLogWindow(this));
   registry.show_only(play_window);
   new ScreenFocus(registry.screens(), this);
   new FocusRing(this);
@@ -129,15 +145,23 @@ void Brevask::create_screens() {
   asset_notice->set_search(platform::Assets::search());
   kept_file_notice = new KeptFileNotice(play_window);
   deck.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
-    kept_file_notice->tell(QString::fromStdString(CharData::display_name(kept.deck_name)),
-                           QString::fromStdString(kept.file_name), kept.composition_kept);
+    say_on_console(kept_file_notice->tell(display_name_of(QString::fromStdString(kept.deck_name)),
+                                          QString::fromStdString(kept.file_name),
+                                          kept.composition_kept));
+  });
+  platform::FileGuard::set_listener([this](const platform::FileGuard::KeptCopy& kept) {
+    say_on_console(
+        kept_file_notice->tell_file(QString::fromStdString(kept.file.filename().string()),
+                                    QString::fromStdString(kept.copy.filename().string())));
   });
 }
 
 void Brevask::start_up() {
   // A save cut short by a crash or power cut leaves its temporary file beside the real one.
-  if (const auto folder = platform::data_dir())
+  if (const auto folder = platform::data_dir()) {
     platform::SettingsFile::remove_stale_temporary_files(*folder);
+    platform::SettingsFile::remove_stale_temporary_files(*folder / DeckKnowledge::FOLDER);
+  }
   const std::unordered_set<std::string> images = platform::Assets::listing();
   char_data.fill_in_textures(images);
   deck_data.fill_in_decks();
@@ -152,12 +176,15 @@ void Brevask::start_up() {
   load_config();
   update_decks();
   load_odds_view();
+  // What start-up itself wrote (a deck dealt for the first time) is where the history starts.
+  open_history();
   load_motion_view();
 }
 
 void Brevask::load_config() {
   const auto path = AppSettings::path();
-  const std::optional<AppSettings> stored = path ? AppSettings::load(*path) : std::nullopt;
+  const std::optional<AppSettings> stored =
+      path ? AppSettings::load_guarded(*path, settings_may_save) : std::nullopt;
   if (!stored) {
     deck_list.clear();
     active_deck.reset();
@@ -181,7 +208,13 @@ AppSettings Brevask::current_settings() const {
 }
 
 void Brevask::save_config() {
-  if (const auto path = AppSettings::path()) current_settings().save(*path);
+  const auto path = AppSettings::path();
+  if (!path) return;
+  if (!settings_may_save) {
+    platform::SaveMonitor::report(*path, false);
+    return;
+  }
+  current_settings().save(*path);
 }
 
 // Each preference is held once, by what it changes, and set here only. Start-up comes here
@@ -228,6 +261,7 @@ void Brevask::change_active_deck(const QString& in_name) {
   active_window->set_class_icon(active_icon());
   save_config();
   init_perks_for_active_deck();
+  record_step(StepKind::DECK_SWITCHED);
 }
 
 platform::Texture Brevask::active_icon() const {
@@ -260,6 +294,7 @@ void Brevask::advance_frame(double elapsed_seconds) {
 void Brevask::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   place_screens();
+  window_changed();
 }
 
 // The driver's toggle has a strip of its own along the bottom, so that no press meant for a
@@ -276,7 +311,7 @@ void Brevask::place_screens() {
 }
 
 void Brevask::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F11) {
+  if (event->keyCombination() == window_key(WindowAction::FULL_SCREEN)) {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
     return;
   }

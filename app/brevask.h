@@ -2,14 +2,17 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "app/frame_clock.h"
 #include "app/pending_shuffle.h"
 #include "app/screen_registry.h"
+#include "model/attack_choice.h"
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "model/history.h"
 #include "perks/perks.h"
 #include "perks/perks_data.h"
 
@@ -21,7 +24,9 @@ class ChooseWindow;
 class CurseWindow;
 class EditWindow;
 class EndRoundWindow;
+class DrawLogWindow;
 class HelpWindow;
+class HistoryWindow;
 class KeptFileNotice;
 class NoneEndWindow;
 class OddsTableWindow;
@@ -30,6 +35,7 @@ class PerksWindow;
 class PlayWindow;
 class PrefsWindow;
 class PressGuard;
+class QTimer;
 class ResetWindow;
 class ShuffleMenu;
 class TestWindow;
@@ -80,9 +86,17 @@ class Brevask : public QWidget {
   HelpWindow* help() const { return help_window; }
   // Sets the tap-to-draw preference as its toggle would, unsaved: the headless soak's turns.
   void use_tap_to_draw(bool do_tap);
+  // The history of the table; null without a data folder.
+  History* table_history() { return history.get(); }
+  // The newest `steps` steps taken back or redone, as the Take back button and the redo key
+  // do for one; false when nothing moved.
+  bool take_back(int steps = 1);
+  bool redo(int steps = 1);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -107,6 +121,15 @@ class Brevask : public QWidget {
   void draw_and_flip();
   bool draw_and_save(int count);
   void save_deck_change();
+
+  // Advantage and disadvantage (brevask_two_attacks.cpp)
+  void connect_two_attack_flows();
+  void next_draw_cycled();
+  void next_draw_asked(TwoAttacks mode);
+  void set_next_draw(std::optional<TwoAttacks> mode);
+  void draw_two_attacks(TwoAttacks mode);
+  // One attack as a single attack is drawn, each card drawn and saved; its cards in order.
+  CardList draw_attack();
 
   // Pile commands (brevask_piles.cpp)
   void connect_pile_flows();
@@ -186,6 +209,27 @@ class Brevask : public QWidget {
   void reduce_motion_switched(bool reduce);
   void high_contrast_switched(bool high);
   void keep_window();
+  void window_changed();
+
+  // History of the table, take back and the draw log (brevask_history.cpp)
+  void open_history();
+  void connect_history_flows();
+  // The one place where a change of the table becomes a step of the history.
+  void record_step(StepKind kind, std::optional<CardRecord> card = std::nullopt, int number = 0,
+                   std::optional<DrawOdds> odds = std::nullopt);
+  void moved(History::Move move, const StepFacts& facts, int steps, bool back);
+  // Everything the files of the table hold, read again as at start-up: the chosen and active
+  // decks, the preferences, the shared deck and the perk ticks.
+  void reload_from_files();
+  void tell_set_aside_history();
+  void show_history();
+  void fill_history_window();
+  void history_back_to(int position);
+  void history_redo();
+  void history_done();
+  void show_draw_log();
+  void new_scenario();
+  void draw_log_done();
 
   // Exercise driver (brevask_driver.cpp)
   void connect_driver();
@@ -200,8 +244,12 @@ class Brevask : public QWidget {
 
   QStringList deck_list;
   std::optional<QString> active_deck;
+  // False while "brevask.cfg" could not be read: it still holds the player's choices.
+  bool settings_may_save = true;
   // Only while a shuffle is under way.
   std::optional<PendingShuffle> pending_shuffle;
+  // Set until the next draw, which then draws two attacks.
+  std::optional<TwoAttacks> next_draw;
 
   // Every screen of the window, once, in the order the exercise driver looks for the shown one.
   ScreenRegistry registry;
@@ -224,8 +272,17 @@ class Brevask : public QWidget {
   TestWindow* test_window = nullptr;
   HelpWindow* help_window = nullptr;
   bool remembers_window = false;
+  // Keeps the window's size and place once they stop changing, so that a session that ends
+  // without a close keeps them too.
+  QTimer* keep_window_timer = nullptr;
   AssetNotice* asset_notice = nullptr;
   KeptFileNotice* kept_file_notice = nullptr;
   PressGuard* guard = nullptr;
+  HistoryWindow* history_window = nullptr;
+  DrawLogWindow* draw_log_window = nullptr;
+  std::unique_ptr<History> history;
+  // What the shuffle flow that is waiting for the active-card dialog will be as a step.
+  StepKind pending_shuffle_kind = StepKind::SHUFFLE;
+  int round_deck_count = 0;
   FrameClock frame_clock;
 };

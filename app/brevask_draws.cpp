@@ -1,6 +1,7 @@
 // Every draw, whatever asked for it: the play screen's gesture, tap, key and deck pile action
 // (which the exercise driver and the soak press too) and the command line's --draw.
 #include "app/brevask.h"
+#include "model/draw_log.h"
 #include "ui/play/play_window.h"
 
 void Brevask::connect_draw_flows() {
@@ -9,6 +10,11 @@ void Brevask::connect_draw_flows() {
 
 // The card reaches its file before the flip shows it; the screen refreshes as the flip ends.
 void Brevask::draw_and_flip() {
+  play_window->hide_two_attacks();
+  if (next_draw) {
+    draw_two_attacks(*next_draw);
+    return;
+  }
   if (draw_and_save(1)) play_window->flip_drawn_card();
 }
 
@@ -21,8 +27,12 @@ void Brevask::draw_cards(int count) {
 bool Brevask::draw_and_save(int count) {
   if (!active_deck) return false;
   for (int i = 0; i < count; ++i) {
+    // The chances of the card to come, for the draw log's expectation.
+    const DrawOdds odds = DrawLog::next_card_odds(deck);
     deck.draw_card();
     save_deck_change();
+    const CardRecord* drawn = deck.get_discard_card(deck.get_discard_count());
+    record_step(StepKind::DRAW, drawn ? std::optional<CardRecord>(*drawn) : std::nullopt, 0, odds);
   }
   return true;
 }

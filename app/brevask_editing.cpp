@@ -49,9 +49,11 @@ void Brevask::reset() {
 }
 
 void Brevask::reset_yes() {
-  deck.load_default();
+  deck.reset_to_default();
+  save_deck_change();
   play_window->set_decks(0);
   perks.reset_perks();
+  record_step(StepKind::DECK_RESET);
   reset_window->hide();
   put_up_edit_deck();
 }
@@ -63,5 +65,6 @@ void Brevask::reset_no() {
 void Brevask::edit_done(const Deck& new_deck) {
   deck.reconcile_decks(new_deck);
   save_and_show(0);
+  record_step(StepKind::DECK_EDITED);
   switch_screen(edit_window, play_window);
 }

@@ -1,23 +1,38 @@
 // Guidance for a newcomer: the invitation to choose decks, the help screen and its first
-// showing; and the window's size and place, remembered between runs. All of it lives in the
-// view-state file, never in the game's files.
+// showing; and the window's size and place, remembered between runs however the run ends. All of it
+// lives in the view-state file, never in the game's files.
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/app_settings.h"
 #include "app/brevask.h"
 #include "app/view_state.h"
 #include "app/window_placement.h"
+#include "ui/common/play_keys.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/play/play_window.h"
 #include "ui/theme.h"
+
+namespace {
+
+constexpr int KEEP_WINDOW_AFTER_MILLISECONDS = 500;
+
+}  // namespace
 
 void Brevask::connect_guidance_flows() {
   connect(play_window, &PlayWindow::choose_decks, this, &Brevask::choose_first_decks);
   connect(play_window, &PlayWindow::show_help, this, &Brevask::show_help);
   connect(help_window, &HelpWindow::help_done, this, &Brevask::help_done);
+  connect(new QShortcut(QKeySequence(window_key(WindowAction::QUIT)), this), &QShortcut::activated,
+          this, &QWidget::close);
+  keep_window_timer = new QTimer(this);
+  keep_window_timer->setSingleShot(true);
+  keep_window_timer->setInterval(KEEP_WINDOW_AFTER_MILLISECONDS);
+  connect(keep_window_timer, &QTimer::timeout, this, &Brevask::keep_window);
   connect(help_window, &HelpWindow::reduce_motion_switched, this, &Brevask::reduce_motion_switched);
   connect(help_window, &HelpWindow::high_contrast_switched, this, &Brevask::high_contrast_switched);
 }
@@ -85,8 +100,26 @@ void Brevask::remember_window() {
 }
 
 void Brevask::closeEvent(QCloseEvent* event) {
-  if (remembers_window) keep_window();
+  if (remembers_window) {
+    keep_window_timer->stop();
+    keep_window();
+  }
   QWidget::closeEvent(event);
+}
+
+void Brevask::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  window_changed();
+}
+
+void Brevask::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) window_changed();
+}
+
+// A drag of the window's edge resizes it many times a second: it is kept once it rests.
+void Brevask::window_changed() {
+  if (remembers_window && isVisible()) keep_window_timer->start();
 }
 
 // Full screen keeps the size and place the window returns to when it leaves full screen.

@@ -47,6 +47,7 @@ void Brevask::choose_done(const QStringList& new_list) {
   save_config();
   update_decks();
   play_window->check_active();
+  record_step(StepKind::DECKS_CHOSEN, std::nullopt, static_cast<int>(deck_list.size()));
   play_window->show();
 }
 
@@ -71,6 +72,8 @@ void Brevask::none_end() {
 void Brevask::end_round(const QStringList& to_do) {
   end_round_window->hide();
   pending_shuffle.emplace(active_deck, to_do);
+  pending_shuffle_kind = StepKind::END_OF_ROUND;
+  round_deck_count = static_cast<int>(to_do.size());
   shuffle_handler();
 }
 
@@ -94,5 +97,6 @@ void Brevask::prefs_done() {
   wanted.qv_icons = prefs_window->get_qv_icons();
   wanted.qv_perks = prefs_window->get_qv_perks();
   if (apply_preferences(wanted)) save_config();
+  record_step(StepKind::PREFERENCES);
   switch_screen(prefs_window, play_window);
 }

@@ -3,7 +3,9 @@
 #include "app/brevask.h"
 #include "app/view_state.h"
 #include "model/deck_odds.h"
+#include "model/two_attack_odds.h"
 #include "perks/ui/perks_window.h"
+#include "ui/deck_names.h"
 #include "ui/editor/edit_window.h"
 #include "ui/play/odds_table_window.h"
 #include "ui/play/play_window.h"
@@ -34,8 +36,8 @@ void Brevask::odds_attack_changed(int attack) {
 
 void Brevask::show_odds_table() {
   if (!active_deck) return;
-  const QString title = QString::fromStdString(CharData::display_name(active_deck->toStdString()));
-  odds_table_window->set_odds(title, DeckOdds::of(deck));
+  const QString title = display_name_of(*active_deck);
+  odds_table_window->set_odds(title, DeckOdds::of(deck), TwoAttackOdds::of(deck));
   switch_screen(play_window, odds_table_window);
 }
 

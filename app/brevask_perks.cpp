@@ -40,6 +40,7 @@ void Brevask::perks_done(Deck& perks_deck) {
   deck.copy_deck(perks_deck);
   deck.shuffle(0);
   save_and_show(0);
+  record_step(StepKind::PERKS_APPLIED);
   edit_window->init_edit_deck(deck, deck_data, icon);
   edit_window->show();
 }

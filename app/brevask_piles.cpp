@@ -48,8 +48,13 @@ void Brevask::open_active_window(int shuffle_at) {
   pending_shuffle->shuffle_index = shuffle_at;
 }
 
+// A shuffle may wait for the active-card dialog, and an end of round for each deck's: it is one
+// step of the history once it is done.
 void Brevask::finish_shuffle() {
   pending_shuffle.reset();
+  record_step(
+      pending_shuffle_kind, std::nullopt,
+      pending_shuffle_kind == StepKind::END_OF_ROUND ? round_deck_count : deck.get_draw_count());
   play_window->show();
 }
 
@@ -68,12 +73,14 @@ bool Brevask::shuffle_action() {
 void Brevask::shuffle() {
   shuffle_menu->hide();
   pending_shuffle.emplace(active_deck);
+  pending_shuffle_kind = StepKind::SHUFFLE;
   if (!shuffle_action()) finish_shuffle();
 }
 
 void Brevask::shuffle_partial() {
   shuffle_menu->hide();
   pending_shuffle.emplace(active_deck);
+  pending_shuffle_kind = StepKind::SHUFFLE_PARTIAL;
   if (deck.get_discard_count() > 0) {
     const int index = play_window->get_drag_index();
     if (deck.has_active(index)) {
@@ -88,8 +95,10 @@ void Brevask::shuffle_partial() {
 
 void Brevask::undo_discard() {
   if (deck.get_discard_count() > 0) {
+    const CardRecord card = *deck.get_discard_card(deck.get_discard_count());
     deck.undo_discard();
     save_and_show(0);
+    record_step(StepKind::UNDO_DRAW, card);
   }
   switch_screen(shuffle_menu, play_window);
 }
@@ -97,11 +106,16 @@ void Brevask::undo_discard() {
 void Brevask::put_back(void (Deck::*put)(int)) {
   if (deck.get_discard_count() > 0) {
     int index = play_window->get_drag_index();
+    const CardRecord* card = deck.get_discard_card(index);
+    const std::optional<CardRecord> moved_card =
+        card ? std::optional<CardRecord>(*card) : std::nullopt;
     (deck.*put)(index);
     save_deck_change();
     // What the drag left in view: the card just older than the one that left.
     if (index > 1) --index;
     play_window->set_decks(index);
+    record_step(put == &Deck::put_on_top ? StepKind::PUT_ON_TOP : StepKind::PUT_ON_BOTTOM,
+                moved_card);
   }
   switch_screen(shuffle_menu, play_window);
 }
@@ -127,12 +141,14 @@ void Brevask::show_curse() {
 void Brevask::curse_yes() {
   deck.add_card(DeckData::NULL_CURSE);
   save_and_show(0);
+  record_step(StepKind::CURSE);
   switch_screen(curse_window, play_window);
 }
 
 void Brevask::curse_sixth() {
   deck.add_card_top_sixth(DeckData::NULL_CURSE);
   save_and_show(0);
+  record_step(StepKind::CURSE_SIXTH);
   switch_screen(curse_window, play_window);
 }
 
@@ -149,6 +165,7 @@ void Brevask::show_bless() {
 void Brevask::bless_yes() {
   deck.add_card(DeckData::DOUBLE_BLESS);
   save_and_show(0);
+  record_step(StepKind::BLESS);
   switch_screen(bless_window, play_window);
 }
 
@@ -167,6 +184,7 @@ void Brevask::active_done(int count) {
   active_window->hide();
   play_window->set_active_count(count);
   if (!pending_shuffle || !pending_shuffle->active_shuffle) {
+    record_step(StepKind::ACTIVE_COUNT, std::nullopt, deck.get_active_count());
     play_window->show();
     return;
   }

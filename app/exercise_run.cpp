@@ -22,6 +22,7 @@ namespace {
 constexpr double SECONDS_PER_TICK_LIMIT = 10.0;
 // The driver's generator takes the seed itself and the shared deck's the next number.
 constexpr std::uint64_t SOAK_SEED_OFFSET = 2;
+constexpr std::uint64_t HISTORY_SEED_OFFSET = 3;
 
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -52,7 +53,9 @@ ExerciseRun::ExerciseRun(Brevask& window, long ticks, std::optional<std::uint64_
       play_window_(window.findChild<PlayWindow*>()),
       ticks_(ticks),
       seed_(seed.value_or(clock_seed())),
-      soak_rando_(seed_ + SOAK_SEED_OFFSET) {}
+      soak_rando_(seed_ + SOAK_SEED_OFFSET),
+      history_soak_(window, seed_ + HISTORY_SEED_OFFSET,
+                    [this](const QString& line) { remember(line); }) {}
 
 void ExerciseRun::remember(const QString& line) {
   recent_lines_.append(line);
@@ -90,12 +93,16 @@ int ExerciseRun::run() {
     QCoreApplication::processEvents();
     if (const auto why = find_violation()) return fail(tick, *why);
     plan_release();
+    const bool table_idle = window_.visible_screen() == play_window_ && release_in_ < 0;
+    if (const auto why = history_soak_.after_tick(table_idle)) return fail(tick, *why);
   }
   ConsoleLog::set_sink({});
   const double seconds = static_cast<double>(wall_clock.elapsed()) / 1000.0;
-  std::printf("exercise: %ld ticks in %.1f s (%.0f ticks/s), seed %llu, no violation\n", ticks_,
-              seconds, seconds > 0 ? static_cast<double>(ticks_) / seconds : 0.0,
-              static_cast<unsigned long long>(seed_));
+  std::printf(
+      "exercise: %ld ticks in %.1f s (%.0f ticks/s), seed %llu, no violation; %d take-backs, %d "
+      "of them redone\n",
+      ticks_, seconds, seconds > 0 ? static_cast<double>(ticks_) / seconds : 0.0,
+      static_cast<unsigned long long>(seed_), history_soak_.take_backs(), history_soak_.redos());
   return 0;
 }
 
@@ -144,14 +151,15 @@ std::optional<std::string> ExerciseRun::check_files() const {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.find(".cfg.bad") != std::string::npos) return "a deck file was found broken: " + name;
+    if (name.find(".cfg.bad") != std::string::npos) return "a file was found broken: " + name;
     if (platform::SettingsFile::is_temporary_file_name(name))
       return "a save left its temporary file behind: " + name;
     if (!ends_with(name, ".cfg")) continue;
     if (name == "brevask.cfg") {
       if (!AppSettings::load(entry.path())) return "brevask.cfg does not load";
     } else if (name == "brevask_view.cfg") {
-      continue;  // the view's own file: whatever it holds, it reads as a view
+      // Whatever values it holds read as a view, but the file itself must load.
+      if (!platform::SettingsFile().load(entry.path())) return "brevask_view.cfg does not load";
     } else if (ends_with(name, "_perks.cfg")) {
       if (auto why = check_perk_file(entry.path())) return why;
     } else {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/history_soak.h"
 #include "platform/random.h"
 
 class Brevask;
@@ -49,4 +50,5 @@ class ExerciseRun {
   long stretch_end_ = 0;
   // Frames until the held card is let go; negative while none is held.
   int release_in_ = -1;
+  HistorySoak history_soak_;
 };

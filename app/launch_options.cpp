@@ -80,6 +80,10 @@ constexpr LaunchOptions::Option OPTIONS[] = {
        if (attack) o.odds_attack = *attack;
        return attack.has_value();
      }},
+    {"advantage", '\0', "", "with --odds: also the odds of an advantage draw",
+     [](LaunchOptions& o, std::string_view) { return o.odds_advantage = true; }},
+    {"disadvantage", '\0', "", "with --odds: also the odds of a disadvantage draw",
+     [](LaunchOptions& o, std::string_view) { return o.odds_disadvantage = true; }},
     {"quit-after-first-frame", '\0', "",
      "quit once the play screen is first painted, printing the moment in microseconds",
      [](LaunchOptions& o, std::string_view) { return o.quit_after_first_frame = true; }},

@@ -19,6 +19,8 @@ struct LaunchOptions {
   std::optional<unsigned long> seed;           // --seed S: a reproducible soak
   std::optional<std::string> odds_deck;        // --odds DECKNAME: print the odds and exit
   int odds_attack = 3;                         // --attack A: the base attack for --odds, 1..6
+  bool odds_advantage = false;                 // --advantage: --odds adds an advantage draw
+  bool odds_disadvantage = false;              // --disadvantage: and a disadvantage draw
   bool quit_after_first_frame = false;  // --quit-after-first-frame: time start-up as a process
   bool show_help = false;               // --help, -h: print the usage and exit
   bool show_version = false;            // --version, -v: print the version and exit

@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/brevask.h"
 #include "app/exercise_run.h"
@@ -11,9 +15,12 @@
 #include "app/launch_options.h"
 #include "app/odds_report.h"
 #include "app/screenshot.h"
+#include "app/signal_quit.h"
+#include "app/single_instance.h"
 #include "app/translation_loader.h"
 #include "platform/assets.h"
 #include "platform/data_dir.h"
+#include "ui/diagnostics_log.h"
 #include "ui/image_store.h"
 #include "ui/play/play_window.h"
 
@@ -55,6 +62,46 @@ void introduce(QApplication& app) {
   install_translation(app);
 }
 
+// Says, on the console and for a window in a box of its own, that another process has the
+// data folder. A run that would change the decks never shares the folder.
+void tell_folder_in_use(const std::filesystem::path& folder, bool in_a_window) {
+  const QString text = QCoreApplication::translate("main",
+                                                   "Brevask is already open for the "
+                                                   "folder %1. Use the window that is "
+                                                   "open, or close it first.")
+                           .arg(QString::fromStdString(folder.string()));
+  std::fprintf(stderr, "brevask: %s\n", qPrintable(text));
+  if (in_a_window) QMessageBox::information(nullptr, QStringLiteral("Brevask"), text);
+}
+
+// Before anything in the folder is read: a second window would save over the first's decks.
+// Nothing when this run may go on, else its exit code.
+std::optional<int> take_data_folder(const LaunchOptions& options,
+                                    std::unique_ptr<SingleInstance>& instance) {
+  const auto folder = platform::data_dir();
+  if (!folder) return std::nullopt;
+  instance = std::make_unique<SingleInstance>(*folder);
+  switch (instance->claim(!options.headless())) {
+    case SingleInstance::Claim::RAISED_OTHER:
+      return 0;
+    case SingleInstance::Claim::OTHER_UNREACHABLE:
+      tell_folder_in_use(*folder, !options.headless());
+      return 1;
+    case SingleInstance::Claim::OURS:
+    case SingleInstance::Claim::UNLOCKABLE:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The window comes to the front when the launcher is used again.
+void come_forward(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,8 +118,13 @@ int main(int argc, char** argv) {
     std::printf("%s\n", LaunchOptions::version().c_str());
     return 0;
   }
-  if (options.odds_deck)
-    return OddsReport::run(*options.odds_deck, options.odds_attack, std::cout, std::cerr);
+  if (options.odds_deck) {
+    std::vector<TwoAttacks> two_attacks;
+    if (options.odds_advantage) two_attacks.push_back(TwoAttacks::ADVANTAGE);
+    if (options.odds_disadvantage) two_attacks.push_back(TwoAttacks::DISADVANTAGE);
+    return OddsReport::run(*options.odds_deck, options.odds_attack, std::cout, std::cerr,
+                           two_attacks);
+  }
   if (options.changes_decks() && !platform::data_dir_is_chosen()) {
     std::fprintf(stderr,
                  "brevask: --exercise and --draw change every deck they meet, so they run only "
@@ -87,10 +139,16 @@ int main(int argc, char** argv) {
                  "Run it on a desktop, or in a virtual display: xvfb-run brevask\n");
     return 1;
   }
+  route_diagnostics_to_log();
   report_missing_folders();
   QApplication app(argc, argv);
   introduce(app);
+  std::unique_ptr<SingleInstance> instance;
+  if (const std::optional<int> refused = take_data_folder(options, instance)) return *refused;
   Brevask window;
+  if (instance)
+    QObject::connect(instance.get(), &SingleInstance::raise_requested, &window,
+                     [&window] { come_forward(window); });
   if (options.exercise_ticks)
     return ExerciseRun(window, *options.exercise_ticks, options.seed).run();
   if (options.quit_after_first_frame) new FirstFrameQuit(*window.findChild<PlayWindow*>());
@@ -98,6 +156,7 @@ int main(int argc, char** argv) {
     window.remember_window();
     window.greet_newcomer();
   }
+  const SignalQuit quit_on_signal([&window] { window.close(); });
   window.show();
   if (options.screenshot_file) return take_screenshot(window, options);
   return QApplication::exec();

@@ -9,8 +9,9 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "model/deck_file.h"
 #include "model/deck_odds.h"
-#include "platform/data_dir.h"
+#include "model/two_attack_odds.h"
 
 namespace {
 
@@ -54,18 +55,39 @@ const char* status_name(DeckOdds::Status status) {
   return "";
 }
 
+// A figure worked out, or null for a pile that was not.
+Json figure_json(DeckOdds::Status status, const Fraction& chance) {
+  if (status == DeckOdds::Status::TOO_MANY_ROLLING) return Json();
+  return chance_json(chance);
+}
+
+// What the application will do with a deck file this report cannot use.
+std::string fate_of(const Deck& deck, std::string_view deck_name, const std::string& file_name) {
+  const std::string kept = "Brevask keeps it as " + file_name + ".bad (or the next free name) and ";
+  switch (deck.file_use(deck_name)) {
+    case Deck::FileUse::LEFT_ALONE:
+      return "Brevask may not read it either: it leaves the file as it is and plays the default "
+             "deck without saving it";
+    case Deck::FileUse::COMPOSITION_KEPT:
+      return kept +
+             "deals its card kinds afresh, every card back in the draw pile, the next time "
+             "the deck is shown";
+    case Deck::FileUse::MISSING:
+    case Deck::FileUse::WHOLE:
+    case Deck::FileUse::DEFAULT_DEALT:
+      break;
+  }
+  return kept + "deals the default deck the next time the deck is shown";
+}
+
+const char* mode_key(TwoAttacks mode) {
+  return mode == TwoAttacks::ADVANTAGE ? "advantage" : "disadvantage";
+}
+
 bool uses_qv_perks() {
   const auto path = AppSettings::path();
   const std::optional<AppSettings> settings = path ? AppSettings::load(*path) : std::nullopt;
   return settings && settings->qv_perks;
-}
-
-// What the app would deal for a deck without a file: the default deck of the edition in use.
-DeckOdds odds_of_default(std::string_view deck_name) {
-  DeckData data;
-  data.fill_in_decks();
-  data.swap_qv_perks(uses_qv_perks());
-  return DeckOdds::of_fresh_deck(data.make_default_deck(deck_name), 0);
 }
 
 }  // namespace
@@ -75,10 +97,11 @@ Json OddsReport::figures(const DeckOdds& odds, int attack) {
   report["status"] = status_name(odds.status());
   report["cards_to_draw"] = odds.cards_to_draw();
   report["attack"] = attack;
-  report["miss"] = chance_json(odds.miss_chance());
-  report["double"] = chance_json(odds.double_chance());
-  report["negative"] = chance_json(odds.negative_chance());
-  report["expected_damage"] = chance_json(odds.expected_damage(attack));
+  const DeckOdds::Status status = odds.status();
+  report["miss"] = figure_json(status, odds.miss_chance());
+  report["double"] = figure_json(status, odds.double_chance());
+  report["negative"] = figure_json(status, odds.negative_chance());
+  report["expected_damage"] = figure_json(status, odds.expected_damage(attack));
   Json outcomes = Json::array();
   for (const AttackOutcome& outcome : odds.outcomes()) {
     Json entry;
@@ -90,14 +113,26 @@ Json OddsReport::figures(const DeckOdds& odds, int attack) {
   return report;
 }
 
-int OddsReport::run(std::string_view deck_name, int attack, std::ostream& out, std::ostream& err) {
+Json OddsReport::figures(const TwoAttackOdds& odds, TwoAttacks mode, int attack) {
+  Json report;
+  const DeckOdds::Status status = odds.status();
+  report["status"] = status_name(status);
+  report["miss"] = figure_json(status, odds.miss_chance(mode, attack));
+  report["double"] = figure_json(status, odds.double_chance(mode, attack));
+  report["expected_damage"] = figure_json(status, odds.expected_damage(mode, attack));
+  report["your_choice"] = figure_json(status, odds.choice_chance(mode, attack));
+  return report;
+}
+
+int OddsReport::run(std::string_view deck_name, int attack, std::ostream& out, std::ostream& err,
+                    const std::vector<TwoAttacks>& two_attacks) {
   if (!CharData::is_roster_name(deck_name)) {
     err << "brevask: there is no deck named \"" << deck_name << "\"; deck names are";
     for (std::string_view name : CharData::ICONS) err << ' ' << name;
     err << '\n';
     return FAILED;
   }
-  const std::optional<std::filesystem::path> path = platform::data_file(deck_name, ".cfg");
+  const std::optional<std::filesystem::path> path = DeckFile::of_deck(deck_name);
   if (!path) {
     err << "brevask: no data folder: set BREVASK_DATA_DIR or HOME\n";
     return FAILED;
@@ -105,22 +140,27 @@ int OddsReport::run(std::string_view deck_name, int attack, std::ostream& out, s
   Json report;
   report["deck"] = std::string(deck_name);
   std::error_code error;
+  DeckData data;
+  data.fill_in_decks();
+  Deck deck;
+  deck.set_data(&data);
   if (!std::filesystem::exists(*path, error)) {
     report["source"] = "default deck, no deck file yet";
-    report.update(figures(odds_of_default(deck_name), attack));
+    data.swap_qv_perks(uses_qv_perks());
+    deck.set_deck_default(deck_name);
+    deck.shuffle(0);
   } else {
-    DeckData data;
-    data.fill_in_decks();
-    Deck deck;
-    deck.set_data(&data);
     if (!deck.read_config(deck_name)) {
-      err << "brevask: the deck file " << path->string() << " cannot be read; Brevask keeps it as "
-          << path->filename().string()
-          << ".bad and deals the default deck the next time the deck is shown\n";
+      err << "brevask: the deck file " << path->string() << " cannot be read; "
+          << fate_of(deck, deck_name, path->filename().string()) << '\n';
       return FAILED;
     }
     report["source"] = path->string();
-    report.update(figures(DeckOdds::of(deck), attack));
+  }
+  report.update(figures(DeckOdds::of(deck), attack));
+  if (!two_attacks.empty()) {
+    const TwoAttackOdds odds = TwoAttackOdds::of(deck);
+    for (TwoAttacks mode : two_attacks) report[mode_key(mode)] = figures(odds, mode, attack);
   }
   out << report.dump(2) << '\n';
   return OK;

@@ -64,23 +64,32 @@ bool PressGuard::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-bool PressGuard::pair_is_quick(quint64 press_time) const {
-  const auto interval =
-      static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-  return has_first_ && press_time >= first_time_ && press_time - first_time_ <= interval;
+// As Qt's own double-click rule: within the interval and, on each axis, within the distance
+// of the first press. A press elsewhere is aimed at what it lands on, however soon it comes.
+bool PressGuard::pair_is_quick(quint64 press_time, QPointF place, bool by_touch) const {
+  if (!has_first_ || press_time < first_time_) return false;
+  const QStyleHints* hints = QGuiApplication::styleHints();
+  const auto interval = static_cast<quint64>(hints->mouseDoubleClickInterval());
+  const qreal distance =
+      by_touch ? hints->touchDoubleTapDistance() : hints->mouseDoubleClickDistance();
+  return press_time - first_time_ <= interval && qAbs(place.x() - first_place_.x()) <= distance &&
+         qAbs(place.y() - first_place_.y()) <= distance;
 }
 
 bool PressGuard::drop_press(const QEvent* event) {
-  const quint64 time = static_cast<const QInputEvent*>(event)->timestamp();
+  const auto* pointer = static_cast<const QPointerEvent*>(event);
+  const quint64 time = pointer->timestamp();
+  const QList<QEventPoint>& points = pointer->points();
+  const QPointF place = points.isEmpty() ? QPointF() : points.first().globalPosition();
   // Qt has found the pair quick already; its double click stands for the second press and
   // bears the first one's time.
-  if (event->type() == QEvent::MouseButtonDblClick) return judge(time, true);
+  if (event->type() == QEvent::MouseButtonDblClick) return judge(time, place, true);
   // The same press handed on to a parent, or a touch and the press made from it.
   if (has_current_ && time == current_time_) return current_dropped_;
-  return judge(time, pair_is_quick(time));
+  return judge(time, place, pair_is_quick(time, place, event->type() == QEvent::TouchBegin));
 }
 
-bool PressGuard::judge(quint64 time, bool quick) {
+bool PressGuard::judge(quint64 time, QPointF place, bool quick) {
   QWidget* screen = shown_screen_();
   has_current_ = true;
   current_time_ = time;
@@ -88,6 +97,7 @@ bool PressGuard::judge(quint64 time, bool quick) {
   if (!current_dropped_) {
     has_first_ = true;
     first_time_ = time;
+    first_place_ = place;
     first_screen_ = screen;
   }
   return current_dropped_;

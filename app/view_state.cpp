@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/data_dir.h"
+#include "platform/file_guard.h"
+#include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 
 namespace {
@@ -36,6 +38,20 @@ Value geometry_value(const ViewState::WindowGeometry& geometry) {
   return stored;
 }
 
+// Defaults for what the file lacks or holds in a form not ours.
+ViewState from_file(const platform::SettingsFile& settings) {
+  ViewState state;
+  state.window = geometry_from(settings.get(SECTION, "window"));
+  state.help_seen = settings.get_bool(SECTION, "help_seen", false);
+  state.odds_shown = settings.get_bool(SECTION, "odds_shown", false);
+  state.odds_attack =
+      std::clamp(settings.get_int(SECTION, "odds_attack", ViewState::DEFAULT_ATTACK),
+                 ViewState::MIN_ATTACK, ViewState::MAX_ATTACK);
+  state.reduce_motion = settings.get_bool(SECTION, "reduce_motion", false);
+  state.high_contrast = settings.get_bool(SECTION, "high_contrast", false);
+  return state;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ViewState::path() {
@@ -43,23 +59,20 @@ std::optional<std::filesystem::path> ViewState::path() {
 }
 
 ViewState ViewState::load(const std::filesystem::path& file) {
-  ViewState state;
   platform::SettingsFile settings;
-  if (!settings.load(file)) return state;
-  state.window = geometry_from(settings.get(SECTION, "window"));
-  state.help_seen = settings.get_bool(SECTION, "help_seen", false);
-  state.odds_shown = settings.get_bool(SECTION, "odds_shown", false);
-  state.odds_attack =
-      std::clamp(settings.get_int(SECTION, "odds_attack", DEFAULT_ATTACK), MIN_ATTACK, MAX_ATTACK);
-  state.reduce_motion = settings.get_bool(SECTION, "reduce_motion", false);
-  state.high_contrast = settings.get_bool(SECTION, "high_contrast", false);
-  return state;
+  platform::FileGuard::load(settings, file);
+  return from_file(settings);
 }
 
 bool ViewState::change(const std::function<void(ViewState&)>& change) {
   const auto file = path();
   if (!file) return false;
-  ViewState state = load(*file);
+  platform::SettingsFile settings;
+  if (platform::FileGuard::load(settings, *file) == platform::FileGuard::Found::UNTOUCHED) {
+    platform::SaveMonitor::report(*file, false);
+    return false;
+  }
+  ViewState state = from_file(settings);
   change(state);
   return state.save(*file);
 }

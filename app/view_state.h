@@ -33,11 +33,12 @@ struct ViewState {
 
   static std::optional<std::filesystem::path> path();
 
-  // Defaults for a missing or unreadable file; each value is judged on its own, so one bad
-  // value never costs the others.
+  // Defaults for a missing, unreadable or broken file; each value is judged on its own, so one
+  // bad value never costs the others. A broken file is kept aside (see platform::FileGuard).
   static ViewState load(const std::filesystem::path& file);
   bool save(const std::filesystem::path& file) const;
   // Reads the file in the data folder, applies `change` and writes it back, so each part of the
-  // view keeps what the others put there. False when there is no data folder or the save fails.
+  // view keeps what the others put there. False when there is no data folder or the save fails,
+  // and for a file that could not be read: it is never replaced.
   static bool change(const std::function<void(ViewState&)>& change);
 };

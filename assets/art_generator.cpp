@@ -11,10 +11,10 @@
 #include "assets/card_painter.h"
 #include "assets/icon_art.h"
 #include "assets/icon_painter.h"
+#include "image/packed_image.h"
 #include "model/char_data.h"
 #include "model/tables/perk_tables.h"
 #include "platform/asset_search.h"
-#include "ui/packed_image.h"
 
 using namespace art;
 
@@ -39,8 +39,8 @@ QString edition_prefix(Edition edition) {
 
 }  // namespace
 
-ArtGenerator::ArtGenerator(QDir folder, bool initials_allowed)
-    : folder_(std::move(folder)), initials_allowed_(initials_allowed) {}
+ArtGenerator::ArtGenerator(const QDir& folder, bool initials_allowed)
+    : folder_(folder), initials_allowed_(initials_allowed) {}
 
 bool ArtGenerator::run() {
   if (!prepare_folder() || !plan_roster()) return false;

@@ -16,7 +16,7 @@ class ArtGenerator {
  public:
   // Needs the GUI application, since it loads the emoji font.
   // Without the emoji font the roster badges are drawn as initials only when `initials_allowed`.
-  ArtGenerator(QDir folder, bool initials_allowed);
+  ArtGenerator(const QDir& folder, bool initials_allowed);
 
   // False when the folder cannot be written, a perk text names an image nobody drew, or the
   // emoji font is missing and initials were not allowed.

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "bench/bench_catalogue.h"
+#include "bench/bench_data_folder.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "model/tables/effects.h"
 #include "platform/random.h"
 
 namespace {
@@ -41,26 +43,6 @@ void time_once(benchmark::State& state, Operation&& operation) {
   const auto elapsed = std::chrono::steady_clock::now() - start;
   state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
 }
-
-// A data folder of the benchmark's own under /tmp, removed afterwards.
-class TempDataFolder {
- public:
-  TempDataFolder() {
-    std::string pattern = "/tmp/brevask-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    ::setenv("BREVASK_DATA_DIR", path_.c_str(), 1);
-  }
-  ~TempDataFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-    ::unsetenv("BREVASK_DATA_DIR");
-  }
-  TempDataFolder(const TempDataFolder&) = delete;
-  TempDataFolder& operator=(const TempDataFolder&) = delete;
-
- private:
-  std::filesystem::path path_;
-};
 
 // One iteration draws the whole deck, timed as one; "per_draw" is the time of a single draw.
 void BM_DrawCard(benchmark::State& state) {
@@ -107,7 +89,7 @@ void BM_ReconcileDecks(benchmark::State& state) {
   edited.get_card(5)->count = 3;
   edited.get_card(7)->count = 6;
   edited.get_card(12)->count = -1;
-  edited.add_new_card({2, 20, -1, 11});
+  edited.add_new_card({2, effect::PUSH1, -1, effect::ROLLING});
   Deck deck;
   make_character_deck(deck);
   for (auto _ : state) {

@@ -5,31 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_data_dir.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
 #include "perks/perks.h"
 #include "perks/perks_data.h"
 
 namespace {
-
-// The perk model reads its file on every change of the active deck; the benchmark keeps those
-// files in a folder of its own.
-class BenchDataDir {
- public:
-  BenchDataDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "brevask-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    ::setenv("BREVASK_DATA_DIR", path_.c_str(), 1);
-  }
-  ~BenchDataDir() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct PerkModel {
   PerkModel() {

@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
+#include "model/attack_choice.h"
+#include "model/card_modifier.h"
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
@@ -37,7 +41,9 @@ void start_offscreen_application() {
 // The play screen of a freshly chosen table, in a data folder of its own.
 class DrawTable {
  public:
-  DrawTable() : data_dir_(std::filesystem::temp_directory_path() / "brevask_bench_play_frame") {
+  // With `two_attacks`, each draw is an advantage draw, as the controller makes it.
+  explicit DrawTable(bool two_attacks = false)
+      : data_dir_(std::filesystem::temp_directory_path() / "brevask_bench_play_frame") {
     std::filesystem::remove_all(data_dir_);
     ::setenv("BREVASK_DATA_DIR", data_dir_.c_str(), 1);
     char_data_.fill_in_textures();
@@ -47,10 +53,17 @@ class DrawTable {
     deck_.set_random(std::make_unique<platform::Random>(11));
     window_.set_deck(deck_);
     // In the controller's place: the draw is made and saved before the flip starts.
-    QObject::connect(&window_, &PlayWindow::draw_card, [this] {
-      deck_.draw_card();
-      deck_.save_config();
+    QObject::connect(&window_, &PlayWindow::draw_card, [this, two_attacks] {
+      if (!two_attacks) {
+        deck_.draw_card();
+        deck_.save_config();
+        window_.flip_drawn_card();
+        return;
+      }
+      const CardList first = draw_attack();
+      const CardList second = draw_attack();
       window_.flip_drawn_card();
+      window_.show_two_attacks(TwoAttacks::ADVANTAGE, first, second);
     });
     window_.set_deck_list(CHOSEN_DECKS, char_data_);
     const QString& active = CHOSEN_DECKS.first();
@@ -62,6 +75,17 @@ class DrawTable {
   ~DrawTable() { std::filesystem::remove_all(data_dir_); }
 
   PlayWindow& window() { return window_; }
+
+  CardList draw_attack() {
+    CardList cards;
+    while (deck_.get_draw_count() > 0) {
+      deck_.draw_card();
+      deck_.save_config();
+      cards.push_back(*deck_.get_discard_card(deck_.get_discard_count()));
+      if (!AttackChoice::goes_on_after(card_modifier(cards.back()))) break;
+    }
+    return cards;
+  }
 
   // Holds the top card of the deck pile and lets go of it over the shown discard, which draws
   // and starts the flip. A deck drawn to the end is shuffled first.
@@ -98,6 +122,14 @@ class DrawTable {
   PlayWindow window_;
 };
 
+// The processor time of this thread: on a busy machine the wall clock also counts the frames
+// other programs took.
+double thread_cpu_microseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // A gesture that no longer draws would leave nothing to time but idle frames.
 bool flips(PlayWindow& window) {
   return window.animating() == AnimationKind::ANIMATE_FLIP;
@@ -121,5 +153,38 @@ void BM_FlipFrameFullRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FlipFrameFullRepaint)->Unit(benchmark::kMicrosecond);
+
+// An advantage draw: the flip, then both attacks over the piles, their cards turning in turn.
+// Aim: no frame above twice the median frame of a single flip; "slowest_frame_us" is the
+// slowest frame of the run in processor time (the first after the attacks appear, which lays
+// them out, and "slowest_later_frame_us" the rest), to set beside BM_FlipFrameFullRepaint's CPU
+// median.
+void BM_TwoAttackFrameFullRepaint(benchmark::State& state) {
+  start_offscreen_application();
+  DrawTable table(true);
+  table.drag_to_discard();
+  double slowest = 0;
+  double slowest_first = 0;
+  bool first = true;
+  for (auto _ : state) {
+    if (!table.window().is_animating()) {
+      state.PauseTiming();
+      QApplication::processEvents();
+      table.window().hide_two_attacks();  // Done pressed
+      table.drag_to_discard();
+      first = true;
+      state.ResumeTiming();
+    }
+    const double start = thread_cpu_microseconds();
+    table.window().update_frame(FRAME_SECONDS);
+    table.window().repaint();
+    const double took = thread_cpu_microseconds() - start;
+    (first ? slowest_first : slowest) = std::max(first ? slowest_first : slowest, took);
+    first = false;
+  }
+  state.counters["slowest_frame_us"] = std::max(slowest, slowest_first);
+  state.counters["slowest_later_frame_us"] = slowest;
+}
+BENCHMARK(BM_TwoAttackFrameFullRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace card_words {
 
 namespace {
 
+//: Joins the effects of one card: "plus 1, push 1"
 constexpr const char* JOIN = QT_TRANSLATE_NOOP("CardWords", ", ");
 constexpr const char* BLANK_CARD = QT_TRANSLATE_NOOP("CardWords", "blank card");
 

@@ -2,103 +2,25 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 
 #include "model/deck_data.h"
+#include "model/deck_file.h"
 #include "model/tables/effects.h"
-#include "platform/data_dir.h"
+#include "platform/diagnostics.h"
 #include "platform/save_monitor.h"
-#include "platform/settings_file.h"
 
 namespace {
-
-using Value = platform::SettingsFile::Value;
-
-constexpr std::string_view SECTION = "DeckInfo";
-constexpr std::string_view SUFFIX = ".cfg";
-constexpr int FILE_VERSION = 2;
-
-// No real deck comes near this; the bound keeps every sum over a stored deck inside an int.
-constexpr std::int64_t MAX_DECK_CARDS = 100000;
-
-// Beyond this many kept copies of one deck's broken files, the file is left where it is.
-constexpr int MAX_KEPT_COPIES = 1000;
 
 // The sixth card to come is preceded by five others.
 constexpr int CARDS_BEFORE_SIXTH = 5;
 
-std::optional<std::filesystem::path> deck_file(std::string_view name) {
-  return platform::data_file(name, SUFFIX);
-}
-
-// An absent key reads as an empty list; anything else but a list of ints is a broken file.
-std::optional<std::vector<int>> read_int_list(const Value& value) {
-  if (value.is_null()) return std::vector<int>{};
-  if (!value.is_array()) return std::nullopt;
-  std::vector<int> numbers;
-  numbers.reserve(value.size());
-  for (const Value& entry : value) {
-    const auto number = platform::SettingsFile::to_int(entry);
-    if (!number) return std::nullopt;
-    numbers.push_back(*number);
-  }
-  return numbers;
-}
-
-std::optional<CardRecord> read_record(const Value& value) {
-  const auto fields = read_int_list(value);
-  if (!fields || fields->size() != 4) return std::nullopt;
-  return CardRecord{(*fields)[0], (*fields)[1], (*fields)[2], (*fields)[3]};
-}
-
-std::optional<CardList> read_records(const Value& value) {
-  if (value.is_null()) return CardList{};
-  if (!value.is_array()) return std::nullopt;
-  CardList records;
-  records.reserve(value.size());
-  for (const Value& entry : value) {
-    const auto record = read_record(entry);
-    if (!record) return std::nullopt;
-    records.push_back(*record);
-  }
-  return records;
-}
-
-bool composition_within_limit(const CardList& records) {
-  std::int64_t total = 0;
-  for (const CardRecord& record : records) {
-    if (record.count < 0) return false;
-    total += record.count;
-  }
-  return total <= MAX_DECK_CARDS;
-}
-
-bool within_limit(int count) {
-  return count <= MAX_DECK_CARDS;
-}
-
-Value records_value(const std::vector<std::unique_ptr<CardRecord>>& records) {
-  Value list = Value::array();
-  for (const auto& record : records) {
-    list.push_back(Value::array({record->count, record->main, record->left, record->right}));
-  }
-  return list;
-}
-
-// A broken file is moved aside rather than overwritten, so the player can still recover it.
-// Every broken file keeps a name of its own; nothing when no copy could be made.
-std::optional<std::filesystem::path> keep_bad_file(const std::filesystem::path& path) {
-  std::error_code error;
-  for (int copy = 0; copy <= MAX_KEPT_COPIES; ++copy) {
-    std::filesystem::path bad = path;
-    bad += copy == 0 ? std::string(".bad") : ".bad." + std::to_string(copy);
-    const auto taken = std::filesystem::symlink_status(bad, error).type();
-    if (taken != std::filesystem::file_type::not_found) continue;
-    std::filesystem::rename(path, bad, error);
-    if (error) return std::nullopt;
-    return bad;
-  }
-  return std::nullopt;
+// Ours, in a folder of its own beside the deck files: what the player was not shown.
+std::optional<std::filesystem::path> knowledge_file(std::string_view name) {
+  const auto deck_path = DeckFile::of_deck(name);
+  if (!deck_path) return std::nullopt;
+  return deck_path->parent_path() / DeckKnowledge::FOLDER / deck_path->filename();
 }
 
 bool is_effect(int effect) {
@@ -165,98 +87,101 @@ bool Deck::is_active_card(int card_id) const {
 void Deck::load_config(std::string_view icon_name) {
   name_ = std::string(icon_name);
   keeps_file_ = false;
-  const auto path = deck_file(icon_name);
-  platform::SettingsFile file;
-  const auto outcome = path ? file.read(*path) : platform::SettingsFile::LoadOutcome::MISSING;
-  if (outcome == platform::SettingsFile::LoadOutcome::UNREADABLE) {
-    // Perhaps only this session lacks the rights: the player's file stays as it is.
-    keeps_file_ = true;
+  const auto path = DeckFile::of_deck(icon_name);
+  if (!path) {
     load_default();
     return;
   }
-  if (outcome == platform::SettingsFile::LoadOutcome::MISSING) {
-    load_default();
-    return;
+  const DeckFile::Loaded loaded = DeckFile(*path).load(*this);
+  keeps_file_ = loaded.keeps_file;
+  note_loaded(*path, loaded);
+  if (loaded.read == DeckFile::Read::WHOLE) {
+    if (const auto known = knowledge_file(icon_name)) knowledge_.load(*known, *this);
   }
-  const Stored stored =
-      outcome == platform::SettingsFile::LoadOutcome::LOADED ? read_stored(file) : Stored::NOTHING;
-  if (stored == Stored::WHOLE) return;
-  set_aside(*path, stored == Stored::COMPOSITION);
+  if (loaded.changed) save_config();
+  if (loaded.kept_as && kept_copy_listener_) {
+    kept_copy_listener_({*name_, loaded.kept_as->filename().string(), loaded.composition_kept});
+  }
+  verify_after("load_config");
 }
 
-// The composition read from the file is kept when it is sound: only the piles are dealt anew.
-void Deck::set_aside(const std::filesystem::path& path, bool composition_sound) {
-  const auto kept = keep_bad_file(path);
-  keeps_file_ = !kept;
-  if (composition_sound) {
-    active_count_ = 0;
-    shuffle(0);
-    save_config();
-  } else {
-    load_default();
-  }
-  if (kept && kept_copy_listener_) {
-    kept_copy_listener_({*name_, kept->filename().string(), composition_sound});
+void Deck::note_loaded(const std::filesystem::path& path, const DeckFile::Loaded& loaded) const {
+  if (loaded.kept_as) {
+    platform::Diagnostics::note(
+        "deck file " + path.string() + " could not be used, kept as " +
+        loaded.kept_as->filename().string() + "; the deck " +
+        (loaded.composition_kept ? "keeps its card kinds" : "starts from its default"));
+  } else if (loaded.keeps_file) {
+    platform::Diagnostics::note("deck file " + path.string() +
+                                (loaded.read == DeckFile::Read::UNREADABLE
+                                     ? " cannot be read"
+                                     : " could not be used nor moved aside") +
+                                "; it is left as it is and not written over");
   }
 }
 
 bool Deck::read_config(std::string_view icon_name) {
   name_ = std::string(icon_name);
-  return read_file(icon_name);
+  // A deck that could not be read is not to be used, so it is not held to the invariants.
+  if (!read_file(icon_name)) return false;
+  if (const auto known = knowledge_file(icon_name)) knowledge_.load(*known, *this);
+  verify_after("read_config");
+  return true;
+}
+
+Deck::FileUse Deck::file_use(std::string_view icon_name) const {
+  const auto path = DeckFile::of_deck(icon_name);
+  if (!path) return FileUse::MISSING;
+  Deck scratch;
+  scratch.deck_data_ = deck_data_;
+  switch (DeckFile(*path).read(scratch)) {
+    case DeckFile::Read::MISSING:
+      return FileUse::MISSING;
+    case DeckFile::Read::UNREADABLE:
+      return FileUse::LEFT_ALONE;
+    case DeckFile::Read::BROKEN:
+      return FileUse::DEFAULT_DEALT;
+    case DeckFile::Read::COMPOSITION:
+      return FileUse::COMPOSITION_KEPT;
+    case DeckFile::Read::WHOLE:
+      break;
+  }
+  return FileUse::WHOLE;
 }
 
 bool Deck::read_file(std::string_view icon_name) {
-  const auto path = deck_file(icon_name);
-  platform::SettingsFile file;
-  return path && file.load(*path) && read_stored(file) == Stored::WHOLE;
+  const auto path = DeckFile::of_deck(icon_name);
+  return path && DeckFile(*path).read(*this) == DeckFile::Read::WHOLE;
 }
 
-Deck::Stored Deck::read_stored(const platform::SettingsFile& file) {
-  const auto records = read_records(file.get(SECTION, "deck"));
-  if (!records || !composition_within_limit(*records)) return Stored::NOTHING;
-  set_composition(*records);
-  if (!composition_is_sound(nullptr)) return Stored::NOTHING;
-  return read_piles(file) && piles_are_sound(nullptr) ? Stored::WHOLE : Stored::COMPOSITION;
+bool Deck::take_composition(const CardList& cards) {
+  set_composition(cards);
+  return composition_is_sound(nullptr);
 }
 
-bool Deck::read_piles(const platform::SettingsFile& file) {
-  auto discards = read_int_list(file.get(SECTION, "discards"));
-  auto remaining = read_int_list(file.get(SECTION, "remaining"));
-  auto tops = read_int_list(file.get(SECTION, "tops"));
-  auto bottoms = read_int_list(file.get(SECTION, "bottoms"));
-  const Value& actives = file.get(SECTION, "actives");
-  const auto active_count = actives.is_null() ? 0 : platform::SettingsFile::to_int(actives);
-  if (!discards || !remaining || !tops || !bottoms || !active_count) return false;
-  // No deck holds more cards than this, so none has more of them in play.
-  if (!within_limit(*active_count)) return false;
-  if (!std::all_of(remaining->begin(), remaining->end(), within_limit)) return false;
-  discards_ = std::move(*discards);
-  remaining_ = std::move(*remaining);
-  tops_ = std::move(*tops);
-  bottoms_ = std::move(*bottoms);
-  active_count_ = *active_count;
+bool Deck::take_piles(Piles piles) {
+  discards_ = std::move(piles.discards);
+  remaining_ = std::move(piles.remaining);
+  tops_ = std::move(piles.tops);
+  bottoms_ = std::move(piles.bottoms);
+  knowledge_.know_all();
+  active_count_ = piles.active_count;
   calc_draw_counts();
   calc_max_active();
-  return true;
+  return piles_are_sound(nullptr);
 }
 
 bool Deck::save_config() const {
   if (!name_) return false;
+  const auto path = DeckFile::of_deck(*name_);
+  if (!path) return false;
   if (keeps_file_) {
-    platform::SaveMonitor::report(false);
+    platform::SaveMonitor::report(*path, false);
     return false;
   }
-  const auto path = deck_file(*name_);
-  if (!path) return false;
-  platform::SettingsFile file;
-  file.set(SECTION, "version", FILE_VERSION);
-  file.set(SECTION, "deck", records_value(deck_));
-  file.set(SECTION, "discards", discards_);
-  file.set(SECTION, "remaining", remaining_);
-  file.set(SECTION, "tops", tops_);
-  file.set(SECTION, "bottoms", bottoms_);
-  file.set(SECTION, "actives", active_count_);
-  return file.save(*path);
+  const bool saved = DeckFile(*path).write(*this);
+  if (const auto known = knowledge_file(*name_)) knowledge_.save(*known);
+  return saved;
 }
 
 // Answers as load_config would: a file that would be replaced by a fresh default deck needs no
@@ -271,10 +196,21 @@ bool Deck::needs_shuffle_file(std::string_view icon_name) const {
 }
 
 void Deck::load_default() {
+  reset_to_default();
+  save_config();
+}
+
+void Deck::reset_to_default() {
   active_count_ = 0;
   set_composition(default_composition(name_));
   shuffle(0);
-  save_config();
+  verify_after("reset_to_default");
+}
+
+void Deck::deal_afresh() {
+  active_count_ = 0;
+  shuffle(0);
+  verify_after("deal_afresh");
 }
 
 void Deck::load_empty_deck() {
@@ -282,6 +218,7 @@ void Deck::load_empty_deck() {
   keeps_file_ = false;
   set_composition(default_composition(std::nullopt));
   shuffle(0);
+  verify_after("load_empty_deck");
 }
 
 void Deck::set_deck_default(std::string_view in_name) {
@@ -356,6 +293,7 @@ int Deck::take_next_card() {
 void Deck::draw_card() {
   const int card_id = take_next_card();
   if (!has_piles_for(card_id)) return;
+  knowledge_.drew(card_id, *this);
   --draw_counts_[card_id];
   discards_.push_back(card_id);
   // A drawn curse or bless leaves the composition until it is returned to the draw pile.
@@ -364,6 +302,7 @@ void Deck::draw_card() {
     ++max_active_;
     ++active_count_;
   }
+  verify_after("draw_card");
 }
 
 void Deck::add_card(int card_id) {
@@ -371,6 +310,7 @@ void Deck::add_card(int card_id) {
   ++deck_[card_id]->count;
   ++remaining_[card_id];
   ++draw_counts_[card_id];
+  verify_after("add_card");
 }
 
 void Deck::add_card_outside_multiset(int card_id) {
@@ -383,11 +323,13 @@ void Deck::set_active_count(int count) {
   if (clamped == active_count_) return;
   active_count_ = clamped;
   save_config();
+  verify_after("set_active_count");
 }
 
 // Shuffling and returning ---------------------------------------------------------------------
 
 void Deck::shuffle(int index) {
+  knowledge_.know_all();
   tops_.clear();
   bottoms_.clear();
   remaining_.resize(deck_.size());
@@ -406,6 +348,7 @@ void Deck::shuffle(int index) {
   calc_draw_counts();
   calc_max_active();
   hold_back_active_cards();
+  verify_after("shuffle");
 }
 
 // Active cards still in play stay on the table through a shuffle; the lowest card ids go first.
@@ -454,6 +397,7 @@ void Deck::count_returned_card(int card_id) {
 void Deck::undo_discard() {
   if (discards_.empty()) return;
   const int card_id = take_discard(get_discard_count());
+  knowledge_.will_return_at_random(card_id, *this);
   const int tops = static_cast<int>(tops_.size());
   const int bottoms = static_cast<int>(bottoms_.size());
   const int place = random().uniform(0, get_draw_count());
@@ -465,6 +409,8 @@ void Deck::undo_discard() {
     ++remaining_[card_id];
   }
   count_returned_card(card_id);
+  knowledge_.settle(*this);
+  verify_after("undo_discard");
 }
 
 void Deck::put_on_top(int index) {
@@ -472,6 +418,8 @@ void Deck::put_on_top(int index) {
   const int card_id = take_discard(index);
   tops_.push_back(card_id);
   count_returned_card(card_id);
+  knowledge_.put_on_top(card_id, *this);
+  verify_after("put_on_top");
 }
 
 void Deck::put_on_bottom(int index) {
@@ -479,16 +427,21 @@ void Deck::put_on_bottom(int index) {
   const int card_id = take_discard(index);
   bottoms_.push_back(card_id);
   count_returned_card(card_id);
+  knowledge_.put_on_bottom(card_id, *this);
+  verify_after("put_on_bottom");
 }
 
 void Deck::add_card_top_sixth(int card_id) {
   if (!has_piles_for(card_id)) return;
+  knowledge_.will_place_sixth(card_id, *this);
   const int before_bottoms = get_remaining_count() + static_cast<int>(tops_.size());
   if (before_bottoms < CARDS_BEFORE_SIXTH) {
     const int place =
         std::min(CARDS_BEFORE_SIXTH - before_bottoms, static_cast<int>(bottoms_.size()));
     add_card_outside_multiset(card_id);
     bottoms_.insert(bottoms_.begin() + place, card_id);
+    knowledge_.settle(*this);
+    verify_after("add_card_top_sixth");
     return;
   }
   // Cards moved from the multiset keep their draw counts: they stay in the draw pile.
@@ -499,6 +452,8 @@ void Deck::add_card_top_sixth(int card_id) {
   }
   add_card_outside_multiset(card_id);
   tops_.insert(tops_.begin(), card_id);
+  knowledge_.settle(*this);
+  verify_after("add_card_top_sixth");
 }
 
 // Compositions --------------------------------------------------------------------------------
@@ -579,6 +534,9 @@ void Deck::reconcile_decks(const Deck& edited_deck) {
   calc_draw_counts();
   calc_max_active();
   active_count_ = std::min(active_count_, max_active_);
+  // Card ids may have moved: what the player was not shown can no longer be told apart.
+  knowledge_.know_all();
+  verify_after("reconcile_decks");
 }
 
 void Deck::calc_draw_counts() {
@@ -604,6 +562,20 @@ bool Deck::same_state_as(const Deck& other) const {
                     same_record) &&
          remaining_ == other.remaining_ && tops_ == other.tops_ && bottoms_ == other.bottoms_ &&
          discards_ == other.discards_ && active_count_ == other.active_count_;
+}
+
+// Debug and sanitizer builds stop at the operation that broke the deck, not at a later symptom
+// of it; release builds never check.
+void Deck::verify_after(const char* operation) const {
+#ifdef NDEBUG
+  (void)operation;
+#else
+  std::string why;
+  if (check_invariants(&why)) return;
+  std::fprintf(stderr, "brevask: Deck::%s broke the deck's invariants: %s\n", operation,
+               why.c_str());
+  std::abort();
+#endif
 }
 
 bool Deck::check_invariants(std::string* why) const {

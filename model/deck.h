@@ -9,18 +9,17 @@
 #include <vector>
 
 #include "model/card_record.h"
+#include "model/deck_file.h"
+#include "model/deck_knowledge.h"
 #include "platform/random.h"
 
 class DeckData;
-namespace platform {
-class SettingsFile;
-}
 
 // One deck: its composition (card kinds and counts), its draw pile (an ordered top stack, a
 // random multiset and an ordered bottom queue, drawn in that order) and its discard pile.
 // Operations change memory only; callers save right after a change, except for the three
-// operations that save by themselves (creating a deck that has no file, resetting it, and a
-// changed active-card count).
+// operations that save by themselves (creating a deck that has no file, load_default, and a
+// changed active-card count). Its file is read and written by DeckFile.
 class Deck {
  public:
   // A deck file that load_config could not use and moved aside instead of replacing it.
@@ -58,9 +57,17 @@ class Deck {
   void load_config(std::string_view icon_name);
   // Reads the deck file of `icon_name` as load_config does, but never writes or moves a file:
   // false when it is missing, unreadable or inconsistent, and the deck is then not to be used.
+  // What the player knows of its draw pile comes with it.
   bool read_config(std::string_view icon_name);
-  // Writes the deck file; nothing for a nameless deck or a name that cannot be a file name.
-  // True when the file was written.
+  // What load_config would do with the deck file of `icon_name`, found without loading it.
+  enum class FileUse {
+    MISSING,           // the default deck is dealt and saved
+    WHOLE,             // the file is used as it is
+    COMPOSITION_KEPT,  // the file is kept aside and its card kinds dealt afresh
+    DEFAULT_DEALT,     // the file is kept aside and the default deck dealt
+    LEFT_ALONE,        // the file may not be read: it stays, and the default is played unsaved
+  };
+  FileUse file_use(std::string_view icon_name) const;
   // Writes the deck file; nothing for a nameless deck, a name that cannot be a file name or a
   // file that load_config found it must not replace. True when the file was written.
   bool save_config() const;
@@ -70,7 +77,10 @@ class Deck {
   }
   // Whether the stored discard pile of that deck holds a null or double card.
   bool needs_shuffle_file(std::string_view icon_name) const;
+  // Deals the default deck of the deck's name afresh and saves it.
   void load_default();
+  // The same in memory only.
+  void reset_to_default();
   void load_empty_deck();
   void set_deck_default(std::string_view in_name);
 
@@ -93,6 +103,8 @@ class Deck {
   int get_active_count() const { return active_count_; }
   int get_max_active() const { return max_active_; }
   int get_card_data_count() const { return static_cast<int>(deck_.size()); }
+  // What the player knows of the draw pile, kept in a file of its own (known/<name>.cfg).
+  const DeckKnowledge& knowledge() const { return knowledge_; }
 
   // Drawing -----------------------------------------------------------------------------------
   // A weighted random card id of the multiset, without taking it; -1 when it is empty.
@@ -120,10 +132,29 @@ class Deck {
   // the piles consistent with them.
   void reconcile_decks(const Deck& edited_deck);
 
+  // Stored state, as DeckFile reads it -------------------------------------------------------
+  // The piles and active-card count of a deck file.
+  struct Piles {
+    std::vector<int> discards = {};
+    std::vector<int> remaining = {};
+    std::vector<int> tops = {};
+    std::vector<int> bottoms = {};
+    int active_count = 0;
+  };
+  // Takes stored card kinds; false when they break an invariant of a composition.
+  bool take_composition(const CardList& cards);
+  // Takes stored piles for the composition held; false when they do not fit it.
+  bool take_piles(Piles piles);
+  // Every card back in the draw pile and none in play, keeping the composition.
+  void deal_afresh();
+
   void calc_draw_counts();
   void calc_max_active();
 
   // Whether the state obeys every invariant of a deck; the reason in `why` when it does not.
+  // Debug and sanitizer builds check it after every operation that changes the piles, and
+  // stop the program when it fails; a composition being edited (copy_deck, add_new_card,
+  // set_deck_default) has no piles and is not checked.
   bool check_invariants(std::string* why = nullptr) const;
   // Whether both decks hold the same composition, piles and active-card count, as a save and
   // a later load of the same deck must.
@@ -136,14 +167,11 @@ class Deck {
   bool is_card_id(int card_id) const;
   bool has_piles_for(int card_id) const;
   bool is_active_card(int card_id) const;
-  // How much of a stored deck could be taken.
-  enum class Stored { NOTHING, COMPOSITION, WHOLE };
   // Reads the deck file of a name into this deck; false when it is missing, unreadable or
   // inconsistent.
   bool read_file(std::string_view icon_name);
-  Stored read_stored(const platform::SettingsFile& file);
-  bool read_piles(const platform::SettingsFile& file);
-  void set_aside(const std::filesystem::path& path, bool composition_sound);
+  void verify_after(const char* operation) const;
+  void note_loaded(const std::filesystem::path& path, const DeckFile::Loaded& loaded) const;
   int take_next_card();
   int take_discard(int discard_index);
   void count_returned_card(int card_id);
@@ -167,4 +195,5 @@ class Deck {
   bool keeps_file_ = false;
   std::unique_ptr<platform::Random> rando_;
   KeptCopyListener kept_copy_listener_;
+  DeckKnowledge knowledge_;
 };

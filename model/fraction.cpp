@@ -40,6 +40,15 @@ Fraction Fraction::of(Int num, Int den) {
   return result;
 }
 
+Fraction Fraction::of_lowest_terms(Int num, Int den) {
+  Fraction result;
+  if (den == 0 || num == 0) return result;
+  result.num_ = num;
+  result.den_ = den;
+  result.approx_ = to_long_double(num) / to_long_double(den);
+  return result;
+}
+
 Fraction Fraction::approximately(long double value) {
   Fraction result;
   result.lose_exactness();
@@ -106,6 +115,34 @@ Fraction Fraction::times(std::uint64_t factor) const {
   result.num_ = product;
   result.den_ = den_ / divisor;
   return result;
+}
+
+Fraction Fraction::times(const Fraction& other) const {
+  Fraction result;
+  result.approx_ = approx_ * other.approx_;
+  if (!exact_ || !other.exact_) {
+    result.lose_exactness();
+    return result;
+  }
+  if (num_ == 0 || other.num_ == 0) return Fraction();
+  // Reduced crosswise first, so the product is in lowest terms and as small as it can be.
+  const Int first = gcd(num_, other.den_);
+  const Int second = gcd(other.num_, den_);
+  if (__builtin_mul_overflow(num_ / first, other.num_ / second, &result.num_) ||
+      __builtin_mul_overflow(den_ / second, other.den_ / first, &result.den_)) {
+    result.lose_exactness();
+  }
+  return result;
+}
+
+Fraction Fraction::over(const Fraction& other) const {
+  if (other.is_zero()) return Fraction();
+  if (!exact_ || !other.exact_) return approximately(approx_ / other.approx_);
+  Fraction inverse;
+  inverse.num_ = other.den_;
+  inverse.den_ = other.num_;
+  inverse.approx_ = 1 / other.approx_;
+  return times(inverse);
 }
 
 std::string Fraction::digits(Int number) {

@@ -14,6 +14,8 @@ class Fraction {
   Fraction() = default;
   // num / den, reduced; a zero denominator gives zero.
   static Fraction of(Int num, Int den);
+  // num / den from a caller that knows they share no factor; a zero denominator gives zero.
+  static Fraction of_lowest_terms(Int num, Int den);
   // A value known only as a floating-point number, when its fraction would not fit.
   static Fraction approximately(long double value);
 
@@ -21,6 +23,11 @@ class Fraction {
   Fraction operator+(const Fraction& other) const;
   // The fraction times a whole number.
   Fraction times(std::uint64_t factor) const;
+  // The product of two chances, as for two things that happen one after the other.
+  Fraction times(const Fraction& other) const;
+  // The fraction divided by another, as a chance given that the other happened; zero for a
+  // zero divisor.
+  Fraction over(const Fraction& other) const;
 
   bool is_exact() const { return exact_; }
   Int numerator() const { return num_; }

@@ -10,6 +10,8 @@
 #include "model/deck_data.h"
 #include "perks/perks_data.h"
 #include "platform/data_dir.h"
+#include "platform/file_guard.h"
+#include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 
 namespace {
@@ -89,7 +91,11 @@ std::optional<std::filesystem::path> Perks::perk_file() const {
 void Perks::load_config() {
   const auto path = perk_file();
   platform::SettingsFile file;
-  if (!path || !file.load(*path)) {
+  const auto found =
+      path ? platform::FileGuard::load(file, *path) : platform::FileGuard::Found::FRESH;
+  // A file that could not be read still holds the player's ticks.
+  keeps_file_ = found == platform::FileGuard::Found::UNTOUCHED;
+  if (found != platform::FileGuard::Found::LOADED) {
     set_all_zero(perks_checks_);
     set_all_zero(equip_checks_);
     return;
@@ -111,6 +117,10 @@ void Perks::take_stored_ticks(const platform::SettingsFile& file, std::string_vi
 bool Perks::save_config() const {
   const auto path = perk_file();
   if (!path) return false;
+  if (keeps_file_) {
+    platform::SaveMonitor::report(*path, false);
+    return false;
+  }
   platform::SettingsFile file;
   file.set(VERSION_SECTION, "version", PERK_FILE_VERSION);
   file.set(PERKS_SECTION, "perks_checks", perks_checks_);

@@ -79,4 +79,6 @@ class Perks {
   bool use_qv_perks_ = false;
   std::vector<int> perks_checks_;
   std::vector<int> equip_checks_;
+  // The perk file could not be read: it is never replaced in this session.
+  bool keeps_file_ = false;
 };

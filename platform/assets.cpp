@@ -3,12 +3,38 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <string>
+
+#include "platform/diagnostics.h"
+
 namespace platform {
 
 namespace {
 
+std::string summary(const AssetSearch& search) {
+  std::string line = "images: ";
+  switch (search.outcome) {
+    case AssetSearch::Outcome::complete:
+      line += "complete in " + search.folder.string();
+      break;
+    case AssetSearch::Outcome::incomplete:
+      line += std::to_string(search.missing.size()) + " missing in " + search.folder.string();
+      break;
+    case AssetSearch::Outcome::not_found:
+      line += "none found";
+      break;
+  }
+  line += "; looked in";
+  for (const std::filesystem::path& folder : search.tried) line += " " + folder.string();
+  return line;
+}
+
 AssetSearch& process_search() {
-  static AssetSearch search = AssetSearch::run(AssetPlaces::of_this_process());
+  static AssetSearch search = [] {
+    AssetSearch found = AssetSearch::run(AssetPlaces::of_this_process());
+    Diagnostics::note(summary(found));
+    return found;
+  }();
   return search;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/atomic_files.h"
 #include "platform/save_monitor.h"
 
 namespace platform {
@@ -55,6 +56,8 @@ bool nesting_within(const std::string& text, int limit) {
 
 using LoadOutcome = SettingsFile::LoadOutcome;
 
+SettingsFile::SaveObserver* save_observer = nullptr;
+
 // The whole file as text, or why there is none.
 LoadOutcome read_small_file(const std::filesystem::path& path, std::string& text) {
   std::error_code error;
@@ -90,43 +93,31 @@ LoadOutcome read_small_file(const std::filesystem::path& path, std::string& text
   }
 }
 
-bool write_all(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
+std::string compact(const SettingsFile::Value& value) {
+  return value.dump(-1, ' ', false, SettingsFile::Value::error_handler_t::replace);
+}
+
+// Each section and key on a line of its own and each value compact on its line: readable, and
+// never much larger than the most compact form, whereas an indented list of card records is
+// about five times its size and would outgrow the limit the file is read with.
+std::string file_text(const SettingsFile::Value& root) {
+  std::string text = "{";
+  const char* section_separator = "\n";
+  for (const auto& [section, keys] : root.items()) {
+    text += section_separator + std::string("  ") + compact(section) + ": ";
+    section_separator = ",\n";
+    if (!keys.is_object() || keys.empty()) {
+      text += compact(keys);
+      continue;
     }
-    data += written;
-    left -= static_cast<std::size_t>(written);
+    const char* key_separator = "{\n";
+    for (const auto& [key, value] : keys.items()) {
+      text += key_separator + std::string("    ") + compact(key) + ": " + compact(value);
+      key_separator = ",\n";
+    }
+    text += "\n  }";
   }
-  return true;
-}
-
-void sync_folder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-bool write_atomically(const std::filesystem::path& path, const std::string& text) {
-  std::error_code error;
-  const auto folder = path.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  std::string temp_name = path.string() + std::string(TEMP_MARK) + "XXXXXX";
-  const int fd = ::mkstemp(temp_name.data());
-  if (fd < 0) return false;
-  const bool written = write_all(fd, text) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temp_name.c_str(), path.c_str()) != 0) {
-    std::remove(temp_name.c_str());
-    return false;
-  }
-  sync_folder(folder.empty() ? std::filesystem::path(".") : folder);
-  return true;
+  return text + "\n}\n";
 }
 
 }  // namespace
@@ -144,9 +135,18 @@ SettingsFile::LoadOutcome SettingsFile::read(const std::filesystem::path& path) 
 }
 
 bool SettingsFile::save(const std::filesystem::path& path) const {
-  const bool saved = write_atomically(path, root_.dump(2) + "\n");
-  SaveMonitor::report(saved);
+  const std::string text = file_text(root_);
+  // A file the reader would refuse as too large would be set aside at the next start: the
+  // file on disk is better kept, and the player told that saving failed.
+  if (save_observer != nullptr) save_observer->before_save(path);
+  const bool saved = text.size() <= MAX_FILE_SIZE && write_atomically(path, text);
+  if (saved && save_observer != nullptr) save_observer->saved(path, text);
+  SaveMonitor::report(path, saved);
   return saved;
+}
+
+void SettingsFile::set_save_observer(SaveObserver* observer) {
+  save_observer = observer;
 }
 
 bool SettingsFile::is_temporary_file_name(std::string_view file_name) {

@@ -34,6 +34,17 @@ class SettingsFile {
   // crash leaves either the old or the new file. Creates the folder when needed.
   bool save(const std::filesystem::path& path) const;
 
+  // Told of every save of a settings file: before the file is replaced, while it still holds
+  // its old bytes, and after it was, with the bytes it now holds.
+  class SaveObserver {
+   public:
+    virtual ~SaveObserver() = default;
+    virtual void before_save(const std::filesystem::path& path) = 0;
+    virtual void saved(const std::filesystem::path& path, const std::string& text) = 0;
+  };
+  // One observer at a time; null for none.
+  static void set_save_observer(SaveObserver* observer);
+
   // Removes the temporary files that saves interrupted by a crash left in `folder`; only files
   // of the name save() gives them ("<name>.cfg.tmp-" and six letters or digits). The number
   // removed.

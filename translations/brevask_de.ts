@@ -16,10 +16,6 @@
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>of %1 drawn</source>
-        <translation>von %1 gezogenen</translation>
-    </message>
-    <message>
         <source>One fewer in play</source>
         <translation>Eine weniger im Spiel</translation>
     </message>
@@ -31,11 +27,20 @@
         <source>Still in play: %1 of %2</source>
         <translation>Noch im Spiel: %1 von %2</translation>
     </message>
+    <message numerus="yes">
+        <source>of %n drawn</source>
+        <extracomment>Under the count of active cards still in play: &quot;of 3 drawn&quot;</extracomment>
+        <translation>
+            <numerusform>von %n gezogenen</numerusform>
+            <numerusform>von %n gezogenen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AddCardWindow</name>
     <message>
         <source>Left</source>
+        <extracomment>Step buttons of the card builder: the left side icon, the main effect, the right side icon</extracomment>
         <translation>Links</translation>
     </message>
     <message>
@@ -94,6 +99,34 @@
         <source>Card being built: %1</source>
         <translation>Karte im Bau: %1</translation>
     </message>
+    <message>
+        <source>Tap the card to see every effect and pick one</source>
+        <translation>Tippe auf die Karte, um alle Effekte zu sehen und einen zu wählen</translation>
+    </message>
+    <message>
+        <source>All effects</source>
+        <extracomment>Opens an overview of every main effect and side icon, to pick one with one press</extracomment>
+        <translation>Alle Effekte</translation>
+    </message>
+    <message>
+        <source>See every effect and icon by picture and pick one</source>
+        <translation>Jeden Effekt und jedes Symbol als Bild sehen und eines wählen</translation>
+    </message>
+    <message>
+        <source>New card</source>
+        <extracomment>The title of the custom card builder</extracomment>
+        <translation>Neue Karte</translation>
+    </message>
+    <message>
+        <source>Left: %1</source>
+        <extracomment>Beside the card being built: its left side icon</extracomment>
+        <translation>Links: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <extracomment>Beside the card being built: its right side icon</extracomment>
+        <translation>Rechts: %1</translation>
+    </message>
 </context>
 <context>
     <name>AssetNotice</name>
@@ -118,6 +151,7 @@
     <name>BlessWindow</name>
     <message>
         <source>Shuffle In</source>
+        <extracomment>Puts the card into the draw pile at a random place</extracomment>
         <translation>Einmischen</translation>
     </message>
     <message>
@@ -134,18 +168,38 @@
     </message>
 </context>
 <context>
+    <name>Brevask</name>
+    <message>
+        <source>Nothing to take back</source>
+        <translation>Nichts zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>Changes are not being saved: the table stays as it is</source>
+        <translation>Änderungen werden nicht gespeichert: Der Tisch bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>That step cannot be taken back: its files changed since</source>
+        <translation>Dieser Schritt lässt sich nicht zurücknehmen: Seine Dateien haben sich seitdem geändert</translation>
+    </message>
+    <message>
+        <source>A new scenario starts: the draw log is empty</source>
+        <translation>Ein neues Szenario beginnt: Das Zugprotokoll ist leer</translation>
+    </message>
+</context>
+<context>
     <name>CardSelector</name>
     <message>
         <source>Delete</source>
+        <extracomment>A mark on a card that will be deleted when the editor is done, not a button</extracomment>
         <translation>Löschen</translation>
     </message>
     <message>
         <source>marked for deletion</source>
         <translation>zum Löschen markiert</translation>
-    </message>
-    <message>
-        <source>1 copy</source>
-        <translation>1 Exemplar</translation>
     </message>
     <message numerus="yes">
         <source>%n copies</source>
@@ -156,6 +210,7 @@
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>A row of the deck editor to a screen reader: the card, then its number of copies</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -171,6 +226,7 @@
     <name>CardWords</name>
     <message>
         <source>, </source>
+        <extracomment>Joins the effects of one card: &quot;plus 1, push 1&quot;</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -179,6 +235,7 @@
     </message>
     <message>
         <source>curse</source>
+        <extracomment>Effects as said aloud; the first four are whole cards: curse, bless, null (a miss), double</extracomment>
         <translation>Fluch</translation>
     </message>
     <message>
@@ -223,6 +280,7 @@
     </message>
     <message>
         <source>rolling</source>
+        <extracomment>A rolling card: drawn with the next card, whose effect it adds to</extracomment>
         <translation>fortlaufend</translation>
     </message>
     <message>
@@ -605,10 +663,6 @@
         <translation>Noch kein Stapel gewählt</translation>
     </message>
     <message>
-        <source>Chosen %1 of %2:</source>
-        <translation>%1 von %2 gewählt:</translation>
-    </message>
-    <message>
         <source>Choose decks</source>
         <translation>Stapel wählen</translation>
     </message>
@@ -644,15 +698,24 @@
         <source>%1 chosen, %2 of %3</source>
         <translation>%1 gewählt, %2 von %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Chosen %n of %1:</source>
+        <translation>
+            <numerusform>%n von %1 gewählt:</numerusform>
+            <numerusform>%n von %1 gewählt:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CurseWindow</name>
     <message>
         <source>Shuffle In</source>
+        <extracomment>Puts the card into the draw pile at a random place</extracomment>
         <translation>Einmischen</translation>
     </message>
     <message>
         <source>Sixth Card</source>
+        <extracomment>Puts the curse where it will be the sixth card drawn from now</extracomment>
         <translation>Sechste Karte</translation>
     </message>
     <message>
@@ -686,6 +749,175 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>DeckNames</name>
+    <message>
+        <source>Lantern</source>
+        <extracomment>A deck&apos;s name: a character&apos;s symbol (or the monsters&apos; deck), shown under its icon</extracomment>
+        <translation>Laterne</translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation>Anker</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sanduhr</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Krone</translation>
+    </message>
+    <message>
+        <source>Feather</source>
+        <translation>Feder</translation>
+    </message>
+    <message>
+        <source>Compass</source>
+        <translation>Kompass</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Eule</translation>
+    </message>
+    <message>
+        <source>Lotus</source>
+        <translation>Lotus</translation>
+    </message>
+    <message>
+        <source>Serpent</source>
+        <translation>Schlange</translation>
+    </message>
+    <message>
+        <source>Crescent</source>
+        <translation>Mondsichel</translation>
+    </message>
+    <message>
+        <source>Comet</source>
+        <translation>Komet</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>Harfe</translation>
+    </message>
+    <message>
+        <source>Raven</source>
+        <translation>Rabe</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Hammer</translation>
+    </message>
+    <message>
+        <source>Candle</source>
+        <translation>Kerze</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeile</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pyramide</translation>
+    </message>
+    <message>
+        <source>Orb</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Barrel</source>
+        <translation>Fass</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Brücke</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Quill</source>
+        <translation>Federkiel</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>Monster</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Flügel</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Conch</source>
+        <translation>Muschel</translation>
+    </message>
+    <message>
+        <source>Veil</source>
+        <translation>Schleier</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>Boulder</source>
+        <translation>Felsbrocken</translation>
+    </message>
+    <message>
+        <source>Horseshoe</source>
+        <translation>Hufeisen</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegel</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>Prisma</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Glocke</translation>
+    </message>
+    <message>
+        <source>Spindle</source>
+        <translation>Spindel</translation>
+    </message>
+    <message>
+        <source>Kite</source>
+        <translation>Drachen</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>Glut</translation>
+    </message>
+    <message>
+        <source>Thorn</source>
+        <translation>Dorn</translation>
+    </message>
+    <message>
+        <source>Pine</source>
+        <translation>Kiefer</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>%1 (QV)</source>
+        <extracomment>The second rule edition of a character&apos;s deck; %1 is the deck&apos;s name</extracomment>
+        <translation>%1 (QV)</translation>
+    </message>
+</context>
+<context>
     <name>DeckTile</name>
     <message>
         <source>Chosen as deck %1</source>
@@ -697,6 +929,120 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>DialogLayout</name>
+    <message>
+        <source>For the %1 deck.</source>
+        <translation>Für den Stapel %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DoneWarning</name>
+    <message>
+        <source>Done will refuse these ticks: they remove more cards than the deck has.</source>
+        <translation>Fertig lehnt diese Häkchen ab: Sie entfernen mehr Karten, als der Stapel hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active cards stay in play.</source>
+        <extracomment>Drawn active cards that the player said are still in play stay on the discard pile</extracomment>
+        <translation>
+            <numerusform>%n aktive Karte bleibt im Spiel.</numerusform>
+            <numerusform>%n aktive Karten bleiben im Spiel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The deck will hold %n cards.</source>
+        <translation>
+            <numerusform>Der Stapel hat dann %n Karte.</numerusform>
+            <numerusform>Der Stapel hat dann %n Karten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n custom cards</source>
+        <extracomment>How many cards of the player&apos;s own design leave the deck; put into &quot;Done removes %1...&quot;</extracomment>
+        <translation>
+            <numerusform>%n eigene Karte</numerusform>
+            <numerusform>%n eigene Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n discards</source>
+        <extracomment>How many drawn cards go back from the discard pile; put into &quot;...shuffles %2 back&quot;</extracomment>
+        <translation>
+            <numerusform>%n Ablagekarte</numerusform>
+            <numerusform>%n Ablagekarten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done removes %1 and shuffles %2 back.</source>
+        <extracomment>%1 is &quot;N custom cards&quot;, %2 is &quot;N discards&quot;</extracomment>
+        <translation>Fertig entfernt %1 und mischt %2 zurück.</translation>
+    </message>
+    <message>
+        <source>Done removes %1 and shuffles the deck.</source>
+        <extracomment>%1 is &quot;N custom cards&quot;; there are no discards to shuffle back</extracomment>
+        <translation>Fertig entfernt %1 und mischt den Stapel.</translation>
+    </message>
+    <message>
+        <source>Done shuffles %1 back into the deck.</source>
+        <extracomment>%1 is &quot;N discards&quot;</extracomment>
+        <translation>Fertig mischt %1 in den Stapel zurück.</translation>
+    </message>
+    <message>
+        <source>Done rebuilds the deck and shuffles it.</source>
+        <translation>Fertig baut den Stapel neu und mischt ihn.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawLogWindow</name>
+    <message numerus="yes">
+        <source>%1: %n cards drawn.</source>
+        <translation>
+            <numerusform>%1: %n Karte gezogen.</numerusform>
+            <numerusform>%1: %n Karten gezogen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Misses: %1 drawn, %2 expected.</source>
+        <translation>Verfehlt: %1 gezogen, %2 erwartet.</translation>
+    </message>
+    <message>
+        <source>Doubles: %1 drawn, %2 expected.</source>
+        <translation>Doppelt: %1 gezogen, %2 erwartet.</translation>
+    </message>
+    <message>
+        <source>Sum of modifiers: %1 drawn, %2 expected.</source>
+        <translation>Summe der Modifikatoren: %1 gezogen, %2 erwartet.</translation>
+    </message>
+    <message>
+        <source>Draw log</source>
+        <translation>Zugprotokoll</translation>
+    </message>
+    <message>
+        <source>Draw log of this scenario</source>
+        <translation>Zugprotokoll dieses Szenarios</translation>
+    </message>
+    <message>
+        <source>No deck has drawn since the scenario started.</source>
+        <translation>Seit Beginn des Szenarios hat kein Stapel gezogen.</translation>
+    </message>
+    <message>
+        <source>New Scenario</source>
+        <translation>Neues Szenario</translation>
+    </message>
+    <message>
+        <source>Clears this log; the history keeps every step</source>
+        <translation>Leert dieses Protokoll; der Verlauf behält jeden Schritt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Gemischt</translation>
+    </message>
+</context>
+<context>
     <name>EditWindow</name>
     <message>
         <source>Add Card</source>
@@ -704,10 +1050,12 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Perks</source>
+        <extracomment>Opens the list of the character&apos;s perks, from which the deck is rebuilt</extracomment>
         <translation>Vorteile</translation>
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Returns the deck to its default cards, after a question</extracomment>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
@@ -747,12 +1095,69 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <translation>Hinzugefügt: + fügt Exemplare hinzu.</translation>
     </message>
     <message>
-        <source>1 card in the deck</source>
-        <translation>1 Karte im Stapel</translation>
+        <source>Rebuild the deck from the perks you tick.</source>
+        <translation>Den Stapel aus den angehakten Vorteilen neu bauen.</translation>
     </message>
     <message>
-        <source>%1 cards in the deck</source>
-        <translation>%1 Karten im Stapel</translation>
+        <source>The monster deck has no perks.</source>
+        <translation>Der Monsterstapel hat keine Vorteile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards in the deck</source>
+        <translation>
+            <numerusform>%n Karte im Stapel</numerusform>
+            <numerusform>%n Karten im Stapel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done keeps your changes.</source>
+        <extracomment>Under the editor&apos;s Done button, the only way back to the table</extracomment>
+        <translation>Fertig behält deine Änderungen.</translation>
+    </message>
+    <message>
+        <source>Keeps your changes to the deck and goes back to the table.</source>
+        <translation>Behält deine Änderungen am Stapel und kehrt zum Tisch zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPicker</name>
+    <message>
+        <source>Choose an effect</source>
+        <translation>Effekt wählen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Keep the card as it is</source>
+        <extracomment>Leaves the overview of effects without picking one</extracomment>
+        <translation>Die Karte so lassen</translation>
+    </message>
+    <message>
+        <source>Left icon</source>
+        <translation>Linkes Symbol</translation>
+    </message>
+    <message>
+        <source>Main effect</source>
+        <translation>Haupteffekt</translation>
+    </message>
+    <message>
+        <source>Right icon</source>
+        <translation>Rechtes Symbol</translation>
+    </message>
+    <message>
+        <source>No icon</source>
+        <extracomment>A side icon slot of a custom card left empty</extracomment>
+        <translation>Kein Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>EffectTile</name>
+    <message>
+        <source>On the card now</source>
+        <extracomment>Said of the tile of the effect the card being built has now</extracomment>
+        <translation>Jetzt auf der Karte</translation>
     </message>
 </context>
 <context>
@@ -843,6 +1248,75 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <source>Back to the table</source>
         <translation>Zurück zum Tisch</translation>
     </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Weniger Bewegung</translation>
+    </message>
+    <message>
+        <source>Cards land at once instead of flying and flipping</source>
+        <translation>Karten liegen sofort da, statt zu fliegen und sich umzudrehen</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Does the newest step taken back again</source>
+        <translation>Führt den zuletzt zurückgenommenen Schritt wieder aus</translation>
+    </message>
+    <message>
+        <source>Draw Log</source>
+        <translation>Zugprotokoll</translation>
+    </message>
+    <message>
+        <source>What each deck drew this scenario, against the odds</source>
+        <translation>Was jeder Stapel in diesem Szenario gezogen hat, gegen die Chancen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Takes the table back to just before this step</source>
+        <translation>Setzt den Tisch auf den Stand kurz vor diesem Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Nothing has changed at the table yet.</source>
+        <translation>Am Tisch hat sich noch nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Tap a step to take the table back to just before it.</source>
+        <translation>Tippe auf einen Schritt, um den Tisch auf den Stand kurz davor zurückzusetzen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo (%n)</source>
+        <translation>
+            <numerusform>Wiederholen (%n)</numerusform>
+            <numerusform>Wiederholen (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Take back %n steps, to just before “%1”?</source>
+        <translation>
+            <numerusform>%n Schritt zurücknehmen, bis kurz vor „%1“?</numerusform>
+            <numerusform>%n Schritte zurücknehmen, bis kurz vor „%1“?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>KeptFileNotice</name>
@@ -862,19 +1336,28 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <source>The deck file of %1 could not be read, so a fresh deck was dealt. The old file is kept as %2.</source>
         <translation>Die Stapeldatei von %1 war nicht lesbar, darum wurde ein neuer Stapel ausgeteilt. Die alte Datei bleibt als %2 erhalten.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so Brevask started it afresh. The old file is kept as %2.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden, daher hat Brevask sie neu begonnen. Die alte Datei bleibt als %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>Part of the history could not be read, so those steps cannot be taken back. Play goes on.</source>
+        <translation>Ein Teil des Verlaufs konnte nicht gelesen werden, daher lassen sich diese Schritte nicht zurücknehmen. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Part of the history could not be read, so those steps cannot be taken back. Play goes on; the file is kept in the history folder as %1.</source>
+        <translation>Ein Teil des Verlaufs konnte nicht gelesen werden, daher lassen sich diese Schritte nicht zurücknehmen. Das Spiel geht weiter; die Datei bleibt im Verlaufsordner als %1 erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>
-    <message>
-        <source>Space, Enter</source>
-        <translation>Leertaste, Eingabe</translation>
-    </message>
     <message>
         <source>Draw a card</source>
         <translation>Eine Karte ziehen</translation>
     </message>
     <message>
         <source>Left</source>
+        <extracomment>The Left arrow key</extracomment>
         <translation>Links</translation>
     </message>
     <message>
@@ -883,6 +1366,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>The Right arrow key</extracomment>
         <translation>Rechts</translation>
     </message>
     <message>
@@ -890,64 +1374,28 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <translation>Eine neuere Ablagekarte ansehen</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Strg+Z</translation>
-    </message>
-    <message>
-        <source>Undo the newest draw</source>
-        <translation>Den letzten Zug zurücknehmen</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
         <source>Shuffle menu for the shown discard</source>
         <translation>Mischmenü für die gezeigte Ablagekarte</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
     </message>
     <message>
         <source>Add a curse</source>
         <translation>Einen Fluch hinzufügen</translation>
     </message>
     <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
         <source>Add a bless</source>
         <translation>Einen Segen hinzufügen</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
     </message>
     <message>
         <source>Active cards in play</source>
         <translation>Aktive Karten im Spiel</translation>
     </message>
     <message>
-        <source>1 to 9, 0</source>
-        <translation>1 bis 9, 0</translation>
-    </message>
-    <message>
         <source>Make the deck at that place of the bar active</source>
         <translation>Stapel an dieser Stelle der Leiste aktivieren</translation>
     </message>
     <message>
-        <source>M, Escape</source>
-        <translation>M, Esc</translation>
-    </message>
-    <message>
         <source>Menu</source>
         <translation>Menü</translation>
-    </message>
-    <message>
-        <source>F1, ?</source>
-        <translation>F1, ?</translation>
     </message>
     <message>
         <source>Help</source>
@@ -963,6 +1411,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Arrows</source>
+        <extracomment>The arrow keys</extracomment>
         <translation>Pfeiltasten</translation>
     </message>
     <message>
@@ -980,6 +1429,64 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Cancel, No or Back where a screen has one</source>
         <translation>Abbrechen, Nein oder Zurück, wo vorhanden</translation>
+    </message>
+    <message>
+        <source>Draw the next attack with advantage (again: a single draw)</source>
+        <translation>Den nächsten Angriff mit Vorteil ziehen (noch einmal: einfach ziehen)</translation>
+    </message>
+    <message>
+        <source>Draw the next attack with disadvantage (again: a single draw)</source>
+        <translation>Den nächsten Angriff mit Nachteil ziehen (noch einmal: einfach ziehen)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Draw a card, when no control has the ring</source>
+        <translation>Eine Karte ziehen, wenn kein Bedienelement den Ring hat</translation>
+    </message>
+    <message>
+        <source>Undo Draw</source>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Take back (↶)</source>
+        <translation>Zurücknehmen (↶)</translation>
+    </message>
+    <message>
+        <source>Redo what was taken back</source>
+        <translation>Zurückgenommenes wiederholen</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Done, Yes or OK where a screen has one</source>
+        <translation>Fertig, Ja oder OK, wo vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3</source>
+        <translation>%1 bis %2, %3</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key, as in Ctrl+Z</extracomment>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>The Shift key, as in Shift+Space</extracomment>
+        <translation>Umschalt</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1512,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>An outcome of the next attack and its chance: &quot;plus 1: 25%&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -1012,6 +1520,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <name>OddsFigures</name>
     <message>
         <source>Miss</source>
+        <extracomment>Odds captions: a null drawn (the attack misses), a double drawn, a total below 0</extracomment>
         <translation>Verfehlt</translation>
     </message>
     <message>
@@ -1046,14 +1555,6 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
 <context>
     <name>OddsStrip</name>
     <message>
-        <source>Odds of the next attack</source>
-        <translation>Chancen des nächsten Angriffs</translation>
-    </message>
-    <message>
-        <source>Tap for the full table of outcomes</source>
-        <translation>Tippen für die ganze Tabelle der Ergebnisse</translation>
-    </message>
-    <message>
         <source>Lower the base attack</source>
         <translation>Grundangriff senken</translation>
     </message>
@@ -1064,6 +1565,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Attack
 %1</source>
+        <extracomment>The base attack the odds are worked out for, in two short lines</extracomment>
         <translation>Angriff
 %1</translation>
     </message>
@@ -1074,6 +1576,18 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>No deck chosen</source>
         <translation>Kein Stapel gewählt</translation>
+    </message>
+    <message>
+        <source>Odds strip</source>
+        <translation>Chancenleiste</translation>
+    </message>
+    <message>
+        <source>Enter, Space or a tap for the full table of outcomes</source>
+        <translation>Eingabe, Leertaste oder Tippen für die ganze Tabelle der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Opens the full table of outcomes</source>
+        <translation>Öffnet die ganze Tabelle der Ergebnisse</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1602,7 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
     <message>
         <source>Outcome</source>
+        <extracomment>Column heads of the odds table: the outcome, its chance as an exact fraction, and rounded</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
@@ -1113,6 +1628,18 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Expected damage at attack %1</source>
         <translation>Erwarteter Schaden bei Angriff %1</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Your choice at attack %1</source>
+        <translation>Deine Wahl bei Angriff %1</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +2225,7 @@ auf einem leeren Feld neben dem Ziel“</translation>
     </message>
     <message>
         <source>zero</source>
+        <extracomment>Number words of the perk sentences, which count cards: &quot;Remove two ... cards&quot;</extracomment>
         <translation>null</translation>
     </message>
     <message>
@@ -1740,43 +2268,40 @@ auf einem leeren Feld neben dem Ziel“</translation>
         <source>Perk rows</source>
         <translation>Vorteilszeilen</translation>
     </message>
-    <message>
-        <source>Add %1 %2 card</source>
-        <translation>Füge %1 %2 Karte hinzu</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Add %1 %2 cards</source>
-        <translation>Füge %1 %2 Karten hinzu</translation>
+        <translation>
+            <numerusform>Füge %1 %2 Karte hinzu</numerusform>
+            <numerusform>Füge %1 %2 Karten hinzu</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Remove %1 %2 card</source>
-        <translation>Entferne %1 %2 Karte</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Remove %1 %2 cards</source>
-        <translation>Entferne %1 %2 Karten</translation>
+        <translation>
+            <numerusform>Entferne %1 %2 Karte</numerusform>
+            <numerusform>Entferne %1 %2 Karten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 and add %2 %3 card</source>
-        <translation>%1 und füge %2 %3 Karte hinzu</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 and add %2 %3 cards</source>
-        <translation>%1 und füge %2 %3 Karten hinzu</translation>
+        <translation>
+            <numerusform>%1 und füge %2 %3 Karte hinzu</numerusform>
+            <numerusform>%1 und füge %2 %3 Karten hinzu</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 and remove %2 %3 card</source>
-        <translation>%1 und entferne %2 %3 Karte</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 and remove %2 %3 cards</source>
-        <translation>%1 und entferne %2 %3 Karten</translation>
+        <translation>
+            <numerusform>%1 und entferne %2 %3 Karte</numerusform>
+            <numerusform>%1 und entferne %2 %3 Karten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PlayWindow</name>
     <message>
         <source>%1 of %2</source>
+        <extracomment>The discard shown and the size of the discard pile: &quot;3 of 7&quot;</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>
@@ -1789,6 +2314,7 @@ auf einem leeren Feld neben dem Ziel“</translation>
     </message>
     <message>
         <source>Shuffle needed</source>
+        <extracomment>A null or double was drawn: the deck is shuffled at the end of the round</extracomment>
         <translation>Mischen nötig</translation>
     </message>
     <message>
@@ -1813,10 +2339,12 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>Older</source>
+        <extracomment>Shows the next older discard</extracomment>
         <translation>Älter</translation>
     </message>
     <message>
         <source>Newer</source>
+        <extracomment>Shows the next newer discard</extracomment>
         <translation>Neuer</translation>
     </message>
     <message>
@@ -1833,6 +2361,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>empty</source>
+        <extracomment>Shown on the place of the draw pile when no card is left in it</extracomment>
         <translation>leer</translation>
     </message>
     <message>
@@ -1853,6 +2382,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>Table</source>
+        <extracomment>The play screen to a screen reader: the game table with the piles</extracomment>
         <translation>Tisch</translation>
     </message>
     <message>
@@ -1864,32 +2394,12 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <translation>Stapel am Tisch</translation>
     </message>
     <message>
-        <source>Choose decks, end the round, edit the deck and set preferences</source>
-        <translation>Stapel wählen, Runde beenden, Stapel bearbeiten und Einstellungen ändern</translation>
-    </message>
-    <message>
-        <source>Drag its top card onto the discards to draw; drop a discard here for the shuffle commands</source>
-        <translation>Ziehe die oberste Karte auf die Ablage, um zu ziehen; lege eine Ablagekarte hier ab für die Mischbefehle</translation>
-    </message>
-    <message>
         <source>Top card of the draw pile, face down</source>
         <translation>Oberste Karte des Zugstapels, verdeckt</translation>
     </message>
     <message>
         <source>Draw pile counters</source>
         <translation>Zähler des Zugstapels</translation>
-    </message>
-    <message>
-        <source>Add a curse to this deck</source>
-        <translation>Diesem Stapel einen Fluch hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add a bless to this deck</source>
-        <translation>Diesem Stapel einen Segen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Slide the shown discard aside to look back; drop it on the deck for the shuffle commands</source>
-        <translation>Schiebe die gezeigte Ablagekarte beiseite, um zurückzublättern; lege sie auf den Stapel für die Mischbefehle</translation>
     </message>
     <message>
         <source>The next newer discard</source>
@@ -1908,20 +2418,12 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <translation>Die nächstneuere Ablagekarte zeigen</translation>
     </message>
     <message>
-        <source>Say how many drawn active cards are still in play</source>
-        <translation>Angeben, wie viele gezogene aktive Karten noch im Spiel sind</translation>
-    </message>
-    <message>
         <source>Moving card</source>
         <translation>Bewegte Karte</translation>
     </message>
     <message>
         <source>Card back</source>
         <translation>Kartenrückseite</translation>
-    </message>
-    <message>
-        <source>Make this deck active</source>
-        <translation>Diesen Stapel aktiv machen</translation>
     </message>
     <message>
         <source>Draw the top card</source>
@@ -1938,17 +2440,6 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Draw pile, empty</source>
         <translation>Zugstapel, leer</translation>
-    </message>
-    <message>
-        <source>Draw pile, 1 card, tap or drag to draw</source>
-        <translation>Zugstapel, 1 Karte, zum Ziehen tippen oder ziehen</translation>
-    </message>
-    <message numerus="yes">
-        <source>Draw pile, %n cards, tap or drag to draw</source>
-        <translation>
-            <numerusform>Zugstapel, %n Karte, zum Ziehen tippen oder ziehen</numerusform>
-            <numerusform>Zugstapel, %n Karten, zum Ziehen tippen oder ziehen</numerusform>
-        </translation>
     </message>
     <message>
         <source>Discard pile, empty</source>
@@ -1978,15 +2469,79 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <source>Drew %1. No cards left.</source>
         <translation>%1 gezogen. Keine Karten mehr.</translation>
     </message>
-    <message>
-        <source>Drew %1. 1 card left.</source>
-        <translation>%1 gezogen. Noch 1 Karte.</translation>
-    </message>
     <message numerus="yes">
         <source>Drew %1. %n cards left.</source>
+        <extracomment>%1 names the card drawn</extracomment>
         <translation>
             <numerusform>%1 gezogen. Noch %n Karte.</numerusform>
             <numerusform>%1 gezogen. Noch %n Karten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switches the next draw between a single attack, advantage and disadvantage</source>
+        <translation>Schaltet den nächsten Zug zwischen einfachem Angriff, Vorteil und Nachteil um</translation>
+    </message>
+    <message>
+        <source>Single draw</source>
+        <translation>Einfach ziehen</translation>
+    </message>
+    <message>
+        <source>Next draw: %1</source>
+        <translation>Nächster Zug: %1</translation>
+    </message>
+    <message>
+        <source>Next draw: %1 (Shift+Space advantage, Ctrl+Space disadvantage)</source>
+        <translation>Nächster Zug: %1 (Umschalt+Leertaste Vorteil, Strg+Leertaste Nachteil)</translation>
+    </message>
+    <message>
+        <source>↶</source>
+        <translation>↶</translation>
+    </message>
+    <message>
+        <source>Take back the newest change (Ctrl+Z)</source>
+        <translation>Die neueste Änderung zurücknehmen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Puts the table back exactly as it was before the newest change</source>
+        <translation>Setzt den Tisch genau auf den Stand vor der neuesten Änderung zurück</translation>
+    </message>
+    <message>
+        <source>M: choose decks, end the round, edit the deck and set preferences</source>
+        <translation>M: Stapel wählen, Runde beenden, Stapel bearbeiten und Einstellungen</translation>
+    </message>
+    <message>
+        <source>Space or D to draw, or drag its top card onto the discards; drop a discard here for the shuffle commands</source>
+        <translation>Leertaste oder D zum Ziehen, oder die oberste Karte auf die Ablage ziehen; eine Ablagekarte hier ablegen für die Mischbefehle</translation>
+    </message>
+    <message>
+        <source>C to add a curse to this deck</source>
+        <translation>C fügt diesem Stapel einen Fluch hinzu</translation>
+    </message>
+    <message>
+        <source>B to add a bless to this deck</source>
+        <translation>B fügt diesem Stapel einen Segen hinzu</translation>
+    </message>
+    <message>
+        <source>Left and Right to look back and forth, S for the shuffle commands; or slide the shown discard aside, and drop it on the deck</source>
+        <translation>Links und Rechts zum Blättern, S für die Mischbefehle; oder die gezeigte Ablagekarte beiseiteschieben und auf den Stapel legen</translation>
+    </message>
+    <message>
+        <source>A to say how many drawn active cards are still in play</source>
+        <translation>A: angeben, wie viele gezogene aktive Karten noch im Spiel sind</translation>
+    </message>
+    <message>
+        <source>Make this deck active; 1 to 9 and 0 by its place</source>
+        <translation>Diesen Stapel aktivieren; 1 bis 9 und 0 nach seiner Stelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>Draw pile, %n cards</source>
+        <translation>
+            <numerusform>Zugstapel, %n Karte</numerusform>
+            <numerusform>Zugstapel, %n Karten</numerusform>
         </translation>
     </message>
 </context>
@@ -2049,6 +2604,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>Keep</source>
+        <extracomment>Declines the reset: the deck stays as it is</extracomment>
         <translation>Behalten</translation>
     </message>
     <message>
@@ -2120,6 +2676,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>This card</source>
+        <extracomment>Over the discard that the shuffle commands act on</extracomment>
         <translation>Diese Karte</translation>
     </message>
     <message>
@@ -2128,6 +2685,7 @@ Lege eine Karte auf den Stapel für mehr</translation>
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>The chosen discard&apos;s place in the discard pile, the oldest being 1: &quot;3 of 7&quot;</extracomment>
         <translation>%1 von %2</translation>
     </message>
 </context>
@@ -2135,10 +2693,12 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <name>TestWindow</name>
     <message>
         <source>Test</source>
+        <extracomment>The exercise driver&apos;s toggle before its first press</extracomment>
         <translation>Test</translation>
     </message>
     <message>
         <source>Go</source>
+        <extracomment>The exercise driver&apos;s state, not an order: &quot;Go&quot; while it runs, &quot;Stop&quot; while it is stopped</extracomment>
         <translation>Läuft</translation>
     </message>
     <message>
@@ -2199,6 +2759,171 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Menu</source>
         <translation>Menü</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Take back any change; what each deck drew.</source>
+        <translation>Jede Änderung zurücknehmen; was jeder Stapel gezogen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>TwoAttackFigures</name>
+    <message>
+        <source>Advantage</source>
+        <translation>Vorteil</translation>
+    </message>
+    <message>
+        <source>Disadvantage</source>
+        <translation>Nachteil</translation>
+    </message>
+    <message>
+        <source>%1: chance of a miss %2, of a double %3, expected damage at attack %4: %5</source>
+        <translation>%1: Chance auf Verfehlen %2, auf Doppelt %3, erwarteter Schaden bei Angriff %4: %5</translation>
+    </message>
+    <message>
+        <source>%1: miss %2, ×2 %3, damage &lt;b&gt;%4&lt;/b&gt;</source>
+        <extracomment>A figure of the odds of two attacks: the double card is written &quot;×2&quot;</extracomment>
+        <translation>%1: verfehlt %2, ×2 %3, Schaden &lt;b&gt;%4&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TwoAttackPanel</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Done with the two attacks</source>
+        <translation>Fertig mit den zwei Angriffen</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; total %3</source>
+        <translation>%1: %2; Summe %3</translation>
+    </message>
+    <message>
+        <source>First attack</source>
+        <translation>Erster Angriff</translation>
+    </message>
+    <message>
+        <source>Second attack</source>
+        <translation>Zweiter Angriff</translation>
+    </message>
+    <message>
+        <source>Better</source>
+        <translation>Besser</translation>
+    </message>
+    <message>
+        <source>Worse</source>
+        <translation>Schlechter</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Deine Wahl</translation>
+    </message>
+    <message>
+        <source>The choice is yours.</source>
+        <translation>Die Wahl liegt bei dir.</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erste</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweite</translation>
+    </message>
+    <message>
+        <source>The %1 attack is better.</source>
+        <translation>Der %1 Angriff ist besser.</translation>
+    </message>
+    <message>
+        <source>The %1 attack is worse.</source>
+        <translation>Der %1 Angriff ist schlechter.</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3. %4</source>
+        <translation>%1. %2. %3. %4</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Zählt</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Brevask is already open for the folder %1. Use the window that is open, or close it first.</source>
+        <translation>Brevask ist für den Ordner %1 schon geöffnet. Nutze das offene Fenster oder schließe es zuerst.</translation>
+    </message>
+</context>
+<context>
+    <name>step_words</name>
+    <message>
+        <source>Drew %1 from %2</source>
+        <translation>%1 aus %2 gezogen</translation>
+    </message>
+    <message>
+        <source>Undid the draw of %1 in %2</source>
+        <translation>Zug von %1 in %2 zurückgenommen</translation>
+    </message>
+    <message>
+        <source>Put %1 on top of %2</source>
+        <translation>%1 oben auf %2 gelegt</translation>
+    </message>
+    <message>
+        <source>Put %1 at the bottom of %2</source>
+        <translation>%1 unter %2 gelegt</translation>
+    </message>
+    <message>
+        <source>Added a curse to %1</source>
+        <translation>Fluch zu %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Added a curse to %1, sixth card</source>
+        <translation>Fluch zu %1 hinzugefügt, als sechste Karte</translation>
+    </message>
+    <message>
+        <source>Added a bless to %1</source>
+        <translation>Segen zu %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Made %1 the active deck</source>
+        <translation>%1 zum aktiven Stapel gemacht</translation>
+    </message>
+    <message>
+        <source>Edited %1</source>
+        <translation>%1 bearbeitet</translation>
+    </message>
+    <message>
+        <source>Reset %1 to its default deck</source>
+        <translation>%1 auf seinen Grundstapel zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1 from its perks</source>
+        <translation>%1 aus seinen Vorteilen neu gebaut</translation>
+    </message>
+    <message>
+        <source>Changed the preferences</source>
+        <translation>Einstellungen geändert</translation>
+    </message>
+    <message>
+        <source>Taken back: %1</source>
+        <translation>Zurückgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>%1, active</source>
+        <translation>%1, aktiv</translation>
     </message>
 </context>
 </TS>

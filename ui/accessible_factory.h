@@ -1,6 +1,10 @@
 #pragma once
 
-// Teaches Qt's accessibility how to present the application's own kinds of element (the piles
-// with their actions, the announcer as a notification, plain frames as groups, card images as decoration). Safe to call any
-// number of times.
-void install_accessible_factory();
+#include <QAccessible>
+
+// Teaches Qt's accessibility how to present one of the application's own kinds of element:
+// `make` builds the interface of each widget whose class is `class_name`. Each such widget calls
+// it as it is built, so the kind and its presentation stay together; calling it again changes
+// nothing. Plain frames read as groups from the first call on.
+void install_accessible_factory(const char* class_name,
+                                QAccessibleInterface* (*make)(QObject* object));

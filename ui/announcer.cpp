@@ -1,6 +1,7 @@
 #include "ui/announcer.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 
 #include "ui/accessible_factory.h"
@@ -30,6 +31,12 @@ class ShowWatcher : public QObject {
   }
 };
 
+// Orca speaks a notification each time it is shown, whatever has the focus; an alert's showing
+// it drops unless the alert has the focus.
+QAccessibleInterface* make_notification(QObject* object) {
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+}
+
 }  // namespace
 
 Announcer* Announcer::of(QWidget* anchor) {
@@ -43,7 +50,7 @@ void Announcer::say_when_shown(QWidget* screen) {
 }
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
-  install_accessible_factory();
+  install_accessible_factory("Announcer", make_notification);
   setObjectName(QStringLiteral("Announcer"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);

@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "ui/packed_image.h"
+#include "image/packed_image.h"
 
 namespace {
 

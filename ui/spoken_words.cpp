@@ -19,6 +19,10 @@ QString card(const CardRecord& card_data) {
   return QString::fromStdString(card_words::card_words(card_data, translated));
 }
 
+QString effect(int effect_index) {
+  return QString::fromStdString(card_words::effect_words(effect_index, translated));
+}
+
 QString image(const QString& file_name) {
   return QString::fromStdString(card_words::image_words(file_name.toStdString(), translated));
 }

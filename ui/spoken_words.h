@@ -9,6 +9,8 @@
 namespace spoken_words {
 
 QString card(const CardRecord& card_data);
+// One effect or side icon; empty for none.
+QString effect(int effect_index);
 QString image(const QString& file_name);
 
 }  // namespace spoken_words

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/brevask.h"
+#include "ui/common/deck_button.h"
 #include "ui/decode_ahead.h"
-#include "ui/play/deck_button.h"
 #include "ui/play/play_window.h"
 
 namespace {

@@ -8,6 +8,7 @@
 // never hold the ", " that joins the effects of one card.
 const std::array<const char*, 91>& effect_word_table() {
   static const std::array<const char*, 91> words = {
+      //: Effects as said aloud; the first four are whole cards: curse, bless, null (a miss), double
       QT_TRANSLATE_NOOP("CardWords", "curse"),
       QT_TRANSLATE_NOOP("CardWords", "bless"),
       QT_TRANSLATE_NOOP("CardWords", "null"),
@@ -19,6 +20,7 @@ const std::array<const char*, 91>& effect_word_table() {
       QT_TRANSLATE_NOOP("CardWords", "plus 2"),
       QT_TRANSLATE_NOOP("CardWords", "plus 3"),
       QT_TRANSLATE_NOOP("CardWords", "plus 4"),
+      //: A rolling card: drawn with the next card, whose effect it adds to
       QT_TRANSLATE_NOOP("CardWords", "rolling"),
       QT_TRANSLATE_NOOP("CardWords", "air"),
       QT_TRANSLATE_NOOP("CardWords", "dark"),

@@ -56,14 +56,28 @@ enum Id : int {
   PLUS0 = 6,
   PLUS1 = 7,
   PLUS2 = 8,
+  PLUS3 = 9,
   PLUS4 = 10,
   ROLLING = 11,
   AIR = 12,
+  DARK = 13,
+  EARTH = 14,
+  FIRE = 15,
+  ICE = 16,
   LIGHT = 17,
+  PUSH1 = 20,
+  PUSH2 = 21,
+  STUN = 28,
   CURSE = 30,
   REGEN_SELF = 41,
+  BRITTLE = 60,
   BRITTLE_SELF = 61,
   PLUS2_NEXT = 63,
+  PLUS4_SUMMON = 65,
+  PLUS2_TIDE = 67,
+  PLUS1_INFUSE = 76,
+  PLUS1_NEG = 80,
+  PULL2_PUSH2 = 90,
 };
 
 constexpr bool is_named(Id id, std::string_view name) {
@@ -79,12 +93,26 @@ static_assert(is_named(MINUS1, "minus1"));
 static_assert(is_named(PLUS0, "plus0"));
 static_assert(is_named(PLUS1, "plus1"));
 static_assert(is_named(PLUS2, "plus2"));
+static_assert(is_named(PLUS3, "plus3"));
 static_assert(is_named(PLUS4, "plus4"));
 static_assert(is_named(ROLLING, "rolling"));
 static_assert(is_named(AIR, "air"));
+static_assert(is_named(DARK, "dark"));
+static_assert(is_named(EARTH, "earth"));
+static_assert(is_named(FIRE, "fire"));
+static_assert(is_named(ICE, "ice"));
 static_assert(is_named(LIGHT, "light"));
+static_assert(is_named(PUSH1, "push1"));
+static_assert(is_named(PUSH2, "push2"));
+static_assert(is_named(STUN, "stun"));
 static_assert(is_named(CURSE, "curse"));
 static_assert(is_named(REGEN_SELF, "regen_self"));
+static_assert(is_named(BRITTLE, "brittle"));
 static_assert(is_named(BRITTLE_SELF, "brittle_self"));
 static_assert(is_named(PLUS2_NEXT, "plus2_next"));
+static_assert(is_named(PLUS4_SUMMON, "plus4_summon"));
+static_assert(is_named(PLUS2_TIDE, "plus2_tide"));
+static_assert(is_named(PLUS1_INFUSE, "plus1_infuse"));
+static_assert(is_named(PLUS1_NEG, "plus1_neg"));
+static_assert(is_named(PULL2_PUSH2, "pull2_push2"));
 }  // namespace effect

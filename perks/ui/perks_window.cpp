@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QInputDevice>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,15 +11,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/deck_data.h"
 #include "perks/perks.h"
 #include "perks/perks_data.h"
+#include "perks/rebuild_preview.h"
+#include "perks/ui/done_warning.h"
 #include "perks/ui/perks_odds_panel.h"
 #include "perks/ui/perks_selector.h"
 #include "platform/random.h"
+#include "ui/common/deck_button.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
-#include "ui/play/deck_button.h"
 #include "ui/screen_focus.h"
 #include "ui/theme.h"
 
@@ -43,17 +47,14 @@ int box_count_of(const PerkEntry& entry) {
 
 // Each group of equal cards reads as one whole clause, so that a language puts the verb, the
 // number (%1) and the card (%2) where its word order needs them. A clause that follows another
-// carries the sentence so far as %1 and moves the number and the card to %2 and %3.
-// Indexed [follows][removal][plural].
-constexpr const char* CLAUSES[2][2][2] = {
-    {{QT_TRANSLATE_NOOP("PerksWindow", "Add %1 %2 card"),
-      QT_TRANSLATE_NOOP("PerksWindow", "Add %1 %2 cards")},
-     {QT_TRANSLATE_NOOP("PerksWindow", "Remove %1 %2 card"),
-      QT_TRANSLATE_NOOP("PerksWindow", "Remove %1 %2 cards")}},
-    {{QT_TRANSLATE_NOOP("PerksWindow", "%1 and add %2 %3 card"),
-      QT_TRANSLATE_NOOP("PerksWindow", "%1 and add %2 %3 cards")},
-     {QT_TRANSLATE_NOOP("PerksWindow", "%1 and remove %2 %3 card"),
-      QT_TRANSLATE_NOOP("PerksWindow", "%1 and remove %2 %3 cards")}},
+// carries the sentence so far as %1 and moves the number and the card to %2 and %3. The number
+// is spelled out, but the count still chooses the plural form of the clause.
+// Indexed [follows][removal].
+constexpr const char* CLAUSES[2][2] = {
+    {QT_TRANSLATE_N_NOOP("PerksWindow", "Add %1 %2 cards"),
+     QT_TRANSLATE_N_NOOP("PerksWindow", "Remove %1 %2 cards")},
+    {QT_TRANSLATE_N_NOOP("PerksWindow", "%1 and add %2 %3 cards"),
+     QT_TRANSLATE_N_NOOP("PerksWindow", "%1 and remove %2 %3 cards")},
 };
 
 }  // namespace
@@ -115,12 +116,18 @@ QLayout* PerksWindow::make_buttons() {
   auto* row = new QHBoxLayout;
   row->setSpacing(theme::SPACING);
   QPushButton* cancel_button = dialog_layout::make_button("Cancel", tr("Cancel"), this);
-  QPushButton* done_button = dialog_layout::make_button("Done", tr("Done"), this);
+  done_button_ = dialog_layout::make_button("Done", tr("Done"), this);
   connect(cancel_button, &QPushButton::clicked, this, &PerksWindow::cancel);
-  connect(done_button, &QPushButton::clicked, this, &PerksWindow::done);
+  connect(done_button_, &QPushButton::clicked, this, &PerksWindow::done);
+  // Right before Done, in the height the buttons take anyway, so the list keeps its rows.
+  done_warning_ = dialog_layout::make_explanation(QString(), this);
+  done_warning_->setAlignment(Qt::AlignCenter);
+  for (QPushButton* button : {cancel_button, done_button_})
+    button->setMinimumWidth(dialog_layout::ANSWER_WIDTH);
   row->addWidget(cancel_button);
-  row->addWidget(done_button);
-  bind_dialog_keys(this, cancel_button, done_button);
+  row->addWidget(done_warning_, 1);
+  row->addWidget(done_button_);
+  bind_dialog_keys(this, cancel_button, done_button_);
   return row;
 }
 
@@ -238,12 +245,11 @@ void PerksWindow::process_perk_card(QString& entry_text, int card_code, int card
   const int count = std::clamp(card_count, 0, MOST_SPELLED);
   const QString number = tr(NUM_ARRAY[count]);
   const bool removal = card_code < 0;
-  const bool plural = count != 1;
   // After a slot label the clause starts afresh behind it, as at the start of the sentence.
   if (entry_text.isEmpty() || skip_and) {
-    entry_text += tr(CLAUSES[0][removal][plural]).arg(number, card_text);
+    entry_text += tr(CLAUSES[0][removal], nullptr, count).arg(number, card_text);
   } else {
-    entry_text = tr(CLAUSES[1][removal][plural]).arg(entry_text, number, card_text);
+    entry_text = tr(CLAUSES[1][removal], nullptr, count).arg(entry_text, number, card_text);
   }
 }
 
@@ -288,6 +294,9 @@ std::vector<int>& PerksWindow::get_equip_checks() {
 
 void PerksWindow::compare_with(const Deck* deck, int curses, int blesses, int attack) {
   ensure_built();
+  in_play_ = deck;
+  curses_ = curses;
+  blesses_ = blesses;
   odds_panel_->set_current(deck, curses, blesses, attack);
 }
 
@@ -297,7 +306,26 @@ void PerksWindow::refresh_odds() {
   std::vector<int> equip_ticks(perks_->get_equip_checks().size());
   read_row_ticks(perks_ticks, 0);
   read_row_ticks(equip_ticks, static_cast<int>(perks_ticks.size()));
-  odds_panel_->show_rebuilt(perks_->composition_for(perks_ticks, equip_ticks));
+  const CardList rebuilt = perks_->composition_for(perks_ticks, equip_ticks);
+  odds_panel_->show_rebuilt(rebuilt);
+  show_done_warning(rebuilt);
+}
+
+QString PerksWindow::done_warning() const {
+  return done_warning_ != nullptr ? done_warning_->text() : QString();
+}
+
+void PerksWindow::show_done_warning(CardList rebuilt) {
+  if (in_play_ == nullptr || rebuilt.size() <= DeckData::DOUBLE_BLESS) {
+    done_warning_->clear();
+    done_button_->setAccessibleDescription(QString());
+    return;
+  }
+  rebuilt[DeckData::NULL_CURSE].count = curses_;
+  rebuilt[DeckData::DOUBLE_BLESS].count = blesses_;
+  const QString warning = DoneWarning::of(RebuildPreview::of(*in_play_, rebuilt));
+  done_warning_->setText(warning);
+  done_button_->setAccessibleDescription(warning);
 }
 
 void PerksWindow::done() {

@@ -18,6 +18,7 @@ class PerksData;
 class PerksOddsPanel;
 class PerksSelector;
 class QBoxLayout;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -57,6 +58,8 @@ class PerksWindow : public Screen {
   std::vector<int>& get_equip_checks();
 
   int get_total_checks() const { return total_checks_; }
+  // What Done would do to the deck in play, as the line over the buttons says it.
+  QString done_warning() const;
   // Rows created so far, in list order; those beyond the current list are hidden.
   const QList<PerksSelector*>& get_perks_entries() const { return perks_entries_; }
 
@@ -72,6 +75,7 @@ class PerksWindow : public Screen {
 
  private:
   static constexpr std::array<const char*, 7> NUM_ARRAY = {
+      //: Number words of the perk sentences, which count cards: "Remove two ... cards"
       QT_TRANSLATE_NOOP("PerksWindow", "zero"), QT_TRANSLATE_NOOP("PerksWindow", "one"),
       QT_TRANSLATE_NOOP("PerksWindow", "two"),  QT_TRANSLATE_NOOP("PerksWindow", "three"),
       QT_TRANSLATE_NOOP("PerksWindow", "four"), QT_TRANSLATE_NOOP("PerksWindow", "five"),
@@ -90,6 +94,8 @@ class PerksWindow : public Screen {
   void toggle_random_check(int c);
   // The odds of the deck the rows' ticks would build; the perk model is not touched.
   void refresh_odds();
+  // What Done would do to the deck in play with the rows' ticks, over the buttons.
+  void show_done_warning(CardList rebuilt);
   void done();
   void cancel();
 
@@ -99,6 +105,12 @@ class PerksWindow : public Screen {
   QVBoxLayout* rows_layout_ = nullptr;
   QScrollArea* perks_list_ = nullptr;
   PerksOddsPanel* odds_panel_ = nullptr;
+  QLabel* done_warning_ = nullptr;
+  QPushButton* done_button_ = nullptr;
+  // The deck in play and the curse and bless counts the rebuild keeps, from compare_with.
+  const Deck* in_play_ = nullptr;
+  int curses_ = 0;
+  int blesses_ = 0;
   QBoxLayout* body_ = nullptr;  // the list and the odds, side by side or one above the other
   QList<PerksSelector*> perks_entries_;
   int total_checks_ = 0;

@@ -17,7 +17,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/scripted_random.h"
 #include "tests/ui/play/play_fixture.h"
-#include "ui/play/deck_button.h"
+#include "ui/common/deck_button.h"
 #include "ui/play/play_window.h"
 
 // The application with what its flows need on top: deck files prepared as earlier sessions
@@ -92,10 +92,12 @@ class AppFlowTest : public AppTest {
   }
 
   // Every file in the data folder, sorted.
+  // The files of the data folder; the history's own folder is not one.
   std::vector<std::string> data_files() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path()))
-      names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path())) {
+      if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -4,12 +4,12 @@
 
 #include "model/char_data.h"
 #include "tests/app/editor_flow_fixture.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_heading.h"
 #include "ui/dialogs/choose_window.h"
-#include "ui/dialogs/deck_heading.h"
 #include "ui/dialogs/deck_tile.h"
 #include "ui/editor/add_card_window.h"
 #include "ui/editor/row_highlight.h"
-#include "ui/play/card_face.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "model/tables/effects.h"
 #include "tests/app/editor_flow_fixture.h"
+#include "ui/common/deck_button.h"
 #include "ui/editor/add_card_window.h"
-#include "ui/play/deck_button.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ TEST_F(EditingFlowTest, CountSequenceOnCharacterKindEndsInDeletionOnDisk) {
   EXPECT_EQ(shown(), "PlayWindow");
   const Json deck = deck_file("lantern");
   ASSERT_EQ(deck["deck"].size(), static_cast<std::size_t>(LANTERN_KINDS - 1));
-  EXPECT_EQ(deck["deck"][ICE_PLUS2], Json({0, 7, -1, 11})) << "the rolling +1 moved down";
+  EXPECT_EQ(deck["deck"][ICE_PLUS2], Json({0, effect::PLUS1, -1, effect::ROLLING}))
+      << "the rolling +1 moved down";
   expect_sound_on_disk("lantern");
 
   open_editor();
@@ -107,14 +109,16 @@ TEST_F(EditingFlowTest, CustomCardBuiltWithStepButtonsIsAddedAndSaved) {
   ASSERT_EQ(shown(), "EditWindow");
   ASSERT_EQ(shown_rows().size(), static_cast<std::size_t>(LANTERN_KINDS + 1));
   EXPECT_EQ(row_text(LANTERN_KINDS), "0");
-  EXPECT_EQ(*window->editor_copy()->get_card(LANTERN_KINDS), (CardRecord{0, 8, 2, 11}));
+  EXPECT_EQ(*window->editor_copy()->get_card(LANTERN_KINDS),
+            (CardRecord{0, effect::PLUS2, effect::NULL_EFFECT, effect::ROLLING}));
   EXPECT_EQ(window->shared_deck().get_card_data_count(), LANTERN_KINDS) << "not before Done";
   press_row(LANTERN_KINDS, "PlusButton");
   press("EditWindow", "Done");
 
   const Json deck = deck_file("lantern");
   ASSERT_EQ(deck["deck"].size(), static_cast<std::size_t>(LANTERN_KINDS + 1));
-  EXPECT_EQ(deck["deck"][LANTERN_KINDS], Json({1, 8, 2, 11}));
+  EXPECT_EQ(deck["deck"][LANTERN_KINDS],
+            Json({1, effect::PLUS2, effect::NULL_EFFECT, effect::ROLLING}));
   EXPECT_EQ(deck["remaining"][LANTERN_KINDS], 1);
   expect_sound_on_disk("lantern");
 
@@ -320,7 +324,7 @@ TEST_F(EditingFlowTest, DeletingAKindInTheDiscardPileRenumbersTheStoredPile) {
 
   const Json stored = deck_file("lantern");
   ASSERT_EQ(stored["deck"].size(), static_cast<std::size_t>(LANTERN_KINDS - 1));
-  EXPECT_EQ(stored["deck"][ICE_PLUS2], Json({1, 7, -1, 11}));
+  EXPECT_EQ(stored["deck"][ICE_PLUS2], Json({1, effect::PLUS1, -1, effect::ROLLING}));
   const std::vector<int> discards = stored["discards"].get<std::vector<int>>();
   ASSERT_EQ(discards.size(), 21u);
   EXPECT_EQ(discards.back(), ICE_PLUS2) << "the rolling +1 took the freed card id";

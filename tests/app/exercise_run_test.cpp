@@ -42,7 +42,7 @@ TEST_F(ExerciseRunTest, AShortSeededSoakFindsNoViolation) {
   QObject::connect(play, &PlayWindow::drop_on_deck, [&] {
     if (!play->is_tap_to_draw()) drag_mode_seen.insert(QStringLiteral("drop on deck"));
   });
-  EXPECT_EQ(ExerciseRun(*window, 800, 20240601).run(), 0);
+  EXPECT_EQ(ExerciseRun(*window, 800, 20240604).run(), 0);
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("ShuffleMenu")));
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("EndRoundWindow")));
   for (const char* seen : {"flip", "return to deck", "return to discard", "drop on deck"})

@@ -1,50 +1,21 @@
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTranslator>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "app/translation_loader.h"
+#include "model/tables/effects.h"
 #include "model/tables/perk_tables.h"
 #include "perks/ui/perk_text_part.h"
-#include "tests/app/editor_flow_fixture.h"
-#include "ui/console_log.h"
-#include "ui/screen.h"
+#include "tests/app/language_fixture.h"
+#include "ui/deck_names.h"
 #include "ui/spoken_words.h"
 
 namespace {
 
-// Runs only as its own test entry, whose environment asks for German (LANGUAGE=de) before the
-// application starts, as a player's desktop would.
-class GermanLanguageTest : public EditorFlowFixture {
+class GermanLanguageTest : public LanguageFixture {
  protected:
-  void SetUp() override {
-    const char* language = std::getenv("LANGUAGE");
-    if (language == nullptr || std::string_view(language).substr(0, 2) != "de")
-      GTEST_SKIP() << "run with LANGUAGE=de";
-    translator.reset(install_translation(*QCoreApplication::instance()));
-    ASSERT_NE(translator, nullptr) << "no German translation was found";
-    ConsoleLog::set_sink([this](const QString& line) { lines.append(line); });
-  }
-  // The translator leaves with the test, so no other test of the program sees German.
-  void TearDown() override {
-    ConsoleLog::set_sink({});
-    translator.reset();
-  }
-
-  // A hidden screen builds its controls when first wanted, as its first showing would.
-  QString caption(const char* screen_name, const char* button_name) const {
-    if (auto* hidden = screen_as<Screen>(screen_name)) hidden->ensure_built();
-    const auto* button =
-        screen(screen_name)->findChild<QAbstractButton*>(QString::fromLatin1(button_name));
-    return button == nullptr ? QString() : button->text();
-  }
-
-  std::unique_ptr<QTranslator> translator;
-  QStringList lines;
+  GermanLanguageTest() : LanguageFixture("de") {}
 };
 
 // The image names in order, one space apart.
@@ -120,8 +91,24 @@ TEST_F(GermanLanguageTest, ThePlayScreensCountersAndTheCardWordsAreGerman) {
   ASSERT_NE(discards, nullptr);
   EXPECT_EQ(discards->text(), QStringLiteral("0 von 0"));
   // The card words are marked in the model, which has no Qt: the screens translate them.
-  EXPECT_EQ(spoken_words::card({1, 6, 15, -1}), QStringLiteral("plus 0, Feuer"));
+  EXPECT_EQ(spoken_words::card({1, effect::PLUS0, effect::FIRE, -1}),
+            QStringLiteral("plus 0, Feuer"));
   EXPECT_EQ(spoken_words::image(QStringLiteral("pull.png")), QStringLiteral("Heranziehen"));
+}
+
+TEST_F(GermanLanguageTest, EveryEffectOfTheOverviewShowsItsWholeName) {
+  expect_whole_effect_names();
+}
+
+// Deck names read in the player's language wherever they are shown; the files keep theirs.
+TEST_F(GermanLanguageTest, DeckNamesAreGerman) {
+  EXPECT_EQ(display_name_of(QStringLiteral("hourglass")), QStringLiteral("Sanduhr"));
+  EXPECT_EQ(display_name_of(QStringLiteral("qv_lantern")), QStringLiteral("Laterne (QV)"));
+  launch_with({"hourglass"});
+  open_editor();
+  EXPECT_EQ(screen("EditWindow")->findChild<QLabel*>("DeckName")->text(),
+            QStringLiteral("Sanduhr"));
+  EXPECT_TRUE(data_dir.has("hourglass.cfg"));
 }
 
 // Translators reword whole perk texts, markup and all: a lost, renamed or extra image would

@@ -70,6 +70,11 @@ class KeyboardFixture : public EditorFlowFixture {
     if (name == "CurseWindow") press("PlayWindow", "DeckCurses");
     if (name == "BlessWindow") press("PlayWindow", "DeckBlesses");
     if (name == "ActiveWindow") press("PlayWindow", "ActiveCount");
+    if (name == "HistoryWindow" || name == "DrawLogWindow") {
+      window->draw_cards(3);
+      from_menu("HistoryButton");
+    }
+    if (name == "DrawLogWindow") press("HistoryWindow", "DrawLogButton");
     if (name == "OddsTableWindow") {
       press("PlayWindow", "OddsButton");
       QWidget* chart = screen("PlayWindow")->findChild<QWidget*>("OddsChart");
@@ -106,7 +111,7 @@ class KeyboardFixture : public EditorFlowFixture {
 
   void remove_files() {
     for (const auto& entry : std::filesystem::directory_iterator(data_dir.path()))
-      std::filesystem::remove(entry.path());
+      std::filesystem::remove_all(entry.path());
   }
 };
 

@@ -11,8 +11,8 @@
 
 #include "perks/ui/perks_selector.h"
 #include "tests/app/keyboard_fixture.h"
+#include "ui/common/deck_button.h"
 #include "ui/editor/card_selector.h"
-#include "ui/play/deck_button.h"
 
 namespace {
 

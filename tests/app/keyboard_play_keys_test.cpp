@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/app/keyboard_fixture.h"
+#include "ui/announcer.h"
 #include "ui/dialogs/help_window.h"
 
 namespace {
@@ -118,7 +119,7 @@ const PlayKeyCase CASES[] = {
     {"SpaceDraws", Qt::Key_Space, Press::DRAG_TO_DISCARD},
     {"EnterDraws", Qt::Key_Return, Press::DRAG_TO_DISCARD},
     {"LeftShowsAnOlderDiscard", Qt::Key_Left, Press::SLIDE_ASIDE},
-    {"CtrlZUndoesTheNewestDraw", Qt::ControlModifier | Qt::Key_Z, Press::DROP_THEN_UNDO},
+    {"UUndoesTheNewestDraw", Qt::Key_U, Press::DROP_THEN_UNDO},
     {"SOpensTheShuffleMenu", Qt::Key_S, Press::DROP_ON_DECK},
     {"SHandsOverTheShownDiscard", Qt::Key_S, Press::DROP_ON_DECK, Then::PUT_ON_TOP},
     {"CAddsACurse", Qt::Key_C, Press::CURSE_COUNTER, Then::CURSE_SIXTH},
@@ -142,6 +143,23 @@ TEST_F(PlayKeyFlowTest, RightAfterLeftShowsTheNewestAgainAsTheSideCardDoes) {
   type(Qt::Key_Right);
   run_frames(1.0);
   EXPECT_EQ(play()->get_discard_index(), 2);
+}
+
+// The play screen and the history both hear of a deck taken; the player hears it once, in the
+// deck button's words, by key and by tap alike.
+TEST_F(PlayKeyFlowTest, ADeckTakenIsSaidAsItsButtonSaysIt) {
+  for (const bool by_key : {true, false}) {
+    remove_files();
+    launch_at_table();
+    if (by_key) {
+      type(Qt::Key_2);
+    } else {
+      press_deck_bar("anchor");
+    }
+    run_frames(1.0);
+    EXPECT_EQ(Announcer::of(window.get())->last_line(), "Anchor, active") << by_key;
+    window.reset();
+  }
 }
 
 TEST_F(PlayKeyFlowTest, KeysForWhatIsNotThereDoNothing) {

@@ -1,5 +1,5 @@
 #include "tests/app/app_flow_fixture.h"
-#include "ui/play/card_face.h"
+#include "ui/common/card_face.h"
 
 namespace {
 

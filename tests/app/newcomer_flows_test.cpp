@@ -152,6 +152,22 @@ TEST_F(NewcomerTest, TheWindowComesBackAsItWasLeft) {
   EXPECT_EQ(window->geometry(), left);
 }
 
+TEST_F(NewcomerTest, CtrlQQuitsThroughTheCloseThatKeepsTheWindow) {
+  launch();
+  window->remember_window();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect left(available.topLeft() + QPoint(30, 40), QSize(720, 480));
+  window->setGeometry(left);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window->isVisible());
+  const ViewState stored = ViewState::load(data_dir.file("brevask_view.cfg"));
+  ASSERT_TRUE(stored.window);
+  EXPECT_EQ(QRect(stored.window->x, stored.window->y, stored.window->width, stored.window->height),
+            left);
+}
+
 TEST_F(NewcomerTest, ARememberedWindowOffTheScreenIsBroughtBackOnIt) {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   ViewState view;

@@ -47,12 +47,18 @@ TEST_F(OddsFlowTest, ATapOnTheStripShowsEveryOutcomeWithItsFraction) {
   QTest::mouseClick(chart, Qt::LeftButton, {}, chart->rect().center());
   ASSERT_EQ(shown(), "OddsTableWindow");
   const QTableWidget* table = screen_as<OddsTableWindow>("OddsTableWindow")->table();
-  // Miss, -2, -1, +0, +1, +2, x2, then the expected damage for attacks 1 to 6.
-  ASSERT_EQ(table->rowCount(), 7 + 6);
+  // Miss, -2, -1, +0, +1, +2, x2, then the expected damage for attacks 1 to 6; then for
+  // advantage and disadvantage a row naming it, the miss, the double, and the damage and the
+  // player's choice at each attack.
+  ASSERT_EQ(table->rowCount(), 7 + 6 + 2 * (1 + 2 + 2 * 6));
   EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Miss"));
   EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("1/20"));
   EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("5.0%"));
   EXPECT_EQ(table->item(2, 1)->text(), QStringLiteral("1/4"));  // five -1 cards
+  EXPECT_EQ(table->item(13, 0)->text(), QStringLiteral("Advantage"));
+  EXPECT_EQ(table->item(14, 1)->text(), QStringLiteral("0"));  // both attacks miss: never
+  EXPECT_EQ(table->item(13 + 15, 0)->text(), QStringLiteral("Disadvantage"));
+  EXPECT_EQ(table->item(14 + 15, 1)->text(), QStringLiteral("1/10"));
   press("OddsTableWindow", "OddsTableBack");
   EXPECT_EQ(shown(), "PlayWindow");
   EXPECT_EQ(window->visible_screen_count(), 1);

@@ -2,14 +2,15 @@
 // ticked perks, driven through the real screens with the perk and deck files read back from disk.
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/tables/perk_tables.h"
 #include "tests/app/editor_flow_fixture.h"
-#include "ui/play/card_face.h"
-#include "ui/play/deck_button.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_button.h"
 
 namespace {
 
@@ -64,6 +65,58 @@ TEST_F(PerkFlowTest, PerkListWhileMonstersIsActiveDoesNothing) {
 
   EXPECT_EQ(shown(), "EditWindow");
   EXPECT_FALSE(data_dir.has("monsters_perks.cfg"));
+}
+
+// The monster deck's Perks button shows that it does nothing, and why, to the eye and to a
+// screen reader; a character's deck gets it back when the editor opens on it.
+TEST_F(PerkFlowTest, ThePerksButtonSaysWhyTheMonsterDeckHasNoPerks) {
+  launch_with({"monsters", "lantern"});
+  open_editor();
+  const auto* perks = screen("EditWindow")->findChild<QAbstractButton*>("PerksList");
+  EXPECT_FALSE(perks->isEnabled());
+  EXPECT_EQ(perks->toolTip(), "The monster deck has no perks.");
+  EXPECT_EQ(perks->accessibleDescription(), perks->toolTip());
+
+  press("EditWindow", "Done");
+  press_deck_bar("lantern");
+  open_editor();
+  EXPECT_TRUE(perks->isEnabled());
+  EXPECT_TRUE(perks->toolTip().isEmpty());
+  EXPECT_FALSE(perks->accessibleDescription().isEmpty());
+}
+
+// Before Done is pressed, the list says what it will do to the deck in play, and says it anew
+// with every box.
+TEST_F(PerkFlowTest, TheListSaysWhatDoneWillDoToTheDeckInPlay) {
+  launch_with({"wing"});
+  script_draws({});
+  open_editor();
+  press("EditWindow", "AddNewCard");
+  for (int step = 0; step < 3; ++step) press("AddCardWindow", "UpMain");
+  press("AddCardWindow", "AddCard");
+  set_row_count(WING_KINDS, 1);
+  press("EditWindow", "Done");
+  window->draw_cards(6);
+
+  open_perk_list();
+  const auto* done = perks_window()->findChild<QAbstractButton*>("Done");
+  EXPECT_EQ(perks_window()->done_warning(),
+            "Done removes 1 custom card and shuffles 6 discards back. The deck will hold 20 "
+            "cards.");
+  EXPECT_EQ(done->accessibleDescription(), perks_window()->done_warning());
+
+  click_box(WING_ADD_ACTIVE, 0);
+  EXPECT_EQ(perks_window()->done_warning(),
+            "Done removes 1 custom card and shuffles 6 discards back. The deck will hold 21 "
+            "cards.");
+}
+
+TEST_F(PerkFlowTest, TheListSaysWhenDoneWillRefuseTheTicks) {
+  launch_with({"wave"});
+  open_perk_list();
+  click_box(WAVE_SWAP_PUSH, 0);
+  EXPECT_EQ(perks_window()->done_warning(),
+            "Done will refuse these ticks: they remove more cards than the deck has.");
 }
 
 // The lantern perk list in either edition shows that edition's table and its own stored ticks.

@@ -1,9 +1,11 @@
 // A press acts only on the screen it was aimed at: quick pairs of pointer presses and keys sent
 // through the window system into the real application, with their times chosen by the test.
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QWindow>
+#include <cstdlib>
 
 #include "tests/app/app_flow_fixture.h"
 #include "ui/dialogs/test_window.h"
@@ -72,22 +74,52 @@ class PressGuardTest : public AppFlowTest {
 
   const int interval_before = QGuiApplication::styleHints()->mouseDoubleClickInterval();
   ulong time = 0;
+
+  // The shuffle menu's button that lies under a point of the window, or null.
+  QAbstractButton* shuffle_button_at(QPoint at) const {
+    for (QWidget* found =
+             screen("ShuffleMenu")->childAt(screen("ShuffleMenu")->mapFrom(window.get(), at));
+         found != nullptr; found = found->parentWidget()) {
+      if (auto* button = qobject_cast<QAbstractButton*>(found)) return button;
+    }
+    return nullptr;
+  }
+
+  static bool far_apart(QPoint first, QPoint second) {
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    return std::abs(first.x() - second.x()) > distance ||
+           std::abs(first.y() - second.y()) > distance;
+  }
 };
 
 // Seen at the table: a double tap on the discard pile opened the shuffle menu and its second
-// tap pressed Shuffle under the finger.
-TEST_F(PressGuardTest, TheSecondTapOfAQuickPairNeverPressesTheScreenTheFirstOpened) {
+// tap pressed the button under the finger.
+TEST_F(PressGuardTest, TheSecondTapOfADoubleTapNeverPressesTheScreenTheFirstOpened) {
   prepare_deck("lantern", [](Deck& deck) { draw(deck, {LOWEST, LOWEST, LOWEST}); });
   launch_in_tap_mode("lantern");
-  tap(play_centre("DiscardPile"), 0);
+  const QPoint pile = play_centre("DiscardPile");
+  tap(pile, 0);
   ASSERT_EQ(shown(), "ShuffleMenu");
-  tap(centre_of("ShuffleMenu", "ShuffleDeck"), 80);
+  ASSERT_NE(shuffle_button_at(pile), nullptr) << "a button lies under the finger";
+  tap(pile, 80);
   EXPECT_EQ(shown(), "ShuffleMenu");
-  EXPECT_EQ(discards_on_disk("lantern").size(), 3u) << "no shuffle the player did not choose";
+  EXPECT_EQ(discards_on_disk("lantern").size(), 3u) << "nothing the player did not choose";
 
-  tap(centre_of("ShuffleMenu", "ShuffleDeck"), 500);
-  EXPECT_EQ(shown(), "PlayWindow") << "a press after the interval acts";
-  EXPECT_TRUE(discards_on_disk("lantern").empty());
+  tap(pile, 500);
+  EXPECT_NE(shown(), "ShuffleMenu") << "a press after the interval acts";
+}
+
+// Seen: Menu and then, a moment later, Back: Back was lost with no sign.
+TEST_F(PressGuardTest, AQuickPressElsewhereOnAScreenJustOpenedActs) {
+  launch_in_tap_mode("lantern");
+  const QPoint menu = play_centre("MenuButton");
+  tap(menu, 0);
+  ASSERT_EQ(shown(), "TopMenu");
+  const QPoint back = centre_of("TopMenu", "CancelTop");
+  ASSERT_TRUE(far_apart(menu, back));
+  // 150 milliseconds from press to press.
+  tap(back, 110);
+  EXPECT_EQ(shown(), "PlayWindow");
 }
 
 // Seen: a double click on Undo Draw undid and then drew a new card; one on Choose Decks added
@@ -141,9 +173,11 @@ TEST_F(PressGuardTest, TouchTapsFollowTheSameRule) {
   EXPECT_EQ(discards_on_disk("lantern").size(), 3u) << "both taps on the deck drew";
   touch_tap(play_centre("DiscardPile"));
   ASSERT_EQ(shown(), "ShuffleMenu");
-  touch_tap(centre_of("ShuffleMenu", "ShuffleDeck"));
+  touch_tap(play_centre("DiscardPile"));
   EXPECT_EQ(shown(), "ShuffleMenu");
   EXPECT_EQ(discards_on_disk("lantern").size(), 3u);
+  touch_tap(centre_of("ShuffleMenu", "CancelShuffle"));
+  EXPECT_EQ(shown(), "PlayWindow") << "a quick tap elsewhere acts";
 }
 
 // Enter pressed twice in quick succession confirmed the end of round and then, unseen, the

@@ -28,6 +28,8 @@ TEST_P(ScreenFitTest, PartsLieInsideTheScreenAndApart) {
 std::vector<ScreenCase> every_screen_and_the_odds_table() {
   std::vector<ScreenCase> screens(std::begin(EVERY_SCREEN), std::end(EVERY_SCREEN));
   screens.push_back({"OddsTableWindow"});
+  screens.push_back({"HistoryWindow"});
+  screens.push_back({"DrawLogWindow"});
   return screens;
 }
 

@@ -43,9 +43,13 @@ void PrintTo(const ContrastCase& param, std::ostream* out) {
   *out << param.screen.screen << " " << param.look.name;
 }
 
+// The screens of the table's history as well.
 std::vector<ContrastCase> every_screen_in_every_look() {
+  std::vector<ScreenCase> screens(std::begin(EVERY_SCREEN), std::end(EVERY_SCREEN));
+  screens.push_back({"HistoryWindow"});
+  screens.push_back({"DrawLogWindow"});
   std::vector<ContrastCase> cases;
-  for (const ScreenCase& screen : EVERY_SCREEN) {
+  for (const ScreenCase& screen : screens) {
     for (const Look& look : LOOKS) cases.push_back({screen, look});
   }
   return cases;

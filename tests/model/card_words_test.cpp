@@ -59,12 +59,12 @@ TEST(CardWordsTest, CardsReadMainThenLeftThenRight) {
     std::string words;
   };
   const Case cases[] = {
-      {{5, 7, 20, 11}, "plus 1, push 1, rolling"},
-      {{1, 8, 16, -1}, "plus 2, ice"},
-      {{1, 6, -1, 15}, "plus 0, fire"},
-      {{1, 63, -1, -1}, "active card plus 2 to your next attack"},
-      {{1, 91, -1, -1}, "blank card"},
-      {{1, -1, 91, 11}, "blank card, rolling"},
+      {{5, effect::PLUS1, effect::PUSH1, effect::ROLLING}, "plus 1, push 1, rolling"},
+      {{1, effect::PLUS2, effect::ICE, -1}, "plus 2, ice"},
+      {{1, effect::PLUS0, -1, effect::FIRE}, "plus 0, fire"},
+      {{1, effect::PLUS2_NEXT, -1, -1}, "active card plus 2 to your next attack"},
+      {{1, EFFECT_COUNT, -1, -1}, "blank card"},
+      {{1, -1, EFFECT_COUNT, effect::ROLLING}, "blank card, rolling"},
   };
   for (const Case& c : cases) EXPECT_EQ(card_words(c.card), c.words);
   EXPECT_EQ(effect_words(-1), "");
@@ -75,8 +75,8 @@ TEST(CardWordsTest, CardsReadMainThenLeftThenRight) {
 TEST(CardWordsTest, EveryWordGoesThroughTheTranslation) {
   // Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for operator+.
   const auto shout = [](const char* english) { return std::string("<").append(english) + ">"; };
-  EXPECT_EQ(card_words({1, 7, 20, -1}, shout), "<plus 1><, ><push 1>");
-  EXPECT_EQ(card_words({1, 91, -1, -1}, shout), "<blank card>");
+  EXPECT_EQ(card_words({1, effect::PLUS1, effect::PUSH1, -1}, shout), "<plus 1><, ><push 1>");
+  EXPECT_EQ(card_words({1, EFFECT_COUNT, -1, -1}, shout), "<blank card>");
   EXPECT_EQ(image_words("qv_pull.png", shout), "<pull>");
 }
 

@@ -129,7 +129,7 @@ TEST_F(DefaultDeckTest, ChangingAReturnedDeckLeavesTheCatalogueUnchanged) {
       record.count = 7;
       record.main = 40;
     }
-    changed.push_back({1, 63, -1, -1});
+    changed.push_back({1, effect::PLUS2_NEXT, -1, -1});
     EXPECT_EQ(data.make_default_deck(name), before);
   }
   EXPECT_EQ(DeckData::common_deck()[6].count, 6);
@@ -169,11 +169,11 @@ platform::Texture image(std::string_view file) {
 TEST(DeckDataTextures, IndexesOutsideTheEffectListGiveNoImage) {
   AssetFolder assets({"null_curse_card.png", "null_curse.png", "pull2_push2_card.png"});
   DeckData data;
-  EXPECT_EQ(data.get_card_texture(0), std::nullopt) << "nothing is loaded yet";
+  EXPECT_EQ(data.get_card_texture(effect::NULL_CURSE), std::nullopt) << "nothing is loaded yet";
   data.fill_in_textures();
   for (const bool qv : {false, true}) {
     data.swap_qv_icons(qv);
-    for (const int index : {-1, 91, -100, 1000}) {
+    for (const int index : {-1, EFFECT_COUNT, -100, 1000}) {
       EXPECT_EQ(data.get_card_texture(index), std::nullopt) << index;
       EXPECT_EQ(data.get_side_texture(index), std::nullopt) << index;
     }
@@ -193,15 +193,15 @@ TEST(DeckDataTextures, QvIconsFallBackToTheBaseImageEffectByEffect) {
     platform::Texture side;
   };
   const std::vector<Lookup> lookups = {
-      {false, 0, image("null_curse_card.png"), std::nullopt},
-      {false, 7, image("plus1_card.png"), image("plus1.png")},
-      {false, 8, image("plus2_card.png"), std::nullopt},
-      {false, 16, std::nullopt, std::nullopt},
-      {false, 90, image("pull2_push2_card.png"), std::nullopt},
-      {true, 7, image("plus1_card.png"), image("plus1.png")},
-      {true, 8, image("qv_plus2_card.png"), std::nullopt},
-      {true, 16, std::nullopt, image("qv_ice.png")},
-      {true, 90, image("pull2_push2_card.png"), std::nullopt},
+      {false, effect::NULL_CURSE, image("null_curse_card.png"), std::nullopt},
+      {false, effect::PLUS1, image("plus1_card.png"), image("plus1.png")},
+      {false, effect::PLUS2, image("plus2_card.png"), std::nullopt},
+      {false, effect::ICE, std::nullopt, std::nullopt},
+      {false, effect::PULL2_PUSH2, image("pull2_push2_card.png"), std::nullopt},
+      {true, effect::PLUS1, image("plus1_card.png"), image("plus1.png")},
+      {true, effect::PLUS2, image("qv_plus2_card.png"), std::nullopt},
+      {true, effect::ICE, std::nullopt, image("qv_ice.png")},
+      {true, effect::PULL2_PUSH2, image("pull2_push2_card.png"), std::nullopt},
   };
   for (const Lookup& lookup : lookups) {
     data.swap_qv_icons(lookup.qv);
@@ -216,7 +216,7 @@ TEST(DeckDataTextures, ASecondLoadReadsNothingAgain) {
   data.fill_in_textures();
   assets.add("minus1_card.png");
   data.fill_in_textures();
-  EXPECT_EQ(data.get_card_texture(5), std::nullopt);
+  EXPECT_EQ(data.get_card_texture(effect::MINUS1), std::nullopt);
   EXPECT_EQ(data.get_card_texture(EFFECT_COUNT + 5), std::nullopt) << "the lists grew";
 }
 

@@ -312,6 +312,38 @@ TEST_F(DeckTest, AnOversizedFileIsBrokenToo) {
   EXPECT_EQ(fs::file_size(data_dir.file("lantern.cfg.bad")), bytes.size());
 }
 
+// A deck the loader accepts was set aside at the next start by its own save, which wrote it
+// indented at about five times its size, over the read limit.
+TEST_F(DeckTest, ADeckJustUnderTheReadLimitSavesWithinItAndLoadsAgainWhole) {
+  platform::SettingsFile::Value records = platform::SettingsFile::Value::array();
+  platform::SettingsFile::Value remaining = platform::SettingsFile::Value::array();
+  for (const CardRecord& record : DeckData::common_deck()) {
+    records.push_back({record.count, record.main, record.left, record.right});
+    remaining.push_back(record.count);
+  }
+  // "[1,40,-1,-1]," and "1,": sixteen characters a kind.
+  while (records.size() * 16 < platform::SettingsFile::MAX_FILE_SIZE * 95 / 100) {
+    records.push_back({1, 40, -1, -1});
+    remaining.push_back(1);
+  }
+  platform::SettingsFile stored;
+  stored.set("DeckInfo", "deck", records);
+  stored.set("DeckInfo", "remaining", remaining);
+  ASSERT_TRUE(stored.save(data_dir.file("lantern.cfg")));
+  deck.load_config("lantern");
+  ASSERT_FALSE(data_dir.has("lantern.cfg.bad"));
+  ASSERT_EQ(deck.get_card_data_count(), static_cast<int>(records.size()));
+
+  deck.draw_card();
+  ASSERT_TRUE(deck.save_config());
+  EXPECT_LE(fs::file_size(data_dir.file("lantern.cfg")), platform::SettingsFile::MAX_FILE_SIZE);
+  Deck again;
+  again.set_data(&data);
+  again.load_config("lantern");
+  EXPECT_FALSE(data_dir.has("lantern.cfg.bad")) << "the app's own file is never set aside";
+  EXPECT_EQ(again.get_discards(), deck.get_discards());
+}
+
 TEST_F(DeckTest, NeedsShuffleFileReadsOnlyTheStoredDiscardPile) {
   const struct {
     const char* name;

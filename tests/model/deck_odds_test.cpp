@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/deck.h"
+#include "model/tables/effects.h"
 #include "platform/random.h"
 #include "tests/model/deck_fixture.h"
 
@@ -16,10 +17,10 @@ namespace {
 using Outcome = AttackOutcome::Kind;
 using Key = std::pair<Outcome, int>;
 
-constexpr CardRecord ROLLING_PLUS1{0, 7, -1, 11};
-constexpr CardRecord ROLLING_STUN{0, 28, -1, 11};
-constexpr CardRecord ROLLING_DOUBLE{0, 12, 3, 11};
-constexpr CardRecord PLUS2_ICE{0, 8, 16, -1};
+constexpr CardRecord ROLLING_PLUS1{0, effect::PLUS1, -1, effect::ROLLING};
+constexpr CardRecord ROLLING_STUN{0, effect::STUN, -1, effect::ROLLING};
+constexpr CardRecord ROLLING_DOUBLE{0, effect::AIR, effect::DOUBLE, effect::ROLLING};
+constexpr CardRecord PLUS2_ICE{0, effect::PLUS2, effect::ICE, -1};
 
 std::map<Key, Fraction> chances_of(const DeckOdds& odds) {
   std::map<Key, Fraction> chances;
@@ -153,7 +154,7 @@ TEST_F(DeckOddsOfDeck, AKnownTopCardIsCertain) {
 TEST_F(DeckOddsOfDeck, ARollingCardBesideANullAlwaysMisses) {
   DeckSetup setup;
   setup.cards = common_deck_counted({0, 0, 1, 0, 0, 0, 0, 0, 0});
-  setup.cards.push_back({1, 7, -1, 11});
+  setup.cards.push_back({1, effect::PLUS1, -1, effect::ROLLING});
   load(setup);
   const DeckOdds odds = DeckOdds::of(deck);
   // Null first: a miss; the rolling card first: the null follows it.
@@ -190,7 +191,7 @@ TEST_F(DeckOddsOfDeck, ADrawnBlessLeavesTheOdds) {
 TEST_F(DeckOddsOfDeck, AFreshDeckHoldsBackTheActiveCardsInPlay) {
   // Two active cards carrying +2, both drawn and in play.
   DeckSetup setup;
-  setup.cards = common_deck_plus({{2, 63, 8, -1}});
+  setup.cards = common_deck_plus({{2, effect::PLUS2_NEXT, effect::PLUS2, -1}});
   setup.discards = {9, 9};
   setup.actives = 2;
   load(setup);
@@ -258,8 +259,8 @@ TEST_F(DeckOddsOfDeck, AgreesWithTheDecksOwnDraws) {
 // The worst case the exact form is promised for: a multiset of 80 cards, most of them rolling.
 TEST(DeckOdds, StaysExactForMultisetsOfEightyCards) {
   CardList cards = small_kinds();
-  cards.push_back({0, 12, 4, 11});   // rolling -2
-  cards.push_back({0, 12, 10, 11});  // rolling +4
+  cards.push_back({0, effect::AIR, effect::MINUS2, effect::ROLLING});  // rolling -2
+  cards.push_back({0, effect::AIR, effect::PLUS4, effect::ROLLING});   // rolling +4
   const std::vector<CardModifier> modifiers = modifiers_of(cards);
   std::vector<int> remaining(cards.size(), 0);
   remaining[2] = 6;    // null
@@ -310,6 +311,29 @@ TEST(DeckOdds, RefusesToWorkOutTooManyRollingCards) {
   const DeckOdds all_rolling = DeckOdds::of_piles(modifiers, {}, remaining, {});
   ASSERT_EQ(all_rolling.status(), DeckOdds::Status::READY);
   EXPECT_EQ(all_rolling.outcomes().at(0).total, DeckOdds::MAX_ROLLING + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A double doubles the attack with the rolling modifiers before it, and a value below zero
+// deals nothing: 2 x max(0, A + rolled), so a double after -2 at attack 1 deals 0, not -2.
+TEST(DeckOdds, ADoubleAfterNegativeRollingNeverDealsBelowZero) {
+  struct Case {
+    AttackOutcome outcome;
+    int attack;
+    int damage;
+  };
+  const Case cases[] = {
+      {{Outcome::DOUBLE, -2, {}}, 1, 0}, {{Outcome::DOUBLE, -2, {}}, 2, 0},
+      {{Outcome::DOUBLE, -1, {}}, 3, 4}, {{Outcome::DOUBLE, 1, {}}, 3, 8},
+      {{Outcome::TOTAL, -2, {}}, 1, 0},  {{Outcome::MISS, 0, {}}, 6, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeckOdds::damage_of(c.outcome, c.attack), c.damage)
+        << static_cast<int>(c.outcome.kind) << " " << c.outcome.total << " at " << c.attack;
+  }
 }
 
 }  // namespace

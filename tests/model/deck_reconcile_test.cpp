@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/deck.h"
+#include "model/tables/effects.h"
 #include "tests/model/deck_fixture.h"
 
 namespace {
@@ -71,7 +72,8 @@ TEST_F(DeckTest, ARaisedCurseCountPutsNewCursesIntoTheDrawPile) {
 }
 
 TEST_F(DeckTest, ADeletedKindLeavesEveryPileAndTheIdsAboveMoveDown) {
-  const CardList customs = {{0, 12, -1, -1}, {2, 13, -1, -1}, {1, 14, -1, -1}};
+  const CardList customs = {
+      {0, effect::AIR, -1, -1}, {2, effect::DARK, -1, -1}, {1, effect::EARTH, -1, -1}};
   load({.cards = common_deck_plus(customs), .discards = {10, 11, 5}, .tops = {10}});
   reconcile(deck, [](Deck& edited) { set_count(edited, 10, -1); });
   ASSERT_EQ(deck.get_card_data_count(), 11);
@@ -85,13 +87,13 @@ TEST_F(DeckTest, ADeletedKindLeavesEveryPileAndTheIdsAboveMoveDown) {
 TEST_F(DeckTest, NewKindsJoinTheMultisetUnlessMarkedForDeletion) {
   load({.discards = {5}});
   reconcile(deck, [](Deck& edited) {
-    edited.add_new_card({0, 20, -1, 11});
+    edited.add_new_card({0, effect::PUSH1, -1, effect::ROLLING});
     set_count(edited, 9, 2);
-    edited.add_new_card({0, 21, -1, -1});
+    edited.add_new_card({0, effect::PUSH2, -1, -1});
     set_count(edited, 10, -1);
   });
   ASSERT_EQ(deck.get_card_data_count(), 10);
-  EXPECT_EQ(*deck.get_card(9), (CardRecord{2, 20, -1, 11}));
+  EXPECT_EQ(*deck.get_card(9), (CardRecord{2, effect::PUSH1, -1, effect::ROLLING}));
   EXPECT_EQ(deck.get_remaining()[9], 2);
   EXPECT_EQ(deck.get_draw_count(), 21);
   EXPECT_EQ(deck.get_discards(), (Ids{5}));
@@ -109,7 +111,7 @@ TEST_F(DeckTest, LoweringAnActiveKindCutsTheActiveCount) {
 
 // The editor never sends these; the deck must still keep its common kinds and its piles whole.
 TEST_F(DeckTest, MalformedEditsNeverLoseTheCommonKinds) {
-  load({.cards = common_deck_plus({{1, 12, -1, -1}}), .discards = {5, 9}});
+  load({.cards = common_deck_plus({{1, effect::AIR, -1, -1}}), .discards = {5, 9}});
   reconcile(deck, [](Deck& edited) { set_count(edited, 5, -1); });
   ASSERT_EQ(deck.get_card_data_count(), 10);
   EXPECT_EQ(deck.get_card(5)->count, 0) << "a deletion mark on a common kind counts as 0";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/deck.h"
+#include "model/tables/effects.h"
 #include "tests/model/deck_fixture.h"
 
 namespace {
@@ -53,8 +54,9 @@ CardList edit_composition(Deck& edited, Chooser& choose) {
     record.count = choose.between(lowest, record.count + 2);
   }
   for (int added = choose.between(0, 2); added > 0; --added) {
-    const int main = choose.chance(30) ? ACTIVE : choose.between(DeckData::MAIN_MIN, 60);
-    edited.add_new_card({choose.between(-1, 3), main, choose.between(-1, 41), -1});
+    const int main =
+        choose.chance(30) ? ACTIVE : choose.between(DeckData::MAIN_MIN, effect::BRITTLE);
+    edited.add_new_card({choose.between(-1, 3), main, choose.between(-1, effect::REGEN_SELF), -1});
   }
   CardList survivors;
   for (int card_id = 0; card_id < edited.get_card_data_count(); ++card_id) {

@@ -48,7 +48,9 @@ TEST_F(DeckTest, ShuffleDropsReturnedCursesAndKeepsNewerOnesUncounted) {
 }
 
 TEST_F(DeckTest, ShuffleHoldsBackActiveCardsInPlay) {
-  load({.cards = common_deck_plus({{2, ACTIVE, -1, -1}}), .discards = {9, 5, 9, 7}, .actives = 1});
+  load({.cards = common_deck_plus({{2, ACTIVE, -1, -1}}),
+        .discards = {9, effect::MINUS1, effect::PLUS3, effect::PLUS1},
+        .actives = 1});
   deck.shuffle(0);
   EXPECT_EQ(deck.get_discards(), (Ids{9}));
   EXPECT_EQ(deck.get_remaining()[9], 1);
@@ -68,8 +70,9 @@ TEST_F(DeckTest, HoldBackTakesTheLowestActiveKindFirst) {
 }
 
 TEST_F(DeckTest, HasActiveTellsWhetherAShuffleWouldHoldCardsBack) {
-  const DeckSetup setup = {
-      .cards = common_deck_plus({{2, ACTIVE, -1, -1}}), .discards = {9, 5, 9, 7}, .actives = 1};
+  const DeckSetup setup = {.cards = common_deck_plus({{2, ACTIVE, -1, -1}}),
+                           .discards = {9, effect::MINUS1, effect::PLUS3, effect::PLUS1},
+                           .actives = 1};
   const struct {
     int index;
     bool holds_back;

@@ -14,6 +14,19 @@ TEST(Fraction, ReducesAndAddsExactly) {
   EXPECT_DOUBLE_EQ(Fraction::of(1, 8).value(), 0.125);
 }
 
+TEST(Fraction, MultipliesAndDividesChances) {
+  EXPECT_EQ(Fraction::of(2, 3).times(Fraction::of(9, 10)).text(), "3/5");
+  EXPECT_EQ(Fraction::of(2, 3).times(Fraction()).text(), "0");
+  EXPECT_EQ(Fraction::of(3, 5).over(Fraction::of(9, 10)).text(), "2/3");
+  EXPECT_EQ(Fraction::of(1, 2).over(Fraction()).text(), "0");
+  // Crosswise reduction keeps a product of large fractions exact.
+  const Fraction::Int big = Fraction::Int(1) << 100;
+  EXPECT_EQ(Fraction::of(big - 1, big).times(Fraction::of(big, big - 1)).text(), "1");
+  const Fraction lost = Fraction::of(1, big).times(Fraction::of(1, big));
+  EXPECT_FALSE(lost.is_exact());
+  EXPECT_FALSE(Fraction::of(1, 2).over(lost).is_exact());
+}
+
 TEST(Fraction, GivesUpTheExactFormOnOverflowButKeepsTheValue) {
   const Fraction::Int big = ~Fraction::Int(0) / 3;
   Fraction sum = Fraction::of(1, big) + Fraction::of(1, big - 1);

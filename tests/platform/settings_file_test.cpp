@@ -212,10 +212,35 @@ TEST_F(SettingsFileTest, EverySaveReportsWhetherSavingWorks) {
   const fs::path blocker = data_dir.file("blocker");
   write_bytes(blocker, "");
   SettingsFile file;
-  EXPECT_FALSE(file.save(blocker / "settings.cfg"));
+  EXPECT_FALSE(file.save(blocker / "other.cfg"));
   EXPECT_FALSE(platform::SaveMonitor::saving_works());
   EXPECT_TRUE(file.save(file_path()));
+  EXPECT_FALSE(platform::SaveMonitor::saving_works()) << "another file saving hides no failure";
+  fs::remove(blocker);
+  EXPECT_TRUE(file.save(blocker / "other.cfg"));
   EXPECT_TRUE(platform::SaveMonitor::saving_works());
+}
+
+// An indented list of card records is about five times its compact size: a file the reader
+// accepted grew over the read limit by its own save and was set aside at the next start.
+TEST_F(SettingsFileTest, SavesStayWithinTheReadLimitOrKeepTheOldFile) {
+  SettingsFile file;
+  SettingsFile::Value records = SettingsFile::Value::array();
+  // Each record is 15 characters compact, about 80 indented.
+  while (records.size() * 15 < SettingsFile::MAX_FILE_SIZE * 9 / 10)
+    records.push_back(SettingsFile::Value::array({100, 40, -1, 12}));
+  file.set("DeckInfo", "deck", records);
+  ASSERT_TRUE(file.save(file_path()));
+  EXPECT_LE(fs::file_size(file_path()), SettingsFile::MAX_FILE_SIZE);
+  SettingsFile loaded;
+  ASSERT_TRUE(loaded.load(file_path()));
+  EXPECT_TRUE(loaded.get("DeckInfo", "deck") == records);
+
+  const std::string before = read_bytes(file_path());
+  file.set("DeckInfo", "notes", std::string(SettingsFile::MAX_FILE_SIZE / 5, 'x'));
+  EXPECT_FALSE(file.save(file_path())) << "a file over the read limit is never written";
+  EXPECT_TRUE(read_bytes(file_path()) == before);
+  EXPECT_FALSE(platform::SaveMonitor::saving_works());
 }
 
 // A file we may not read is not a broken one: its owner's state is still in it.

@@ -198,10 +198,16 @@ TEST_F(CrashSafety, KilledAtAnyMomentEveryFileHoldsASavedState) {
       ASSERT_TRUE(settings.has_value()) << "a torn settings file";
       EXPECT_EQ(settings->deck_list, (std::vector<std::string>{"lantern", "web"}));
     }
-    // What an interrupted save leaves behind is ours to remove, and nothing else is.
-    platform::SettingsFile::remove_stale_temporary_files(data_dir.path());
-    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path())) {
-      EXPECT_TRUE(entry.path().extension() == ".cfg") << entry.path().filename();
+    // What an interrupted save leaves behind is ours to remove, and nothing else is; what the
+    // player was not shown has a folder of its own, kept the same way.
+    const std::filesystem::path known = data_dir.path() / DeckKnowledge::FOLDER;
+    for (const std::filesystem::path& folder : {data_dir.path(), known}) {
+      platform::SettingsFile::remove_stale_temporary_files(folder);
+      std::error_code missing;
+      for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        if (entry.path() == known) continue;
+        EXPECT_TRUE(entry.path().extension() == ".cfg") << entry.path().filename();
+      }
     }
   }
 }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "assets/art_style.h"
+#include "image/packed_image.h"
 #include "model/contrast_ratio.h"
 #include "platform/assets.h"
-#include "ui/packed_image.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "tests/ui/play/play_fixture.h"
+#include "ui/common/card_face.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
 
 namespace {
 

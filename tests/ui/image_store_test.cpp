@@ -1,5 +1,5 @@
 #include "ui/image_store.h"
-#include "ui/packed_image.h"
+#include "image/packed_image.h"
 
 #include <gtest/gtest.h>
 

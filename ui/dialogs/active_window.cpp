@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "ui/announcer.h"
-#include "ui/dialogs/deck_heading.h"
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_heading.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
-#include "ui/play/card_face.h"
 #include "ui/screen_focus.h"
 
 namespace {
@@ -122,7 +122,8 @@ void ActiveWindow::done() {
 
 void ActiveWindow::show_count() {
   card_count->setText(QString::number(active_count));
-  max_label->setText(tr("of %1 drawn").arg(max_active));
+  //: Under the count of active cards still in play: "of 3 drawn"
+  max_label->setText(tr("of %n drawn", nullptr, max_active));
   card_count->setAccessibleName(tr("Still in play: %1 of %2").arg(active_count).arg(max_active));
 }
 

@@ -2,12 +2,13 @@
 
 #include <QVBoxLayout>
 
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 
 namespace {
 
 const std::array<Command<BlessWindow>, 2> ANSWERS = {{
+    //: Puts the card into the draw pile at a random place
     {"YesButton", QT_TRANSLATE_NOOP("BlessWindow", "Shuffle In"), "", &BlessWindow::bless_yes},
     {"NoButton", QT_TRANSLATE_NOOP("BlessWindow", "Cancel"), "", &BlessWindow::bless_no},
 }};

@@ -15,13 +15,13 @@
 #include "model/char_data.h"
 #include "platform/random.h"
 #include "ui/announcer.h"
+#include "ui/common/deck_button.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
 #include "ui/control_keys.h"
 #include "ui/deck_names.h"
 #include "ui/dialogs/deck_tile.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
-#include "ui/play/deck_button.h"
 #include "ui/screen_focus.h"
 #include "ui/theme.h"
 
@@ -233,11 +233,10 @@ void ChooseWindow::add_deck(const QString& char_name) {
   show_chosen_count();
   mark_chosen();
   clear_notice();
-  Announcer::say(this,
-                 tr("%1 chosen, %2 of %3")
-                     .arg(QString::fromStdString(CharData::display_name(char_name.toStdString())))
-                     .arg(deck_list.size())
-                     .arg(MAX_CHOSEN));
+  Announcer::say(this, tr("%1 chosen, %2 of %3")
+                           .arg(display_name_of(char_name))
+                           .arg(deck_list.size())
+                           .arg(MAX_CHOSEN));
 }
 
 void ChooseWindow::clear_all() {
@@ -303,9 +302,11 @@ void ChooseWindow::redraw_slots() {
 }
 
 void ChooseWindow::show_chosen_count() {
-  chosen_count->setText(deck_list.isEmpty()
-                            ? tr("No deck chosen yet")
-                            : tr("Chosen %1 of %2:").arg(deck_list.size()).arg(MAX_CHOSEN));
+  chosen_count->setText(
+      deck_list.isEmpty()
+          ? tr("No deck chosen yet")
+          //: Over the chosen decks: "Chosen 3 of 10:"; %1 is the most
+          : tr("Chosen %n of %1:", nullptr, static_cast<int>(deck_list.size())).arg(MAX_CHOSEN));
   fit_chosen_slots();
 }
 

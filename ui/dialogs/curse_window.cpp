@@ -2,14 +2,16 @@
 
 #include <QVBoxLayout>
 
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 
 namespace {
 
 // Confirm first and cancel last, so the keys find them by position.
 const std::array<Command<CurseWindow>, 3> ANSWERS = {{
+    //: Puts the card into the draw pile at a random place
     {"YesButton", QT_TRANSLATE_NOOP("CurseWindow", "Shuffle In"), "", &CurseWindow::curse_yes},
+    //: Puts the curse where it will be the sixth card drawn from now
     {"SixthButton", QT_TRANSLATE_NOOP("CurseWindow", "Sixth Card"), "", &CurseWindow::curse_sixth},
     {"NoButton", QT_TRANSLATE_NOOP("CurseWindow", "Cancel"), "", &CurseWindow::curse_no},
 }};

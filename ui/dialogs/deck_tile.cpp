@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/common/deck_button.h"
 #include "ui/deck_names.h"
 #include "ui/feedback_timing.h"
-#include "ui/play/deck_button.h"
 #include "ui/theme.h"
 
 namespace {

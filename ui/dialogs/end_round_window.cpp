@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "model/char_data.h"
+#include "ui/common/deck_button.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/deck_names.h"
-#include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
-#include "ui/play/deck_button.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/fitted_card.h"
 
-#include "ui/play/card_face.h"
-#include "ui/play/play_constants.h"
+#include "ui/common/card_face.h"
+#include "ui/common/play_constants.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <array>
 
 #include "ui/announcer.h"
-#include "ui/dialogs/dialog_layout.h"
+#include "ui/common/dialog_layout.h"
+#include "ui/common/play_keys.h"
 #include "ui/dialogs/gesture_picture.h"
-#include "ui/play/play_keys.h"
 #include "ui/theme.h"
 
 namespace {
@@ -50,26 +50,33 @@ QString translated(const char* text) {
   return QCoreApplication::translate("HelpWindow", text);
 }
 
-QString key_words(const char* text) {
-  return QCoreApplication::translate("KeyHelp", text);
-}
-
 // The same keys as plain sentences, for a screen reader: a rich-text table reads as nothing.
 QString key_sentences() {
   QStringList lines;
-  for (const KeyHelpLine& line : KEY_HELP) {
-    lines.append(QStringLiteral("%1: %2.").arg(key_words(line.keys), key_words(line.does)));
+  for (const KeyHelpLine& line : key_help()) {
+    lines.append(QStringLiteral("%1: %2.").arg(line.keys, line.does));
   }
   return lines.join(QLatin1Char(' '));
 }
 
-QString key_table() {
-  QString rows;
-  for (const KeyHelpLine& line : KEY_HELP) {
-    rows += QStringLiteral("<tr><td><b>%1</b></td><td style=\"padding-left: 12px\">%2</td></tr>")
-                .arg(key_words(line.keys).toHtmlEscaped(), key_words(line.does).toHtmlEscaped());
+QString key_cells(const KeyHelpLine& line) {
+  return QStringLiteral(
+             "<td><b>%1</b></td><td style=\"padding-left: 12px; padding-right: 24px\">"
+             "%2</td>")
+      .arg(line.keys.toHtmlEscaped(), line.does.toHtmlEscaped());
+}
+
+// The keys in `pairs` columns of key and meaning, read down the first column, then the next.
+QString key_table(int pairs) {
+  const QList<KeyHelpLine> lines = key_help();
+  const qsizetype rows = (lines.size() + pairs - 1) / pairs;
+  QString table;
+  for (qsizetype row = 0; row < rows; ++row) {
+    table += QStringLiteral("<tr>");
+    for (qsizetype at = row; at < lines.size(); at += rows) table += key_cells(lines[at]);
+    table += QStringLiteral("</tr>");
   }
-  return QStringLiteral("<table>") + rows + QStringLiteral("</table>");
+  return QStringLiteral("<table>") + table + QStringLiteral("</table>");
 }
 
 QWidget* make_picture_cell(const Picture& picture, QWidget* parent,
@@ -87,11 +94,12 @@ QWidget* make_picture_cell(const Picture& picture, QWidget* parent,
 }
 
 constexpr double PANEL_SHARE = 0.92;
-constexpr int MOST_COLUMNS = 3;
+// Every picture in one row where the width allows, so that a wide screen shows the whole help.
+constexpr int MOST_COLUMNS = static_cast<int>(PICTURES.size());
 // A column narrower than this wraps the captions into towers of single words.
 constexpr int NARROWEST_COLUMN = 240;
-// The keys take a cell of the grid only where their descriptions stay mostly on one line.
-constexpr int NARROWEST_KEYS_CELL = 480;
+// The keys stand side by side in two columns only where their meanings stay on one line.
+constexpr int NARROWEST_KEYS_COLUMN = 640;
 // Pictures follow the column's width, between a size still easy to read and one that would
 // crowd the captions out of the panel.
 constexpr int PICTURE_MIN_WIDTH = 120;
@@ -136,7 +144,7 @@ void HelpWindow::build_panel() {
   rows->addStretch();
   for (const Picture& picture : PICTURES)
     cells_.append(make_picture_cell(picture, content, pictures_));
-  keys_ = new QLabel(key_table(), content);
+  keys_ = new QLabel(content);
   keys_->setObjectName(QStringLiteral("HelpKeys"));
   keys_->setTextFormat(Qt::RichText);
   keys_->setWordWrap(true);
@@ -190,8 +198,7 @@ void HelpWindow::lay_out() {
 }
 
 // As many columns as the width gives captions room to read, pictures sized from the column;
-// the keys take the cell after the pictures when three wide columns leave them one, else a row
-// of their own below.
+// the keys take a row of their own below, in two columns where the row is wide enough.
 void HelpWindow::fit_content() {
   const int width = scroll_->viewport()->width();
   const int columns = columns_for(width);
@@ -202,21 +209,20 @@ void HelpWindow::fit_content() {
       std::clamp(std::min(column_width, widest), PICTURE_MIN_WIDTH, PICTURE_MAX_WIDTH);
   for (GesturePicture* picture : pictures_)
     picture->setFixedSize(picture_width, picture->heightForWidth(picture_width));
-  const bool keys_in_a_cell = columns == MOST_COLUMNS && column_width >= NARROWEST_KEYS_CELL;
-  if (columns == columns_ && keys_in_a_cell == keys_in_a_cell_) return;
+  const int key_columns = width >= 2 * NARROWEST_KEYS_COLUMN ? 2 : 1;
+  if (key_columns != key_columns_) {
+    key_columns_ = key_columns;
+    keys_->setText(key_table(key_columns));
+  }
+  if (columns == columns_) return;
   columns_ = columns;
-  keys_in_a_cell_ = keys_in_a_cell;
   for (QWidget* cell : cells_) grid_->removeWidget(cell);
   for (int column = 0; column < MOST_COLUMNS; ++column)
     grid_->setColumnStretch(column, column < columns ? 1 : 0);
   const int pictures = static_cast<int>(pictures_.size());
   for (int index = 0; index < pictures; ++index)
     grid_->addWidget(cells_[index], index / columns, index % columns);
-  if (keys_in_a_cell) {
-    grid_->addWidget(keys_, pictures / columns, pictures % columns, Qt::AlignTop);
-  } else {
-    grid_->addWidget(keys_, (pictures + columns - 1) / columns, 0, 1, columns, Qt::AlignTop);
-  }
+  grid_->addWidget(keys_, (pictures + columns - 1) / columns, 0, 1, columns, Qt::AlignTop);
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {
@@ -266,7 +272,7 @@ bool HelpWindow::focusNextPrevChild(bool next) {
 bool HelpWindow::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F11) {
+    if (key->keyCombination() != window_key(WindowAction::FULL_SCREEN)) {
       event->accept();
       return true;
     }

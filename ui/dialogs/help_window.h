@@ -51,7 +51,7 @@ class HelpWindow : public Screen {
   QList<QWidget*> cells_;
   QList<GesturePicture*> pictures_;
   int columns_ = 0;
-  bool keys_in_a_cell_ = false;
+  int key_columns_ = 0;
   QLabel* keys_ = nullptr;
   QPushButton* close_button_ = nullptr;
   QPushButton* motion_toggle_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "ui/common/dialog_keys.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QVBoxLayout>
 
+#include "ui/common/card_face.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
-#include "ui/play/card_face.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "platform/random.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ void show_state(QPushButton* toggle) {
   const QString caption = toggle->property(CAPTION).toString();
   toggle->setAccessibleName(caption);
   toggle->setText(caption + (toggle->isChecked()
+                                 //: Follows a preference's caption on its toggle: "Swap Piles: On"
                                  ? QCoreApplication::translate("PrefsWindow", ": On")
                                  : QCoreApplication::translate("PrefsWindow", ": Off")));
 }

@@ -4,16 +4,17 @@
 #include <QVBoxLayout>
 
 #include "model/char_data.h"
+#include "ui/common/deck_button.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/control_keys.h"
-#include "ui/dialogs/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
-#include "ui/play/deck_button.h"
 #include "ui/screen_focus.h"
 
 namespace {
 
 const std::array<Command<ResetWindow>, 2> ANSWERS = {{
     {"YesButton", QT_TRANSLATE_NOOP("ResetWindow", "Reset"), "", &ResetWindow::reset_yes},
+    //: Declines the reset: the deck stays as it is
     {"NoButton", QT_TRANSLATE_NOOP("ResetWindow", "Keep"), "", &ResetWindow::reset_no},
 }};
 

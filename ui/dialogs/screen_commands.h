@@ -10,8 +10,8 @@
 #include <cstddef>
 
 #include "platform/random.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/theme.h"
 
 // The commands of the stateless menus and dialogs, kept as tables so that a screen's buttons,

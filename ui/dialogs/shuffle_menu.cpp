@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/card_face.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/dialogs/fitted_card.h"
 #include "ui/dialogs/screen_commands.h"
-#include "ui/play/card_face.h"
 
 namespace {
 
@@ -62,6 +62,7 @@ void ShuffleMenu::build() {
   // The title heads the card's column, which leaves the commands the screen's full height.
   auto* card_column = new QVBoxLayout;
   card_column->setSpacing(dialog_layout::ICON_SPACING);
+  //: Over the discard that the shuffle commands act on
   card_column->addWidget(dialog_layout::make_title(tr("This card"), this));
   card_ = new FittedCard(CARD_SMALLEST_HEIGHT, CARD_PREFERRED_HEIGHT, this);
   card_->setObjectName(QStringLiteral("ShuffleCard"));
@@ -91,6 +92,7 @@ void ShuffleMenu::set_card(const CardRecord& card_data, const DeckData& deck_dat
   ensure_built();
   card_->face()->set_card(card_data, deck_data);
   card_->face()->set_class_icon(class_icon);
+  //: The chosen discard's place in the discard pile, the oldest being 1: "3 of 7"
   position_->setText(tr("%1 of %2").arg(position).arg(pile_size));
 }
 

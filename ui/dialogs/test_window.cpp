@@ -85,9 +85,11 @@ void TestWindow::set_running(bool now_running) {
 // first start it has never run, so the caption is neutral. A held press fills the button from
 // the left.
 void TestWindow::show_caption() {
+  //: The exercise driver's toggle before its first press
   QString caption = tr("Test");
   QColor colour = theme::text_colour();
   if (started_once) {
+    //: The exercise driver's state, not an order: "Go" while it runs, "Stop" while it is stopped
     caption = running ? tr("Go") : tr("Stop");
     colour = QColor(running ? theme::colours().go_text : theme::colours().stop_text);
   }

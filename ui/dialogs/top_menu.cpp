@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/dialog_keys.h"
+#include "ui/common/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 
 namespace {
 
-const std::array<Command<TopMenu>, 5> COMMANDS = {{
+const std::array<Command<TopMenu>, 6> COMMANDS = {{
     {"ChooseDecks", QT_TRANSLATE_NOOP("TopMenu", "Choose Decks"),
      QT_TRANSLATE_NOOP("TopMenu", "Pick the decks at the table, up to ten."),
      &TopMenu::choose_decks},
@@ -20,6 +20,9 @@ const std::array<Command<TopMenu>, 5> COMMANDS = {{
      &TopMenu::end_of_round},
     {"Preferences", QT_TRANSLATE_NOOP("TopMenu", "Preferences"),
      QT_TRANSLATE_NOOP("TopMenu", "Pile layout, tap to draw, QV edition."), &TopMenu::preferences},
+    {"HistoryButton", QT_TRANSLATE_NOOP("TopMenu", "History"),
+     QT_TRANSLATE_NOOP("TopMenu", "Take back any change; what each deck drew."),
+     &TopMenu::show_history},
     {"CancelTop", QT_TRANSLATE_NOOP("TopMenu", "Back"),
      QT_TRANSLATE_NOOP("TopMenu", "Return to the table."), &TopMenu::cancel_top},
 }};

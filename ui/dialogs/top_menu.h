@@ -23,6 +23,8 @@ class TopMenu : public Screen {
   void cancel_top();
   void preferences();
   void end_of_round();
+  // Not among the driver's actions: the history would take back what it is soaking.
+  void show_history();
 
  protected:
   void build() override;

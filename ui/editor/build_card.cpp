@@ -1,9 +1,9 @@
 #include "ui/editor/build_card.h"
 
 #include "model/card_record.h"
-#include "ui/play/card_face.h"
-#include "ui/play/card_image.h"
-#include "ui/play/play_constants.h"
+#include "ui/common/card_face.h"
+#include "ui/common/card_image.h"
+#include "ui/common/play_constants.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/play/card_face.h"
-#include "ui/play/play_constants.h"
+#include "ui/common/card_face.h"
+#include "ui/common/play_constants.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 
@@ -25,6 +25,7 @@ QPushButton* make_step_button(const QString& name, const QString& caption, QWidg
 }
 
 QLabel* make_delete_label(QWidget* face) {
+  //: A mark on a card that will be deleted when the editor is done, not a button
   auto* label = new QLabel(QCoreApplication::translate("CardSelector", "Delete"), face);
   label->setObjectName(QStringLiteral("DeleteLabel"));
   label->setAlignment(Qt::AlignCenter);
@@ -85,9 +86,8 @@ void CardSelector::set_card(int index_in, CardRecord& card_data, const DeckData&
 }
 
 void CardSelector::name_row(const QString& words, bool marked) {
-  const QString copies = marked        ? tr("marked for deletion")
-                         : count_ == 1 ? tr("1 copy")
-                                       : tr("%n copies", nullptr, count_);
+  const QString copies = marked ? tr("marked for deletion") : tr("%n copies", nullptr, count_);
+  //: A row of the deck editor to a screen reader: the card, then its number of copies
   setAccessibleName(tr("%1, %2").arg(words, copies));
   card_count_->setAccessibleName(copies);
   minus_button_->setAccessibleName(tr("One copy fewer of %1").arg(words));

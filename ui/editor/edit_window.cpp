@@ -19,8 +19,9 @@
 #include "model/deck_data.h"
 #include "platform/random.h"
 #include "ui/announcer.h"
+#include "ui/common/deck_heading.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/deck_heading.h"
 #include "ui/editor/card_selector.h"
 #include "ui/editor/row_highlight.h"
 #include "ui/screen_focus.h"
@@ -146,14 +147,31 @@ QBoxLayout* EditWindow::make_button_column() {
   };
   connect(add_button(QStringLiteral("AddNewCard"), tr("Add Card")), &QPushButton::clicked, this,
           &EditWindow::add_card);
-  connect(add_button(QStringLiteral("PerksList"), tr("Perks")), &QPushButton::clicked, this,
-          &EditWindow::perks_list);
+  //: Opens the list of the character's perks, from which the deck is rebuilt
+  perks_button_ = add_button(QStringLiteral("PerksList"), tr("Perks"));
+  connect(perks_button_, &QPushButton::clicked, this, &EditWindow::perks_list);
+  //: Returns the deck to its default cards, after a question
   connect(add_button(QStringLiteral("Reset"), tr("Reset")), &QPushButton::clicked, this,
           &EditWindow::reset);
   column->addStretch(1);
-  connect(add_button(QStringLiteral("Done"), tr("Done")), &QPushButton::clicked, this,
-          &EditWindow::raise_edit_done);
+  QPushButton* done_button = add_button(QStringLiteral("Done"), tr("Done"));
+  connect(done_button, &QPushButton::clicked, this, &EditWindow::raise_edit_done);
+  // The editor has no Cancel, so the one way back says that it keeps what was changed.
+  //: Under the editor's Done button, the only way back to the table
+  QLabel* explanation = dialog_layout::make_explanation(tr("Done keeps your changes."), this);
+  column->addWidget(explanation);
+  done_button->setAccessibleDescription(
+      tr("Keeps your changes to the deck and goes back to the table."));
   return column;
+}
+
+void EditWindow::offer_perks_for(const QString& deck_name) {
+  const bool has_perks = deck_name != QStringLiteral("monsters");
+  perks_button_->setEnabled(has_perks);
+  const QString why = has_perks ? tr("Rebuild the deck from the perks you tick.")
+                                : tr("The monster deck has no perks.");
+  perks_button_->setToolTip(has_perks ? QString() : why);
+  perks_button_->setAccessibleDescription(why);
 }
 
 bool EditWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -171,7 +189,9 @@ void EditWindow::init_edit_deck(const Deck& deck_in, const DeckData& data_in,
     deck_->set_data(deck_data_);
   }
   deck_->copy_deck(deck_in);
-  heading_->set_deck(QString::fromStdString(deck_in.get_name().value_or(std::string())), icon_in);
+  const QString deck_name = QString::fromStdString(deck_in.get_name().value_or(std::string()));
+  heading_->set_deck(deck_name, icon_in);
+  offer_perks_for(deck_name);
   show_rows();
   arrange_rows();
   show_card_total();
@@ -230,8 +250,7 @@ void EditWindow::show_card_total() {
   int total = 0;
   for (int card_id = 0; card_id < deck_->get_card_data_count(); ++card_id)
     total += std::max(0, deck_->get_card(card_id)->count);
-  heading_->set_detail(total == 1 ? tr("1 card in the deck")
-                                  : tr("%1 cards in the deck").arg(total));
+  heading_->set_detail(tr("%n cards in the deck", nullptr, total));
 }
 
 void EditWindow::point_out(int card_id, const QString& what) {

@@ -12,6 +12,7 @@ class CardSelector;
 class DeckData;
 class DeckHeading;
 class QLabel;
+class QPushButton;
 class RowHighlight;
 class QBoxLayout;
 class QGridLayout;
@@ -64,6 +65,8 @@ class EditWindow : public Screen {
   QWidget* make_edit_panel();
   QWidget* make_header();
   QBoxLayout* make_button_column();
+  // The monster deck has no perks: its Perks button shows disabled and says why.
+  void offer_perks_for(const QString& deck_name);
   void change_count(int index, int inc);
   void show_rows();
   void show_row(int card_id);
@@ -87,6 +90,7 @@ class EditWindow : public Screen {
   int columns_ = 1;
   DeckHeading* heading_ = nullptr;
   QLabel* notice_ = nullptr;
+  QPushButton* perks_button_ = nullptr;
   RowHighlight* highlight_ = nullptr;
   // The row to bring into view once the list is laid out, or none.
   int pointed_row_ = -1;

@@ -8,6 +8,15 @@ void EffectStepper::step_down() {
   step(-1);
 }
 
+std::vector<int> EffectStepper::reachable_values() const {
+  std::vector<int> values;
+  if (bounds_.may_be_none) values.push_back(NONE);
+  for (int value = bounds_.lowest; value <= bounds_.highest; ++value) {
+    if (value != bounds_.skip) values.push_back(value);
+  }
+  return values;
+}
+
 void EffectStepper::step(int direction) {
   int next = value_ + direction;
   if (next == bounds_.skip) next += direction;

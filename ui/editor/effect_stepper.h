@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 // One effect of a custom card, stepped one index at a time within its bounds. A step that lands
 // on the skip value moves one further in the same direction; a side icon may also be none.
@@ -25,6 +26,8 @@ class EffectStepper {
   void step_down();
   bool can_step_up() const { return value_ < bounds_.highest; }
   bool can_step_down() const { return bounds_.may_be_none ? !is_none() : value_ > bounds_.lowest; }
+  // Every value the steps can reach, in their order: none first where allowed.
+  std::vector<int> reachable_values() const;
 
  private:
   void step(int direction);

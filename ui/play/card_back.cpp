@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "ui/play/card_image.h"
-#include "ui/play/card_plate.h"
-#include "ui/play/play_constants.h"
+#include "ui/common/card_image.h"
+#include "ui/common/card_plate.h"
+#include "ui/common/play_constants.h"
 #include "ui/theme.h"
 
 namespace {

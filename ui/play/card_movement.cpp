@@ -2,7 +2,7 @@
 
 #include <QLineF>
 
-#include "ui/play/play_constants.h"
+#include "ui/common/play_constants.h"
 
 void CardMovement::start(const QPointF& from, const QPointF& to) {
   dropping_ = true;

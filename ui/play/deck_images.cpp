@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/deck.h"
+#include "ui/common/card_face.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
 
 std::vector<ImageRequest> deck_images(const Deck& deck, const CardFace& face, const CardBack& back,
                                       const platform::Texture& class_icon) {

@@ -35,21 +35,42 @@ KeptFileNotice::KeptFileNotice(QWidget* play_screen) : QWidget(play_screen) {
   });
 }
 
-void KeptFileNotice::tell(const QString& deck_name, const QString& kept_file,
-                          bool composition_kept) {
-  notes_.append(composition_kept
-                    ? tr("The deck file of %1 could not be read whole, so its cards were "
-                         "shuffled into a full deck. The old file is kept as %2.")
-                          .arg(deck_name, kept_file)
-                    : tr("The deck file of %1 could not be read, so a fresh deck was dealt. "
-                         "The old file is kept as %2.")
-                          .arg(deck_name, kept_file));
+QString KeptFileNotice::tell(const QString& deck_name, const QString& kept_file,
+                             bool composition_kept) {
+  return add_note(composition_kept
+                      ? tr("The deck file of %1 could not be read whole, so its cards were "
+                           "shuffled into a full deck. The old file is kept as %2.")
+                            .arg(deck_name, kept_file)
+                      : tr("The deck file of %1 could not be read, so a fresh deck was dealt. "
+                           "The old file is kept as %2.")
+                            .arg(deck_name, kept_file));
+}
+
+QString KeptFileNotice::tell_file(const QString& file_name, const QString& kept_file) {
+  return add_note(tr("The file %1 could not be read, so Brevask started it afresh. The old file "
+                     "is kept as %2.")
+                      .arg(file_name, kept_file));
+}
+
+QString KeptFileNotice::tell_history_kept(const QString& kept_file) {
+  return add_note(kept_file.isEmpty()
+                      ? tr("Part of the history could not be read, so those steps cannot be "
+                           "taken back. Play goes on.")
+                      : tr("Part of the history could not be read, so those steps cannot be "
+                           "taken back. Play goes on; the file is kept in the history folder as "
+                           "%1.")
+                            .arg(kept_file));
+}
+
+QString KeptFileNotice::add_note(const QString& note) {
+  notes_.append(note);
   text_->setText(text());
   setAccessibleName(text());
   style_once();
   place();
   show();
   raise();
+  return note;
 }
 
 // Styled when first told, not when made: a sheet polishes the note and its children, which a

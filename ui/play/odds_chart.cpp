@@ -37,6 +37,7 @@ void OddsChart::set_outcomes(const std::vector<AttackOutcome>& outcomes) {
   QStringList parts;
   for (const AttackOutcome& outcome : outcomes_)
     parts.append(
+        //: An outcome of the next attack and its chance: "plus 1: 25%"
         tr("%1: %2").arg(OddsText::outcome_words(outcome), OddsText::percent(outcome.chance)));
   setAccessibleDescription(parts.join(QStringLiteral(", ")));
   update();

@@ -74,6 +74,7 @@ void OddsFigures::set_odds(const DeckOdds& odds, int attack) {
   const QString doubled = OddsText::percent(odds.double_chance());
   const QString negative = OddsText::percent(odds.negative_chance());
   const QString damage = OddsText::damage(odds.expected_damage(attack));
+  //: Odds captions: a null drawn (the attack misses), a double drawn, a total below 0
   show_figure(miss_, tr("Miss"), miss, tr("Chance of a miss: %1").arg(miss));
   show_figure(double_, tr("Double"), doubled, tr("Chance of a double: %1").arg(doubled));
   show_figure(negative_, tr("Negative"), negative,

@@ -11,14 +11,20 @@
 
 #include "model/deck.h"
 #include "model/deck_odds.h"
+#include "model/two_attack_odds.h"
+#include "ui/accessible_factory.h"
 #include "ui/control_keys.h"
 #include "ui/play/odds_figures.h"
+#include "ui/play/odds_strip_accessible.h"
+#include "ui/play/two_attack_figures.h"
 #include "ui/theme.h"
 
 OddsStrip::OddsStrip(QWidget* parent)
     : QWidget(parent),
       attack_(DeckOdds::DEFAULT_ATTACK),
-      figures_(new OddsFigures(QStringLiteral("Odds"), Qt::Horizontal, this)) {
+      figures_(new OddsFigures(QStringLiteral("Odds"), Qt::Horizontal, this)),
+      two_attacks_(new TwoAttackFigures(QStringLiteral("Odds"), this)) {
+  install_accessible_factory("OddsStrip", OddsStripAccessible::make);
   setObjectName(QStringLiteral("OddsStrip"));
   // Its own name: the switch that shows it is "Odds of the next attack".
   setAccessibleName(tr("Odds strip"));
@@ -45,6 +51,7 @@ OddsStrip::OddsStrip(QWidget* parent)
   row->setContentsMargins(8, 4, 8, 4);
   row->addLayout(stepper_, 0);
   row->addWidget(figures_, 1);
+  row->addWidget(two_attacks_, 0);
   set_attack(attack_);
   theme::follow(this, [this] {
     if (std::exchange(applied_pixels_, 0) > 0) apply_text_pixels();
@@ -76,6 +83,7 @@ void OddsStrip::show_odds_of(const Deck* deck) {
 
 void OddsStrip::set_attack(int attack) {
   attack_ = std::clamp(attack, DeckOdds::MIN_ATTACK, DeckOdds::MAX_ATTACK);
+  //: The base attack the odds are worked out for, in two short lines
   attack_label_->setText(tr("Attack\n%1").arg(attack_));
   attack_label_->setAccessibleName(tr("Base attack %1").arg(attack_));
   attack_down_->setEnabled(attack_ > DeckOdds::MIN_ATTACK);
@@ -99,9 +107,11 @@ void OddsStrip::refresh() {
   stale_ = false;
   if (deck_ == nullptr) {
     figures_->set_message(tr("No deck chosen"));
+    two_attacks_->clear();
     return;
   }
   figures_->set_odds(DeckOdds::of(*deck_), attack_);
+  two_attacks_->set_odds(TwoAttackOdds::of(*deck_), attack_);
 }
 
 void OddsStrip::set_text_pixels(int pixels) {
@@ -134,7 +144,7 @@ void OddsStrip::keyPressEvent(QKeyEvent* event) {
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   if (plain && !event->isAutoRepeat() &&
       (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-    emit table_asked();
+    ask_for_table();
     return;
   }
   QWidget::keyPressEvent(event);
@@ -142,7 +152,7 @@ void OddsStrip::keyPressEvent(QKeyEvent* event) {
 
 void OddsStrip::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    emit table_asked();
+    ask_for_table();
     return;
   }
   QWidget::mouseReleaseEvent(event);

@@ -5,11 +5,13 @@
 class Deck;
 class OddsFigures;
 class QBoxLayout;
+class TwoAttackFigures;
 class QLabel;
 class QPushButton;
 
 // The play screen's optional view of the next attack of the active deck: its figures and chart,
-// and a stepper for the base attack the expected damage is worked out for. It only reads the
+// those of an advantage and a disadvantage draw beside them, and a stepper for the base attack
+// the expected damage is worked out for. It only reads the
 // deck. A tap anywhere but on the stepper asks for the full table.
 class OddsStrip : public QWidget {
   Q_OBJECT
@@ -24,6 +26,8 @@ class OddsStrip : public QWidget {
   // Fonts follow the strip's height.
   void set_text_pixels(int pixels);
   void setVisible(bool visible) override;
+  // What a tap, Enter, Space and a screen reader's press all do.
+  void ask_for_table() { emit table_asked(); }
 
  signals:
   void attack_changed(int attack);
@@ -44,6 +48,7 @@ class OddsStrip : public QWidget {
   const Deck* deck_ = nullptr;
   int attack_;
   OddsFigures* figures_;
+  TwoAttackFigures* two_attacks_;
   QPushButton* attack_down_;
   QLabel* attack_label_;
   QPushButton* attack_up_;

@@ -7,10 +7,12 @@
 #include <QVBoxLayout>
 
 #include "model/deck_odds.h"
+#include "model/two_attack_odds.h"
+#include "ui/common/dialog_keys.h"
+#include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
-#include "ui/dialogs/dialog_keys.h"
-#include "ui/dialogs/dialog_layout.h"
 #include "ui/play/odds_text.h"
+#include "ui/play/two_attack_figures.h"
 #include "ui/theme.h"
 
 OddsTableWindow::OddsTableWindow(QWidget* parent) : Screen(parent) {
@@ -32,6 +34,7 @@ void OddsTableWindow::build_table() {
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName(QStringLiteral("OddsTable"));
   table_->setAccessibleName(tr("Every outcome of the next attack"));
+  //: Column heads of the odds table: the outcome, its chance as an exact fraction, and rounded
   table_->setHorizontalHeaderLabels({tr("Outcome"), tr("Exact"), tr("Rounded")});
   theme::follow(table_, [this] {
     table_->setStyleSheet(
@@ -70,7 +73,8 @@ void OddsTableWindow::add_row(const QString& what, const QString& fraction,
   }
 }
 
-void OddsTableWindow::set_odds(const QString& deck_title, const DeckOdds& odds) {
+void OddsTableWindow::set_odds(const QString& deck_title, const DeckOdds& odds,
+                               const TwoAttackOdds& two_attacks) {
   build_table();
   title_->setText(tr("Odds of the next attack: %1").arg(deck_title));
   table_->setRowCount(0);
@@ -88,6 +92,39 @@ void OddsTableWindow::set_odds(const QString& deck_title, const DeckOdds& odds) 
     add_row(tr("Expected damage at attack %1").arg(attack), OddsText::fraction(damage),
             OddsText::damage(damage));
   }
+  add_two_attack_rows(two_attacks);
+}
+
+// Under a row naming the draw, the rows read as those of the single draw do.
+void OddsTableWindow::add_two_attack_rows(const TwoAttackOdds& odds) {
+  if (odds.status() != DeckOdds::Status::READY) return;
+  for (TwoAttacks mode : {TwoAttacks::ADVANTAGE, TwoAttacks::DISADVANTAGE}) {
+    add_row(TwoAttackFigures::mode_name(mode), QString(), QString());
+    const int attack = DeckOdds::DEFAULT_ATTACK;  // a miss or a double does not depend on it
+    const Fraction miss = odds.miss_chance(mode, attack);
+    const Fraction doubled = odds.double_chance(mode, attack);
+    add_row(tr("Miss"), fitting_fraction(miss), OddsText::percent(miss));
+    add_row(tr("Double"), fitting_fraction(doubled), OddsText::percent(doubled));
+    for (int at = DeckOdds::MIN_ATTACK; at <= DeckOdds::MAX_ATTACK; ++at) {
+      const Fraction damage = odds.expected_damage(mode, at);
+      add_row(tr("Expected damage at attack %1").arg(at), fitting_fraction(damage),
+              OddsText::damage(damage));
+    }
+    for (int at = DeckOdds::MIN_ATTACK; at <= DeckOdds::MAX_ATTACK; ++at) {
+      const Fraction choice = odds.choice_chance(mode, at);
+      add_row(tr("Your choice at attack %1").arg(at), fitting_fraction(choice),
+              OddsText::percent(choice));
+    }
+  }
+}
+
+// Two attacks multiply denominators: a fraction too long for the column is shown as its
+// decimal, as one too large to keep exactly is.
+QString OddsTableWindow::fitting_fraction(const Fraction& chance) {
+  constexpr int LONGEST = 13;
+  QString exact = OddsText::fraction(chance);
+  if (exact.size() <= LONGEST) return exact;
+  return QStringLiteral("\u2248 %1").arg(chance.value(), 0, 'f', 6);
 }
 
 void OddsTableWindow::test_tick(platform::Random&) {

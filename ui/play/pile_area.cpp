@@ -3,9 +3,18 @@
 #include <QFocusEvent>
 
 #include "ui/accessible_factory.h"
+#include "ui/play/pile_accessible.h"
+
+namespace {
+
+QAccessibleInterface* make_pile(QObject* object) {
+  return new PileAccessible(static_cast<PileArea*>(object));
+}
+
+}  // namespace
 
 PileArea::PileArea(const QString& object_name, QWidget* parent) : QWidget(parent) {
-  install_accessible_factory();
+  install_accessible_factory("PileArea", make_pile);
   setObjectName(object_name);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/common/play_constants.h"
 #include "ui/play/odds_constants.h"
-#include "ui/play/play_constants.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int PlayLayout::portrait_card_width(QSize window, int piles_top) const {
 }
 
 QRect PlayLayout::icon_grid() const {
-  const int width = menu_bar_.width() - menu_button().width() - margin_;
+  const int width = take_back_button().left() - margin_ / 2;
   return QRect(0, 0, std::max(0, width), menu_bar_.height());
 }
 
@@ -73,8 +73,7 @@ QRect PlayLayout::bar_middle() const {
   const int widest_icons = play::MOST_ICON_COLUMNS * (menu_bar_.height() / 2);
   const int left = menu_bar_.left() + widest_icons + margin_;
   const int right =
-      std::min(menu_bar_.left() + menu_bar_.width() - menu_button().width(), save_notice_.left()) -
-      margin_;
+      std::min(menu_bar_.left() + take_back_button().left(), save_notice_.left()) - margin_;
   return QRect(left, menu_bar_.top(), std::max(0, right - left), menu_bar_.height());
 }
 
@@ -84,12 +83,20 @@ QRect PlayLayout::menu_button() const {
 }
 
 // The row under the menu button is free down to the save notice, and the deck icon grid ends
-// left of that column: the help's square takes the row's left end, the odds switch the rest.
+// left of that column: the help's square takes the row's left end, the two switches the rest.
 QRect PlayLayout::help_button() const {
   const QRect row = row_under_menu();
   const int side =
       std::min({scaled(play::HELP_BUTTON_SIDE, scale_), row.height(), row.width() / 3});
   return QRect(row.left(), row.top(), std::max(1, side), std::max(1, side));
+}
+
+// Left of the menu button, as tall as it and as wide as the help's square: the deck icon grid
+// and the bar's middle end before it.
+QRect PlayLayout::take_back_button() const {
+  const QRect menu = menu_button();
+  const int side = help_button().width();
+  return QRect(menu.left() - margin_ / 2 - side, menu.top(), side, menu.height());
 }
 
 QRect PlayLayout::invitation() const {
@@ -177,9 +184,18 @@ QRect PlayLayout::row_under_menu() const {
   return QRect(menu.left(), top, menu.width(), std::max(0, height));
 }
 
+// The odds switch and the next draw's switch share what the help's square leaves of the row.
 QRect PlayLayout::odds_button() const {
   const QRect row = row_under_menu();
   const int left = help_button().right() + 1 + margin_ / 2;
+  const int width = std::max(0, row.right() + 1 - left - margin_ / 2) / 2;
+  return QRect(left, row.top(), width, row.height());
+}
+
+QRect PlayLayout::next_draw_button() const {
+  const QRect odds = odds_button();
+  const QRect row = row_under_menu();
+  const int left = odds.right() + 1 + margin_ / 2;
   return QRect(left, row.top(), std::max(0, row.right() + 1 - left), row.height());
 }
 

@@ -18,9 +18,10 @@ class PlayLayout {
   bool is_portrait() const { return portrait_; }
 
   QRect menu_bar() const { return menu_bar_; }
-  QRect icon_grid() const;    // in the menu bar
-  QRect menu_button() const;  // in the menu bar
-  QRect help_button() const;  // in the menu bar, under the menu button
+  QRect icon_grid() const;         // in the menu bar
+  QRect menu_button() const;       // in the menu bar
+  QRect help_button() const;       // in the menu bar, under the menu button
+  QRect take_back_button() const;  // in the menu bar, left of the menu button
   QRect save_notice() const { return save_notice_; }
   // The middle of the menu bar, clear of the deck icons at their widest, the menu button and the
   // save notice.
@@ -51,6 +52,8 @@ class PlayLayout {
   // The odds strip's switch, in the menu bar: under the menu button, above the save notice,
   // beside the help button.
   QRect odds_button() const;
+  // The next draw's switch (single, advantage, disadvantage), beside the odds switch.
+  QRect next_draw_button() const;
   // The odds strip's band along the bottom of a window; the piles are laid out above it.
   static QRect odds_band(QSize window);
   // Over the card places of both piles, leaving their counters in view.

@@ -10,12 +10,14 @@
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_button.h"
+#include "ui/common/play_constants.h"
+#include "ui/deck_names.h"
 #include "ui/decode_ahead.h"
 #include "ui/image_store.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
 #include "ui/play/dashed_outline.h"
-#include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
 #include "ui/play/deck_images.h"
 #include "ui/play/faint_icon.h"
@@ -23,7 +25,6 @@
 #include "ui/play/framed_label.h"
 #include "ui/play/pile_area.h"
 #include "ui/play/play_button.h"
-#include "ui/play/play_constants.h"
 #include "ui/play/play_layout.h"
 #include "ui/theme.h"
 
@@ -79,6 +80,7 @@ QString decimal(int value) {
 }
 
 QString position_text(int position, int size) {
+  //: The discard shown and the size of the discard pile: "3 of 7"
   return QCoreApplication::translate("PlayWindow", "%1 of %2")
       .arg(decimal(position), decimal(size));
 }
@@ -99,6 +101,7 @@ PlayWindow::PlayWindow(QWidget* parent, QSize size) : QWidget(parent) {
   build_deck_pile();
   build_discard_pile();
   build_odds();
+  build_two_attacks();
   build_drag_card();
   make_keyboard_controls();
   watch_pointer_events();
@@ -129,6 +132,12 @@ void PlayWindow::build_menu_bar() {
   help_button_->setAccessibleName(tr("How to play"));
   help_button_->setMinimumSize(theme::SMALLEST_TARGET, theme::SMALLEST_TARGET);
   connect(help_button_, &QPushButton::clicked, this, &PlayWindow::show_help);
+  take_back_button_ = new PlayButton(QStringLiteral("TakeBackButton"), tr("\u21b6"), menu_bar_);
+  take_back_button_->setToolTip(tr("Take back the newest change (Ctrl+Z)"));
+  take_back_button_->setAccessibleName(tr("Take back"));
+  take_back_button_->setAccessibleDescription(
+      tr("Puts the table back exactly as it was before the newest change"));
+  connect(take_back_button_, &QPushButton::clicked, this, &PlayWindow::take_back);
   save_notice_ = make_label(QStringLiteral("SaveNotice"), tr("Changes are not being saved"), this);
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   set_text_colour(save_notice_, theme::accent_colour);
@@ -138,8 +147,10 @@ void PlayWindow::build_menu_bar() {
 void PlayWindow::build_deck_pile() {
   deck_pile_ = new PileArea(QStringLiteral("DeckPile"), this);
   top_deck_ = make_card<CardBack>(QStringLiteral("TopDeck"), deck_pile_);
+  //: Shown on the place of the draw pile when no card is left in it
   deck_empty_ = make_label(QStringLiteral("DeckEmpty"), tr("empty"), deck_pile_);
   deck_empty_->hide();
+  //: A null or double was drawn: the deck is shuffled at the end of the round
   need_shuffle_ = name_label(new FramedLabel(FramedLabel::Frame::FILLED, theme::accent_colour,
                                              NEED_SHUFFLE_RADIUS, deck_pile_),
                              QStringLiteral("NeedShuffle"), tr("Shuffle needed"));
@@ -170,9 +181,11 @@ void PlayWindow::build_discard_pile() {
   top_discard_ = make_card<CardFace>(QStringLiteral("TopDiscard"), discard_pile_);
   side_discard_ = make_card<CardFace>(QStringLiteral("SideDiscard"), discard_pile_);
   discard_stats_bar_ = make_area(QStringLiteral("DiscardStatsBar"), discard_pile_);
+  //: Shows the next older discard
   discard_push_ = new PlayButton(QStringLiteral("DiscardPush"), tr("Older"), discard_stats_bar_);
   discard_count_ =
       make_label(QStringLiteral("DiscardCount"), position_text(0, 0), discard_stats_bar_);
+  //: Shows the next newer discard
   discard_pull_ = new PlayButton(QStringLiteral("DiscardPull"), tr("Newer"), discard_stats_bar_);
   active_count_ =
       new PlayButton(QStringLiteral("ActiveCount"), QStringLiteral("0"), discard_stats_bar_);
@@ -234,6 +247,7 @@ void PlayWindow::apply_layout() {
   icon_grid_->setGeometry(layout.icon_grid());
   menu_button_->setGeometry(layout.menu_button());
   help_button_->setGeometry(layout.help_button());
+  take_back_button_->setGeometry(layout.take_back_button());
   lay_out_invitation(layout);
   save_notice_->setGeometry(layout.save_notice());
 
@@ -270,6 +284,8 @@ void PlayWindow::apply_layout() {
   apply_fonts(layout.counter_font(), layout.label_font());
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
+  place_two_attacks(layout.next_draw_button().translated(layout.menu_bar().topLeft()),
+                    layout.invitation());
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the
@@ -280,9 +296,9 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
   if (counter_pixels == font_pixels_.width() && label_pixels == font_pixels_.height()) return;
   font_pixels_ = QSize(counter_pixels, label_pixels);
   const QFont counter_font = font_of(this, counter_pixels, false);
-  for (QWidget* counter :
-       std::initializer_list<QWidget*>{deck_remaining_, discard_count_, deck_empty_, deck_curses_,
-                                       deck_blesses_, active_count_, help_button_})
+  for (QWidget* counter : std::initializer_list<QWidget*>{
+           deck_remaining_, discard_count_, deck_empty_, deck_curses_, deck_blesses_, active_count_,
+           help_button_, take_back_button_})
     counter->setFont(counter_font);
   const QFont label_font = font_of(this, label_pixels, false);
   for (QWidget* label : std::initializer_list<QWidget*>{menu_button_, discard_push_, discard_pull_,
@@ -335,7 +351,7 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
     if (i < deck_list.size()) {
       const QString& name = deck_list[i];
       button->set_deck(name, char_data.get_texture(name.toStdString()));
-      button->setToolTip(QString::fromStdString(CharData::display_name(name.toStdString())));
+      button->setToolTip(display_name_of(name));
       button->show();
     } else {
       button->hide();
@@ -357,7 +373,6 @@ void PlayWindow::deck_bar_pressed(const QString& in_name) {
   const platform::Texture image =
       char_data_ ? char_data_->get_texture(in_name.toStdString()) : platform::Texture();
   set_active_deck(in_name, image);
-  announce_active_deck();
   emit change_active_deck(in_name);
 }
 

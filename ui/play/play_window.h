@@ -7,10 +7,12 @@
 #include <array>
 #include <optional>
 
+#include "model/attack_choice.h"
+#include "model/card_record.h"
 #include "platform/assets.h"
+#include "ui/common/play_constants.h"
+#include "ui/common/play_keys.h"
 #include "ui/play/gesture_state.h"
-#include "ui/play/play_constants.h"
-#include "ui/play/play_keys.h"
 
 class CardBack;
 class CardFace;
@@ -25,6 +27,7 @@ class FaintIcon;
 class FirstRunInvitation;
 class PlayLayout;
 class PileArea;
+class TwoAttackPanel;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -71,6 +74,12 @@ class PlayWindow : public QWidget {
   void set_reduce_motion(bool reduce) { reduce_motion_ = reduce; }
   void set_odds_attack(int attack);
   int odds_attack() const;
+  // Advantage and disadvantage (play_window_two_attacks.cpp). The next draw as the controller
+  // holds it, shown on its switch: none for a single draw.
+  void set_next_draw(std::optional<TwoAttacks> mode);
+  // Both attacks of the draw just made side by side, said by the screen reader.
+  void show_two_attacks(TwoAttacks mode, const CardList& first, const CardList& second);
+  void hide_two_attacks();
 
   const std::optional<QString>& get_active_deck() const { return active_deck_; }
   int get_discard_index() const { return discard_index_; }
@@ -86,7 +95,7 @@ class PlayWindow : public QWidget {
   // screen is hidden.
   void update_frame(double elapsed_seconds);
   // Whether a movement or the flip is under way, so the frame clock may sleep when not.
-  bool is_animating() const { return gesture_.is_animating(); }
+  bool is_animating() const;
   // The decoding of this deck's images ahead of their first showing.
   DecodeAhead& decode_ahead() { return *decode_ahead_; }
 
@@ -118,10 +127,17 @@ class PlayWindow : public QWidget {
   // Keys (play_keys.h): the newest draw undone, as by the shuffle menu's Undo Draw; help asked.
   void undo_draw();
   void show_help();
+  // The Take back button or its key; the redo key.
+  void take_back();
+  void redo();
   // The odds strip's own switch was pressed, its base attack stepped, or the strip tapped.
   void odds_switched(bool shown);
   void odds_attack_changed(int attack);
   void show_odds_table();
+  // The next draw's switch was pressed (the next mode in turn is asked), or its key pressed
+  // (that mode is asked, or a single draw if it was set already).
+  void next_draw_cycled();
+  void next_draw_asked(TwoAttacks mode);
   // The invitation shown while no deck is chosen asks for the deck chooser.
   void choose_decks();
   // A movement or the flip began: the frame clock wakes.
@@ -141,6 +157,8 @@ class PlayWindow : public QWidget {
   void build_odds();
   void place_odds(const QRect& button, const QRect& strip, int label_pixels);
   void refresh_odds();
+  void build_two_attacks();
+  void place_two_attacks(const QRect& button, const QRect& panel);
   void watch_pointer_events();
   void apply_layout();
   void show_counter_icons();
@@ -165,7 +183,6 @@ class PlayWindow : public QWidget {
   void name_counters();
   void announce_draw();
   void announce_shown_discard();
-  void announce_active_deck();
 
   // Pointer handling and animation (play_window_gestures.cpp).
   bool dispatch_pointer(QEvent::Type type, Qt::MouseButton button, QPoint point);
@@ -238,9 +255,12 @@ class PlayWindow : public QWidget {
   FaintIcon* unused_active_ = nullptr;
 
   QPushButton* odds_button_ = nullptr;
+  QPushButton* take_back_button_ = nullptr;
   OddsStrip* odds_strip_ = nullptr;
   bool odds_shown_ = false;
   bool reduce_motion_ = false;
+  QPushButton* next_draw_button_ = nullptr;
+  TwoAttackPanel* two_attack_panel_ = nullptr;
 
   QWidget* drag_card_ = nullptr;
   CardFace* drag_face_ = nullptr;

@@ -7,13 +7,14 @@
 
 #include "model/deck.h"
 #include "platform/random.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_button.h"
+#include "ui/common/play_constants.h"
 #include "ui/console_log.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
-#include "ui/play/deck_button.h"
 #include "ui/play/pile_area.h"
-#include "ui/play/play_constants.h"
 #include "ui/play/play_window.h"
+#include "ui/play/two_attack_panel.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ bool PlayWindow::eventFilter(QObject* watched, QEvent* event) {
 // True when the event is consumed. A quick second press arrives as a double click, and counts
 // as a press: two quick taps in tap-to-draw mode draw two cards.
 bool PlayWindow::dispatch_pointer(QEvent::Type type, Qt::MouseButton button, QPoint point) {
+  // The two attacks lie over the piles until done: their taps are theirs.
+  if (two_attack_panel_->isVisible() && !gesture_.is_held() &&
+      two_attack_panel_->geometry().contains(point)) {
+    return false;
+  }
   const bool is_press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
   const bool is_release = type == QEvent::MouseButtonRelease;
   if (type == QEvent::MouseMove) {
@@ -245,6 +251,7 @@ void PlayWindow::update_frame(double elapsed_seconds) {
     if (ended && !gesture_.is_flipping()) clean_up();
   }
   if (gesture_.is_flipping()) step_flip(elapsed_seconds);
+  two_attack_panel_->advance(elapsed_seconds);
 }
 
 // The back folds to nothing by the middle of the flip, then the face unfolds to full height.

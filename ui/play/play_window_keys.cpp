@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "model/deck.h"
+#include "ui/common/deck_button.h"
 #include "ui/control_keys.h"
 #include "ui/focus_ring.h"
-#include "ui/play/deck_button.h"
 #include "ui/play/odds_strip.h"
 #include "ui/play/pile_area.h"
 #include "ui/play/play_window.h"
@@ -67,6 +67,12 @@ void PlayWindow::perform(const PlayKey& key) {
         emit undo_draw();
       }
       break;
+    case PlayAction::TAKE_BACK:
+      emit take_back();
+      break;
+    case PlayAction::REDO:
+      emit redo();
+      break;
     case PlayAction::SHUFFLE_MENU:
       if (active_deck_ && deck_ && discard_index_ > 0) {
         tap_discard_pile(element_rect(discard_pile_).center());
@@ -91,6 +97,12 @@ void PlayWindow::perform(const PlayKey& key) {
       break;
     case PlayAction::HELP:
       emit show_help();
+      break;
+    case PlayAction::ADVANTAGE:
+      emit next_draw_asked(TwoAttacks::ADVANTAGE);
+      break;
+    case PlayAction::DISADVANTAGE:
+      emit next_draw_asked(TwoAttacks::DISADVANTAGE);
       break;
   }
 }

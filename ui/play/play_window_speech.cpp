@@ -6,9 +6,9 @@
 
 #include "model/deck.h"
 #include "ui/announcer.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_button.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
-#include "ui/play/deck_button.h"
 #include "ui/play/deck_icon_grid.h"
 #include "ui/play/faint_icon.h"
 #include "ui/play/pile_area.h"
@@ -25,6 +25,7 @@ const QString NEWER_ACTION = QStringLiteral("newer");
 }  // namespace
 
 void PlayWindow::describe_elements() {
+  //: The play screen to a screen reader: the game table with the piles
   setAccessibleName(tr("Table"));
   menu_bar_->setAccessibleName(tr("Decks and menu"));
   icon_grid_->setAccessibleName(tr("Decks at the table"));
@@ -69,8 +70,6 @@ void PlayWindow::name_deck_pile() {
     name = tr("Draw pile, no deck chosen");
   } else if (left == 0) {
     name = tr("Draw pile, empty");
-  } else if (left == 1) {
-    name = tr("Draw pile, 1 card");
   } else {
     name = tr("Draw pile, %n cards", nullptr, left);
   }
@@ -109,9 +108,8 @@ void PlayWindow::announce_draw() {
   QString line;
   if (left == 0) {
     line = tr("Drew %1. No cards left.").arg(words);
-  } else if (left == 1) {
-    line = tr("Drew %1. 1 card left.").arg(words);
   } else {
+    //: %1 names the card drawn
     line = tr("Drew %1. %n cards left.", nullptr, left).arg(words);
   }
   Announcer::say(this, line);
@@ -120,14 +118,6 @@ void PlayWindow::announce_draw() {
 // Browsing moves no focus, so the card that came into view is said, wherever the focus is.
 void PlayWindow::announce_shown_discard() {
   Announcer::say(this, discard_pile_->accessibleName());
-}
-
-// The deck bar's button says "active" once its deck is taken; a key or an action may have
-// taken it with the focus elsewhere.
-void PlayWindow::announce_active_deck() {
-  for (DeckButton* button : buttons_) {
-    if (button->is_active()) Announcer::say(this, button->accessibleName());
-  }
 }
 
 void PlayWindow::draw_from_pile() {

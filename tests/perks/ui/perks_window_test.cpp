@@ -23,8 +23,8 @@
 #include "platform/settings_file.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_data_dir.h"
+#include "ui/common/deck_button.h"
 #include "ui/console_log.h"
-#include "ui/play/deck_button.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "model/deck_data.h"
 #include "tests/support/scripted_random.h"
 #include "tests/ui/dialogs/dialog_test_support.h"
+#include "ui/common/card_face.h"
 #include "ui/dialogs/active_window.h"
-#include "ui/play/card_face.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "model/deck_data.h"
 #include "tests/support/scripted_random.h"
 #include "tests/ui/dialogs/dialog_test_support.h"
+#include "ui/common/deck_button.h"
 #include "ui/dialogs/choose_window.h"
-#include "ui/play/deck_button.h"
 #include "ui/theme.h"
 
 namespace {

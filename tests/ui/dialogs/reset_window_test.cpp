@@ -4,8 +4,8 @@
 
 #include "model/char_data.h"
 #include "tests/ui/dialogs/dialog_test_support.h"
+#include "ui/common/deck_button.h"
 #include "ui/dialogs/reset_window.h"
-#include "ui/play/deck_button.h"
 
 namespace {
 

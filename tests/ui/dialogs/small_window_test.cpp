@@ -9,14 +9,15 @@
 
 #include "model/char_data.h"
 #include "model/deck_data.h"
+#include "model/tables/effects.h"
 #include "tests/support/layout_check.h"
+#include "ui/common/deck_button.h"
 #include "ui/dialogs/choose_window.h"
 #include "ui/dialogs/deck_tile.h"
 #include "ui/dialogs/fitted_card.h"
 #include "ui/dialogs/gesture_picture.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/shuffle_menu.h"
-#include "ui/play/deck_button.h"
 #include "ui/theme.h"
 
 namespace {
@@ -50,7 +51,8 @@ TEST_F(SmallWindowTest, ShuffleMenuKeepsEveryButtonApartFromItsExplanation) {
   deck_data.fill_in_textures();
   char_data.fill_in_textures();
   auto* menu = new ShuffleMenu(&window);
-  menu->set_card(CardRecord{-1, 8, 16, -1}, deck_data, char_data.get_texture("anchor"), 2, 2);
+  menu->set_card(CardRecord{-1, effect::PLUS2, effect::ICE, -1}, deck_data,
+                 char_data.get_texture("anchor"), 2, 2);
   show(menu);
   layout_check::expect_apart_inside(menu, menu, menu->rect());
   EXPECT_GE(menu->findChild<FittedCard*>()->height(), 150);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <deque>
+#include <ostream>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -12,8 +13,8 @@
 #include "model/tables/effects.h"
 #include "tests/ui/editor/editor_fixture.h"
 #include "ui/announcer.h"
-#include "ui/play/card_face.h"
-#include "ui/play/card_image.h"
+#include "ui/common/card_face.h"
+#include "ui/common/card_image.h"
 
 namespace {
 
@@ -160,6 +161,64 @@ TEST_F(AddCardWindowTest, FitsTheSmallestWindowWithALargeCard) {
   QCoreApplication::processEvents();
   EXPECT_GE(build_main()->height(), 400 / 2) << "the card takes most of a small window";
 }
+
+// A hold judged by the input events' own times, with the frames a loaded machine gives: one
+// late frame may come before a release that was already waiting. (Seen under load: quick
+// clicks on a step button, 90 milliseconds each, stepped twice now and then and built
+// another card.)
+struct HoldCase {
+  const char* name;
+  std::vector<double> frames;  // the frames' elapsed seconds while the button is down
+  int release_after_ms;        // the release's time, from the press's
+  int steps;                   // the steps the hold makes, the press's own included
+};
+
+void PrintTo(const HoldCase& hold, std::ostream* out) {
+  *out << hold.name;
+}
+
+const HoldCase QUICK_CLICK{"QuickClickBehindALateFrame", {0.4}, 90, 1};
+
+class AddCardHoldTest : public AddCardWindowTest, public ::testing::WithParamInterface<HoldCase> {
+ protected:
+  QPushButton* up_main() const { return window.findChild<QPushButton*>("UpMain"); }
+
+  void press_at(int ms) {
+    QTest::lastMouseTimestamp = ms - 1;
+    QTest::mousePress(up_main(), Qt::LeftButton);
+  }
+  void release_at(int ms) {
+    QTest::lastMouseTimestamp = ms - 1;
+    QTest::mouseRelease(up_main(), Qt::LeftButton);
+  }
+  void hold(int from_ms, const HoldCase& hold) {
+    press_at(from_ms);
+    for (double frame : hold.frames) window.update_frame(frame);
+    release_at(from_ms + hold.release_after_ms);
+  }
+  void TearDown() override { QTest::lastMouseTimestamp = 1000000; }
+};
+
+TEST_P(AddCardHoldTest, StepsAsLongAsTheEventsSayTheButtonWasHeld) {
+  const int steps = 3 + GetParam().steps;
+  for (int click = 0; click < 3; ++click) hold(100000 + click * 5000, QUICK_CLICK);
+  hold(200000, GetParam());
+  const int held = window.get_main();
+  window.update_frame(1.0);
+  EXPECT_EQ(window.get_main(), held) << "nothing after the release";
+  // Some main effects are skipped: the same steps taken one click at a time.
+  window.set_deck(data, icon);
+  for (int click = 0; click < steps; ++click) hold(300000 + click * 5000, {"", {}, 50, 1});
+  EXPECT_EQ(held, window.get_main()) << "quick clicks behind late frames step once each";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, AddCardHoldTest,
+    ::testing::Values(QUICK_CLICK, HoldCase{"QuickClickOnSmoothFrames", {0.05, 0.04}, 90, 1},
+                      HoldCase{"HoldOnSmoothFrames", std::vector<double>(27, 1.0 / 60.0), 500, 2},
+                      HoldCase{"HoldSeenOnlyThroughLateFrames", {0.4, 0.4}, 800, 5},
+                      HoldCase{"HoldWhoseReleaseCameBeforeALateFrame", {0.2, 0.4, 0.4}, 400, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class AddCardDriverTest : public AddCardWindowTest {
  protected:

@@ -1,4 +1,5 @@
 #include "ui/editor/edit_window.h"
+#include "model/tables/effects.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -9,8 +10,8 @@
 #include <deque>
 
 #include "tests/ui/editor/editor_fixture.h"
+#include "ui/common/card_face.h"
 #include "ui/editor/card_selector.h"
-#include "ui/play/card_face.h"
 #include "ui/theme.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(EditWindowTest, ANewCustomKindGetsANewLastRowAndDoneHandsItOver) {
   EXPECT_FALSE(added->isHidden());
   EXPECT_EQ(added->get_index(), LANTERN_KINDS);
   EXPECT_EQ(count_text(LANTERN_KINDS), "0");
-  EXPECT_EQ(added->findChild<CardFace*>()->left_texture(), data.get_side_texture(12));
+  EXPECT_EQ(added->findChild<CardFace*>()->left_texture(), data.get_side_texture(effect::AIR));
 
   // A second identical request finds the new kind instead of making another.
   window.add_new_card(12, 30, 15);
@@ -149,7 +150,8 @@ TEST_F(EditWindowTest, ANewCustomKindGetsANewLastRowAndDoneHandsItOver) {
   press(&window, "Done");
   ASSERT_EQ(handed_over, window.working_copy()) << "the working copy itself, not a copy";
   EXPECT_EQ(handed_over->get_card_data_count(), LANTERN_KINDS + 1);
-  EXPECT_EQ(*handed_over->get_card(LANTERN_KINDS), (CardRecord{0, 30, 12, 15}));
+  EXPECT_EQ(*handed_over->get_card(LANTERN_KINDS),
+            (CardRecord{0, effect::CURSE, effect::AIR, effect::FIRE}));
 }
 
 TEST_F(EditWindowTest, RowsBeyondASmallerDeckAreHiddenAndReusedNeverRemade) {

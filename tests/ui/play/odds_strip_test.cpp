@@ -51,6 +51,20 @@ TEST_F(OddsStripTest, FollowsEveryRefreshOfTheDeck) {
   EXPECT_EQ(spoken("OddsMessage"), QStringLiteral("No deck chosen"));
 }
 
+// One null and one double among twenty: two attacks both miss never, one of them one in ten.
+TEST_F(OddsStripTest, ShowsAdvantageAndDisadvantageBesideTheSingleDraw) {
+  show_deck(QStringLiteral("lantern"));
+  window.set_odds_shown(true);
+  EXPECT_TRUE(spoken("OddsAdvantage")
+                  .startsWith(QStringLiteral("Advantage: chance of a miss 0%, of a double 10.0%, "
+                                             "expected damage at attack 3: ")));
+  EXPECT_TRUE(spoken("OddsDisadvantage")
+                  .startsWith(QStringLiteral("Disadvantage: chance of a miss 10.0%, of a double "
+                                             "0%, expected damage at attack 3: ")));
+  window.set_active_deck(std::nullopt, {});
+  EXPECT_FALSE(shown("OddsAdvantage"));
+}
+
 // A hidden strip works nothing out; shown again, it shows the deck and attack of that moment.
 TEST_F(OddsStripTest, ShowsWhatChangedWhileItWasOff) {
   show_deck(QStringLiteral("lantern"));
@@ -93,12 +107,13 @@ TEST_F(OddsStripTest, ATapOnTheStripAsksForTheTable) {
   EXPECT_EQ(asked.count(), 1);
 }
 
-// Every element of the play screen, whose places the strip and its switch must leave alone.
+// Every element of the play screen, whose places the strip, its switch and the next draw's
+// switch beside it must leave alone.
 constexpr const char* PLAY_ELEMENTS[] = {"DeckIconGrid",    "MenuButton",  "SaveNotice",
                                          "DeckPile",        "DiscardPile", "DeckStatsBar",
                                          "DiscardStatsBar", "HelpButton"};
 
-TEST_F(OddsStripTest, NeitherTheSwitchNorTheStripCoversAnyElementAtAnySize) {
+TEST_F(OddsStripTest, NeitherTheSwitchesNorTheStripCoverAnyElementAtAnySize) {
   show_deck(QStringLiteral("lantern"));
   const QSize sizes[] = {{640, 400},   {800, 480},  {1024, 600}, {1280, 800},
                          {1920, 1080}, {640, 1000}, {2560, 400}, {3840, 2160}};
@@ -109,12 +124,19 @@ TEST_F(OddsStripTest, NeitherTheSwitchNorTheStripCoversAnyElementAtAnySize) {
       for (const QSize& size : sizes) {
         window.resize(size);
         const QRect button = rect_of("OddsButton");
+        const QRect next_draw = rect_of("NextDrawButton");
         const QRect strip = rect_of("OddsStrip");
         EXPECT_GE(button.height(), 16) << size.width() << "x" << size.height();
+        EXPECT_GE(next_draw.height(), 16) << size.width() << "x" << size.height();
         EXPECT_TRUE(window.rect().contains(button));
+        EXPECT_TRUE(window.rect().contains(next_draw));
         EXPECT_TRUE(window.rect().contains(strip));
+        EXPECT_FALSE(next_draw.intersects(button));
+        EXPECT_FALSE(odds && next_draw.intersects(strip));
         for (const char* name : PLAY_ELEMENTS) {
           EXPECT_FALSE(button.intersects(rect_of(name)))
+              << name << " at " << size.width() << "x" << size.height();
+          EXPECT_FALSE(next_draw.intersects(rect_of(name)))
               << name << " at " << size.width() << "x" << size.height();
           if (odds) {
             EXPECT_FALSE(strip.intersects(rect_of(name)))

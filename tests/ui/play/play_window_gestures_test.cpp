@@ -4,9 +4,9 @@
 
 #include "platform/data_dir.h"
 #include "tests/ui/play/play_fixture.h"
+#include "ui/common/card_face.h"
+#include "ui/common/deck_button.h"
 #include "ui/play/card_back.h"
-#include "ui/play/card_face.h"
-#include "ui/play/deck_button.h"
 
 namespace {
 

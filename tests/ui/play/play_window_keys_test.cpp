@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/play/play_fixture.h"
-#include "ui/play/play_keys.h"
+#include "ui/common/play_keys.h"
 
 namespace {
 
@@ -35,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Space", Qt::Key_Space, Qt::NoModifier, PlayAction::DRAW},
         LookupCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, PlayAction::DRAW},
         LookupCase{"KeypadSeven", Qt::Key_7, Qt::KeypadModifier, PlayAction::DECK_AT},
-        LookupCase{"CtrlZ", Qt::Key_Z, Qt::ControlModifier, PlayAction::UNDO_DRAW},
+        LookupCase{"U", Qt::Key_U, Qt::NoModifier, PlayAction::UNDO_DRAW},
+        LookupCase{"CtrlZ", Qt::Key_Z, Qt::ControlModifier, PlayAction::TAKE_BACK},
+        LookupCase{"CtrlShiftZ", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
+                   PlayAction::REDO},
+        LookupCase{"CtrlY", Qt::Key_Y, Qt::ControlModifier, PlayAction::REDO},
         LookupCase{"PlainZ", Qt::Key_Z, Qt::NoModifier, std::nullopt},
         LookupCase{"ShiftS", Qt::Key_S, Qt::ShiftModifier, std::nullopt},
         LookupCase{"QuestionMarkWithShift", Qt::Key_Question, Qt::ShiftModifier, PlayAction::HELP},
@@ -55,20 +59,29 @@ TEST(PlayKeyTableTest, DigitsNameTheTenPlacesOfTheBarInOrder) {
   EXPECT_EQ(place, PlayWindow::DECK_BUTTONS);
 }
 
-// The help is read from its own table: every key of the play screen must be in it, by the name
-// a player sees on the key.
-TEST(PlayKeyTableTest, TheHelpNamesEveryKeyOfTheTable) {
-  QStringList named;
-  for (const KeyHelpLine& line : KEY_HELP) named.append(QString::fromLatin1(line.keys));
-  const QString help = named.join(QStringLiteral(", "));
-  for (const PlayKey& key : PLAY_KEYS) {
-    if (key.action == PlayAction::DECK_AT) continue;  // "1 to 9, 0"
-    QString name = QKeySequence(key.key).toString(QKeySequence::PortableText);
-    if (name == QLatin1String("Return")) name = QStringLiteral("Enter");
-    if (name == QLatin1String("Esc")) name = QStringLiteral("Escape");
-    EXPECT_TRUE(help.contains(name)) << name.toStdString() << " is not in the help";
+// The help is read from the key tables, so a key added to a table is in the help with its
+// caps' words and a line that says what it does; the window's keys are there too.
+TEST(PlayKeyTableTest, TheHelpNamesEveryKeyOfTheTablesWithWhatItDoes) {
+  QStringList keys;
+  for (const KeyHelpLine& line : key_help()) {
+    EXPECT_FALSE(line.does.isEmpty()) << line.keys.toStdString() << " says nothing";
+    keys.append(line.keys.split(QStringLiteral(", ")));
   }
-  EXPECT_TRUE(help.contains("F11"));
+  for (const char* expected :
+       {"Space",  "Shift+Space",  "Ctrl+Space", "Enter", "D",      "Left", "Right", "U",
+        "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y",     "S",     "C",      "B",    "A",     "M",
+        "Escape", "F1",           "?",          "F11",   "Ctrl+Q", "Tab"}) {
+    EXPECT_TRUE(keys.contains(QString::fromLatin1(expected))) << expected << " is not in the help";
+  }
+  EXPECT_TRUE(keys.contains(QStringLiteral("1 to 9"))) << keys.join(" | ").toStdString();
+  EXPECT_FALSE(keys.contains(QStringLiteral("Return"))) << "Return and Enter are one key";
+}
+
+TEST(PlayKeyTableTest, KeyWordsNameTheModifiersBeforeTheKey) {
+  EXPECT_EQ(key_words(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z), "Ctrl+Shift+Z");
+  EXPECT_EQ(key_words(Qt::Key_Enter), "Enter");
+  EXPECT_EQ(key_words(Qt::Key_F11), "F11");
+  EXPECT_EQ(key_words(QKeyCombination(Qt::Key_Question)), "?");
 }
 
 // Keys sent to the focused deck pile, as the window delivers them.
@@ -120,7 +133,7 @@ TEST_F(PlayWindowKeysTest, WithoutAnActiveDeckTheKeysDoNothing) {
   QSignalSpy undo(&window, &PlayWindow::undo_draw);
   QSignalSpy dropped(&window, &PlayWindow::drop_on_deck);
   for (const Qt::Key pressed : {Qt::Key_Space, Qt::Key_S, Qt::Key_Left}) key(pressed);
-  key(Qt::Key_Z, Qt::ControlModifier);
+  key(Qt::Key_U);
   EXPECT_FALSE(window.is_animating());
   EXPECT_EQ(undo.count(), 0);
   EXPECT_EQ(dropped.count(), 0);

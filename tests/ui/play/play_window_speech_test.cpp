@@ -4,7 +4,7 @@
 
 #include "tests/ui/play/play_fixture.h"
 #include "ui/announcer.h"
-#include "ui/play/deck_button.h"
+#include "ui/common/deck_button.h"
 
 namespace {
 

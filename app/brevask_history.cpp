@@ -1,0 +1,170 @@
+// The history of the table: every change the player makes becomes a step, which the Take back
+// button, its keys and the history screen take back and redo; and the draw log of the scenario.
+#include <algorithm>
+
+#include "app/app_settings.h"
+#include "app/brevask.h"
+#include "model/draw_log.h"
+#include "platform/data_dir.h"
+#include "ui/announcer.h"
+#include "ui/dialogs/active_window.h"
+#include "ui/dialogs/top_menu.h"
+#include "ui/history/draw_log_window.h"
+#include "ui/history/history_window.h"
+#include "ui/history/step_words.h"
+#include "ui/play/kept_file_notice.h"
+#include "ui/play/play_window.h"
+
+void Brevask::open_history() {
+  const auto folder = platform::data_dir();
+  if (!folder) return;
+  history = std::make_unique<History>(*folder);
+  history->listen();
+}
+
+void Brevask::connect_history_flows() {
+  connect(play_window, &PlayWindow::take_back, this, [this] { take_back(); });
+  connect(play_window, &PlayWindow::redo, this, [this] { redo(); });
+  connect(top_menu, &TopMenu::show_history, this, &Brevask::show_history);
+  connect(history_window, &HistoryWindow::back_to, this, &Brevask::history_back_to);
+  connect(history_window, &HistoryWindow::redo_asked, this, &Brevask::history_redo);
+  connect(history_window, &HistoryWindow::history_done, this, &Brevask::history_done);
+  connect(history_window, &HistoryWindow::show_draw_log, this, &Brevask::show_draw_log);
+  connect(draw_log_window, &DrawLogWindow::new_scenario, this, &Brevask::new_scenario);
+  connect(draw_log_window, &DrawLogWindow::draw_log_done, this, &Brevask::draw_log_done);
+}
+
+void Brevask::record_step(StepKind kind, std::optional<CardRecord> card, int number,
+                          std::optional<DrawOdds> odds) {
+  if (!history) return;
+  const StepFacts facts{kind, active_deck.value_or(QString()).toStdString(), card, number, odds};
+  // Each change is said once, here; only a draw the play screen says itself, with the cards left.
+  if (history->record(facts) && kind != StepKind::DRAW)
+    Announcer::say(this, step_words::said(facts));
+}
+
+bool Brevask::take_back(int steps) {
+  if (!history || visible_screen() != play_window || play_window->dragging() != DragKind::DRAG_NONE)
+    return false;
+  const HistoryStep* step = history->step_at(history->newest_position() - steps + 1);
+  const StepFacts facts = step ? step->facts : StepFacts{};
+  const History::Move move = history->take_back(steps);
+  moved(move, facts, steps, true);
+  return move == History::Move::DONE;
+}
+
+bool Brevask::redo(int steps) {
+  if (!history || visible_screen() != play_window || play_window->dragging() != DragKind::DRAG_NONE)
+    return false;
+  const HistoryStep* step = history->step_at(history->newest_position() + steps);
+  const StepFacts facts = step ? step->facts : StepFacts{};
+  const History::Move move = history->redo(steps);
+  moved(move, facts, steps, false);
+  return move == History::Move::DONE;
+}
+
+void Brevask::moved(History::Move move, const StepFacts& facts, int steps, bool back) {
+  tell_set_aside_history();
+  switch (move) {
+    case History::Move::DONE:
+      reload_from_files();
+      Announcer::say(
+          this, back ? step_words::taken_back(facts, steps) : step_words::redone(facts, steps));
+      break;
+    case History::Move::NOTHING:
+      Announcer::say(this, back ? tr("Nothing to take back") : tr("Nothing to redo"));
+      break;
+    case History::Move::NOT_SAVED:
+      Announcer::say(this, tr("Changes are not being saved: the table stays as it is"));
+      break;
+    case History::Move::OUT_OF_STEP:
+      Announcer::say(this, tr("That step cannot be taken back: its files changed since"));
+      break;
+  }
+}
+
+// No file is written here: every file already holds what the step left, and the shared deck is
+// read from its file even when the play screen shows that deck already.
+void Brevask::reload_from_files() {
+  const auto path = AppSettings::path();
+  const AppSettings stored =
+      (path ? AppSettings::load(*path) : std::nullopt).value_or(AppSettings{});
+  apply_preferences(stored);
+  deck_list.clear();
+  for (const std::string& name : stored.deck_list) deck_list.append(QString::fromStdString(name));
+  active_deck = stored.active_deck
+                    ? std::optional<QString>(QString::fromStdString(*stored.active_deck))
+                    : std::nullopt;
+  play_window->set_deck_list(deck_list, char_data);
+  if (!active_deck || !deck_list.contains(*active_deck))
+    active_deck = deck_list.isEmpty() ? std::nullopt : std::optional<QString>(deck_list.first());
+  // A deck the play screen goes on showing is read again here; any other is read by the screen.
+  if (active_deck && deck.get_name() == active_deck->toStdString())
+    deck.load_config(active_deck->toStdString());
+  update_active_deck();
+  play_window->set_decks(0);
+  if (history) history->absorb();
+}
+
+void Brevask::tell_set_aside_history() {
+  if (!history) return;
+  if (const auto kept = history->take_set_aside_note())
+    kept_file_notice->tell_history_kept(QString::fromStdString(*kept));
+}
+
+void Brevask::fill_history_window() {
+  std::vector<HistoryWindow::Row> rows;
+  const int newest = history->newest_position();
+  const int oldest = std::max(history->oldest_position(), newest - HistoryWindow::MOST_ROWS + 1);
+  for (int position = newest; position >= oldest; --position) {
+    const HistoryStep* step = history->step_at(position);
+    if (step == nullptr) break;
+    rows.push_back(
+        {position, step_words::of(step->facts), char_data.get_texture(step->facts.deck)});
+  }
+  history_window->set_steps(rows, history->redo_count());
+}
+
+void Brevask::show_history() {
+  if (!history) return;
+  tell_set_aside_history();
+  fill_history_window();
+  switch_screen(top_menu, history_window);
+}
+
+void Brevask::history_back_to(int position) {
+  history_window->hide();
+  play_window->show();
+  take_back(history->newest_position() - position + 1);
+}
+
+void Brevask::history_redo() {
+  history_window->hide();
+  play_window->show();
+  redo();
+}
+
+void Brevask::history_done() {
+  switch_screen(history_window, play_window);
+}
+
+void Brevask::show_draw_log() {
+  if (!history) return;
+  tell_set_aside_history();
+  const DrawLog log = DrawLog::of(history->scenario_steps());
+  std::vector<platform::Texture> icons;
+  for (const DrawLog::DeckLog& entry : log.decks)
+    icons.push_back(char_data.get_texture(entry.name));
+  draw_log_window->set_log(log, icons, deck_data);
+  switch_screen(history_window, draw_log_window);
+}
+
+void Brevask::new_scenario() {
+  history->start_scenario();
+  draw_log_window->set_log(DrawLog{}, {}, deck_data);
+  Announcer::say(this, tr("A new scenario starts: the draw log is empty"));
+}
+
+void Brevask::draw_log_done() {
+  switch_screen(draw_log_window, play_window);
+}

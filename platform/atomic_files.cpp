@@ -1,0 +1,152 @@
+#include "platform/atomic_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <set>
+
+namespace platform {
+
+namespace {
+
+// The temporary file of a save is named after the file it replaces, this mark and six
+// characters that mkstemp() chooses.
+constexpr const char* TEMP_PATTERN = ".tmp-XXXXXX";
+
+bool write_all(int fd, const std::string& text) {
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+void sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// A synced temporary file beside `path` holding `text`; none when it could not be written.
+std::optional<std::string> write_temporary(const std::filesystem::path& path,
+                                           const std::string& text) {
+  std::error_code error;
+  const auto folder = path.parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  std::string temp_name = path.string() + TEMP_PATTERN;
+  const int fd = ::mkstemp(temp_name.data());
+  if (fd < 0) return std::nullopt;
+  const bool written = write_all(fd, text) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    std::remove(temp_name.c_str());
+    return std::nullopt;
+  }
+  return temp_name;
+}
+
+void remove_all(const std::vector<std::string>& temporaries) {
+  for (const std::string& name : temporaries) {
+    if (!name.empty()) std::remove(name.c_str());
+  }
+}
+
+// Puts back the files replace_files() had already changed when a later one failed.
+void restore(const std::vector<FileContent>& old_contents, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const FileContent& old = old_contents[i];
+    if (old.bytes) {
+      write_atomically(old.path, *old.bytes);
+    } else {
+      std::error_code error;
+      std::filesystem::remove(old.path, error);
+    }
+  }
+}
+
+}  // namespace
+
+bool write_atomically(const std::filesystem::path& path, const std::string& text) {
+  const auto temp_name = write_temporary(path, text);
+  if (!temp_name) return false;
+  if (std::rename(temp_name->c_str(), path.c_str()) != 0) {
+    std::remove(temp_name->c_str());
+    return false;
+  }
+  sync_folder(path.parent_path());
+  return true;
+}
+
+bool read_file_bytes(const std::filesystem::path& path, std::optional<std::string>& bytes) {
+  bytes.reset();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      if (got < 0) return false;
+      bytes = std::move(text);
+      return true;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+bool replace_files(const std::vector<FileContent>& wanted) {
+  std::vector<FileContent> old_contents;
+  for (const FileContent& file : wanted) {
+    FileContent old{file.path, std::nullopt};
+    if (!read_file_bytes(file.path, old.bytes)) return false;
+    old_contents.push_back(std::move(old));
+  }
+  std::vector<std::string> temporaries;
+  for (const FileContent& file : wanted) {
+    if (!file.bytes) {
+      temporaries.emplace_back();
+      continue;
+    }
+    const auto temp_name = write_temporary(file.path, *file.bytes);
+    if (!temp_name) {
+      remove_all(temporaries);
+      return false;
+    }
+    temporaries.push_back(*temp_name);
+  }
+  std::set<std::filesystem::path> folders;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const FileContent& file = wanted[i];
+    std::error_code error;
+    const bool done = file.bytes ? std::rename(temporaries[i].c_str(), file.path.c_str()) == 0
+                                 : (std::filesystem::remove(file.path, error), !error);
+    if (!done) {
+      remove_all(
+          std::vector<std::string>(temporaries.begin() + static_cast<long>(i), temporaries.end()));
+      restore(old_contents, i);
+      return false;
+    }
+    folders.insert(file.path.parent_path());
+  }
+  for (const auto& folder : folders) sync_folder(folder);
+  return true;
+}
+
+}  // namespace platform

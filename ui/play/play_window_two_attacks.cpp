@@ -1,0 +1,57 @@
+// Advantage and disadvantage on the play screen: the next draw's switch under the menu button,
+// and the two attacks of such a draw side by side over the piles until the player is done.
+
+#include <QPushButton>
+
+#include "model/deck.h"
+#include "ui/announcer.h"
+#include "ui/play/play_button.h"
+#include "ui/play/play_window.h"
+#include "ui/play/two_attack_figures.h"
+#include "ui/play/two_attack_panel.h"
+
+void PlayWindow::build_two_attacks() {
+  next_draw_button_ = new PlayButton(QStringLiteral("NextDrawButton"), QString(), this);
+  next_draw_button_->setCheckable(true);
+  next_draw_button_->setAccessibleDescription(
+      tr("Switches the next draw between a single attack, advantage and disadvantage"));
+  connect(next_draw_button_, &QPushButton::clicked, this, [this] {
+    // The switch shows the controller's choice, not its own.
+    next_draw_button_->setChecked(!next_draw_button_->isChecked());
+    emit next_draw_cycled();
+  });
+  two_attack_panel_ = new TwoAttackPanel(this);
+  connect(two_attack_panel_, &TwoAttackPanel::panel_done, this, &PlayWindow::hide_two_attacks);
+  set_next_draw(std::nullopt);
+}
+
+void PlayWindow::place_two_attacks(const QRect& button, const QRect& panel) {
+  next_draw_button_->setGeometry(button);
+  next_draw_button_->setVisible(!button.isEmpty());
+  two_attack_panel_->setGeometry(panel);
+}
+
+void PlayWindow::set_next_draw(std::optional<TwoAttacks> mode) {
+  next_draw_button_->setChecked(mode.has_value());
+  const QString caption = mode ? TwoAttackFigures::mode_name(*mode) : tr("Single draw");
+  next_draw_button_->setText(caption);
+  next_draw_button_->setAccessibleName(tr("Next draw: %1").arg(caption));
+  next_draw_button_->setToolTip(tr("Next draw: %1 (Shift+Space advantage, Ctrl+Space "
+                                   "disadvantage)")
+                                    .arg(caption));
+}
+
+void PlayWindow::show_two_attacks(TwoAttacks mode, const CardList& first, const CardList& second) {
+  if (deck_ == nullptr || deck_->get_data() == nullptr) return;
+  two_attack_panel_->show_attacks(mode, first, second, *deck_->get_data(), odds_attack());
+  Announcer::say(this, two_attack_panel_->spoken());
+  emit animation_started();
+}
+
+void PlayWindow::hide_two_attacks() {
+  two_attack_panel_->hide();
+}
+
+bool PlayWindow::is_animating() const {
+  return gesture_.is_animating() || two_attack_panel_->is_turning();
+}
