@@ -73,7 +73,6 @@ void say_on_console(const QString& note) {
 Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Brevask"));
   setWindowTitle(QStringLiteral("Brevask"));
-  load_theme_view();
   theme::paint_as_screen(this);
   setMinimumSize(MINIMUM_SIZE);
   resize(DEFAULT_SIZE);
@@ -179,6 +178,7 @@ void Brevask::start_up() {
   // What start-up itself wrote (a deck dealt for the first time) is where the history starts.
   open_history();
   load_motion_view();
+  load_theme_view();
 }
 
 void Brevask::load_config() {

@@ -37,7 +37,8 @@ void Brevask::connect_guidance_flows() {
   connect(help_window, &HelpWindow::high_contrast_switched, this, &Brevask::high_contrast_switched);
 }
 
-// Before the screens are made, so they are built in the stored look rather than switched to it.
+// Once the view file's reader has someone to tell of a broken file; before the window is first
+// shown, and a screen not yet built is built in the stored look.
 void Brevask::load_theme_view() {
   const auto path = ViewState::path();
   theme::set_high_contrast(path && ViewState::load(*path).high_contrast);
