@@ -105,9 +105,13 @@ constexpr int NARROWEST_KEYS_COLUMN = 640;
 constexpr int PICTURE_MIN_WIDTH = 120;
 constexpr int PICTURE_MAX_WIDTH = 360;
 
+// As few rows as the width allows, the pictures spread evenly over them (three and two, not
+// four and one).
 int columns_for(int width) {
-  return std::clamp((width + theme::SPACING) / (NARROWEST_COLUMN + theme::SPACING), 1,
-                    MOST_COLUMNS);
+  const int fit =
+      std::clamp((width + theme::SPACING) / (NARROWEST_COLUMN + theme::SPACING), 1, MOST_COLUMNS);
+  const int rows = (MOST_COLUMNS + fit - 1) / fit;
+  return (MOST_COLUMNS + rows - 1) / rows;
 }
 
 }  // namespace
