@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/control_keys.h"
+#include "ui/screen_scale.h"
 
 namespace theme {
 
@@ -146,7 +147,7 @@ QString scroll_bar_style() {
 QPushButton* make_touch_button(const QString& name, const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setMinimumHeight(TOUCH_TARGET);
+  ScreenScale::keep_minimum_height(button, TOUCH_TARGET);
   ControlKeys::attach(button);
   return button;
 }
