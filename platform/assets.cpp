@@ -25,7 +25,11 @@ std::string summary(const AssetSearch& search) {
       break;
   }
   line += "; looked in";
-  for (const std::filesystem::path& folder : search.tried) line += " " + folder.string();
+  for (const std::filesystem::path& folder : search.tried) {
+    // Two appends rather than one of " " + folder: g++ 12 at -O3 warns falsely of an overlap.
+    line += ' ';
+    line += folder.string();
+  }
   return line;
 }
 
