@@ -63,7 +63,8 @@ class PlayWindow : public QWidget {
   void check_discards();
   void check_need_shuffle();
   void check_active();
-  void set_active_count(int count);
+  // The confirmed count, in memory: true when it changed, and the caller saves it.
+  bool set_active_count(int count);
   void swap_decks(bool do_swap);
   void set_tap_to_draw(bool do_tap);
   void redraw_icons();
@@ -94,6 +95,8 @@ class PlayWindow : public QWidget {
   void update_frame(double elapsed_seconds);
   // Whether a movement or the flip is under way, so the frame clock may sleep when not.
   bool is_animating() const;
+  // Ends the running movement or flip at once, leaving the display as its last frame would.
+  void end_animation();
   // The decoding of this deck's images ahead of their first showing.
   DecodeAhead& decode_ahead() { return *decode_ahead_; }
 
@@ -195,7 +198,6 @@ class PlayWindow : public QWidget {
   void side_release(QPoint release);
   void hand_over_discard();
   void start_movement(QPointF from, AnimationKind kind, QPointF to);
-  void end_animation();
   void clean_up();
   void drop_gesture();
   void step_flip(double elapsed);
