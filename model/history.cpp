@@ -63,6 +63,7 @@ History::Pending* History::pending_for(const std::filesystem::path& path) {
 }
 
 void History::before_save(const std::filesystem::path& path) {
+  if (pending_.empty() && place_source_) pending_place_ = place_source_();
   pending_for(path);
 }
 
@@ -71,7 +72,7 @@ void History::saved(const std::filesystem::path& path, const std::string& text) 
 }
 
 bool History::record(const StepFacts& facts) {
-  HistoryStep step{facts, {}};
+  HistoryStep step{facts, {}, std::exchange(pending_place_, std::nullopt)};
   for (const Pending& entry : pending_) {
     if (entry.before == entry.after) continue;
     step.files.push_back(FileDelta::between(entry.file_name, entry.before, entry.after));
@@ -228,12 +229,15 @@ History::Move History::redo(int steps) {
 // and writes them all at once. A file that changed outside can never be moved over again, so the
 // history goes on from the files as they are, and the next press is not refused the same way.
 History::Move History::move_to(int position) {
+  // What each file holds now, and what it is to hold at `position`.
+  std::map<std::string, std::optional<std::string>> now;
   std::map<std::string, std::optional<std::string>> contents;
   const auto current = [&](const std::string& name) -> std::optional<std::string>* {
     auto found = contents.find(name);
     if (found != contents.end()) return &found->second;
     std::optional<std::string> bytes;
     if (!platform::read_file_bytes(data_folder_ / name, bytes)) return nullptr;
+    now.emplace(name, bytes);
     return &contents.emplace(name, std::move(bytes)).first->second;
   };
   const bool back = position < newest_;
@@ -255,9 +259,14 @@ History::Move History::move_to(int position) {
     }
   }
   std::vector<platform::FileContent> wanted;
+  std::vector<platform::FileContent> found;
   wanted.reserve(contents.size());
-  for (auto& [name, bytes] : contents) wanted.push_back({data_folder_ / name, bytes});
-  const bool written = platform::replace_files(wanted);
+  found.reserve(contents.size());
+  for (auto& [name, bytes] : contents) {
+    wanted.push_back({data_folder_ / name, std::move(bytes)});
+    found.push_back({data_folder_ / name, std::move(now[name])});
+  }
+  const bool written = platform::replace_files(wanted, std::move(found));
   for (const platform::FileContent& file : wanted)
     platform::SaveMonitor::report(file.path, written);
   if (!written) return Move::NOT_SAVED;

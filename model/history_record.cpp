@@ -11,7 +11,8 @@
 // "r" the record's type, "n" its position, "s" a step's facts ("k" kind, "d" deck, "c" card, "v"
 // number, "o" odds) and "f" its files ("p" name, "b" and "a" the fingerprints before and after,
 // "l" the changed lines as [at, removed, added], or "t" the whole text of the side that is a
-// file when the other is none).
+// file when the other is none), and "w" where the play screen stood before the step ([deck,
+// discard position]; records of older runs have none).
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -198,6 +199,7 @@ std::string HistoryRecord::encode() const {
     Json files = Json::array();
     for (const FileDelta& file : step->files) files.push_back(file_json(file));
     json["f"] = std::move(files);
+    if (step->shown_before) json["w"] = {step->shown_before->deck, step->shown_before->discard};
   }
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -222,6 +224,12 @@ std::optional<HistoryRecord> HistoryRecord::decode(const std::string& line) {
     auto read = file_from(file);
     if (!read) return std::nullopt;
     step.files.push_back(std::move(*read));
+  }
+  if (const Json& shown = json.value("w", Json()); !shown.is_null()) {
+    if (!shown.is_array() || shown.size() != 2 || !shown[0].is_string() ||
+        !shown[1].is_number_integer())
+      return std::nullopt;
+    step.shown_before = ShownPlace{shown[0].get<std::string>(), shown[1].get<int>()};
   }
   record.step = std::move(step);
   return record;

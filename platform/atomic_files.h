@@ -24,7 +24,8 @@ struct FileContent {
 // Gives every file its content, or leaves them all as they were: every new content is first
 // written and synced beside its file, and only when all of them are on the disk are they
 // renamed over their files and the files to go removed. Should a rename or a removal still fail,
-// the files already replaced get their old bytes back.
-bool replace_files(const std::vector<FileContent>& wanted);
+// the files already replaced get their old bytes back. `now`, when given, holds what each file of
+// `wanted` holds now, in the same order, as the caller has just read it; else it is read here.
+bool replace_files(const std::vector<FileContent>& wanted, std::vector<FileContent> now = {});
 
 }  // namespace platform

@@ -227,16 +227,25 @@ TEST(HistoryRecordCoding, ReadsBackWhatItWrites) {
   HistoryStep step{
       {StepKind::CURSE_SIXTH, "web", CardRecord{1, 0, -1, -1}, 20, DrawOdds{0.25, 0.125, -0.5}},
       {FileDelta::between("web.cfg", "a\nb\n", "a\nc\n"),
-       FileDelta::between("brevask.cfg", std::nullopt, "x\n")}};
+       FileDelta::between("brevask.cfg", std::nullopt, "x\n")},
+      ShownPlace{"web", 3}};
   const HistoryRecord record{HistoryRecord::Type::STEP, 12, step};
   const auto read = HistoryRecord::decode(record.encode());
   ASSERT_TRUE(read);
   EXPECT_EQ(read->position, 12);
   EXPECT_EQ(read->step, step);
+
+  // A step of a run before places were kept shows the newest discard.
+  const auto older =
+      HistoryRecord::decode(R"({"r":"step","n":1,"s":{"k":"draw","d":"web"},"f":[]})");
+  ASSERT_TRUE(older);
+  EXPECT_EQ(older->step->shown_before, std::nullopt);
+
   for (const char* line :
-       {"", "[]", "{}", R"({"record":"step","position":1})", R"({"record":"move","position":-1})",
-        R"({"record":"step","position":1,"facts":{"kind":"fly","deck":""},"files":[]})",
-        R"({"record":"move","position":"1"})"})
+       {"", "[]", "{}", R"({"r":"step","n":1})", R"({"r":"move","n":-1})",
+        R"({"r":"step","n":1,"s":{"k":"fly","d":""},"f":[]})", R"({"r":"move","n":"1"})",
+        R"({"r":"step","n":1,"s":{"k":"draw","d":"web"},"f":[],"w":["web"]})",
+        R"({"r":"step","n":1,"s":{"k":"draw","d":"web"},"f":[],"w":[3,"web"]})"})
     EXPECT_FALSE(HistoryRecord::decode(line)) << line;
 }
 
