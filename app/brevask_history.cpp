@@ -23,7 +23,6 @@ void Brevask::open_history() {
     return ShownPlace{play_window->get_active_deck().value_or(QString()).toStdString(),
                       play_window->get_discard_index()};
   });
-  history->listen();
 }
 
 void Brevask::connect_history_flows() {

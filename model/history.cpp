@@ -20,9 +20,27 @@ History::History(const std::filesystem::path& data_folder)
     // A folder named with a trailing separator is the same folder as its files' parent.
     : data_folder_((data_folder / "file").parent_path()), log_(data_folder_ / "history") {
   if (const auto last = log_.last_line()) {
-    if (const auto record = HistoryRecord::decode(*last)) newest_ = record->position;
+    if (const auto record = HistoryRecord::decode(*last)) {
+      newest_ = record->position;
+      if (record->type == HistoryRecord::Type::MOVING) finish_cut_short_move(*record);
+    }
   }
   first_position_ = newest_ + 1;
+}
+
+// A kill or a crash came between the renames of a move: every file is given what the move was
+// writing, so the table is one of the two it was between, never a mix. Should that fail, the
+// files are left as they are and the first look at the history sorts them out (it finds them
+// out of step and starts afresh).
+void History::finish_cut_short_move(const HistoryRecord& record) {
+  std::vector<platform::Replacement> replacements;
+  for (const HistoryRecord::Renaming& renaming : record.renamings) {
+    replacements.push_back(
+        {data_folder_ / renaming.file_name,
+         renaming.temporary.empty() ? std::filesystem::path() : data_folder_ / renaming.temporary});
+  }
+  if (platform::finish_replacing(replacements))
+    append({HistoryRecord::Type::MOVE, newest_, std::nullopt});
 }
 
 History::~History() {
@@ -152,6 +170,8 @@ void History::ensure_loaded() {
 }
 
 void History::replay(const HistoryRecord& record) {
+  // Where it stands is known only once the move is done, by the MOVE record after it.
+  if (record.type == HistoryRecord::Type::MOVING) return;
   newest_ = record.position;
   if (record.type == HistoryRecord::Type::SCENARIO) scenario_start_ = record.position;
 }
@@ -266,10 +286,27 @@ History::Move History::move_to(int position) {
     wanted.push_back({data_folder_ / name, std::move(bytes)});
     found.push_back({data_folder_ / name, std::move(now[name])});
   }
-  const bool written = platform::replace_files(wanted, std::move(found));
+  // What is about to be renamed is on the disk first, so that a move cut short between its
+  // renames is finished at the next start. A history that cannot say so moves nothing.
+  bool told = false;
+  const auto tell_renamings = [&](const std::vector<platform::Replacement>& replacements) {
+    HistoryRecord record{HistoryRecord::Type::MOVING, position, std::nullopt};
+    for (const platform::Replacement& file : replacements) {
+      record.renamings.push_back(
+          {file.path.filename().string(),
+           file.temporary.empty() ? std::string() : file.temporary.filename().string()});
+    }
+    told = log_.append(record.encode(), /*synced=*/true);
+    return told;
+  };
+  const bool written = platform::replace_files(wanted, std::move(found), tell_renamings);
   for (const platform::FileContent& file : wanted)
     platform::SaveMonitor::report(file.path, written);
-  if (!written) return Move::NOT_SAVED;
+  if (!written) {
+    // Nothing was renamed, or what was is back as it was: the next start must not finish it.
+    if (told) append({HistoryRecord::Type::MOVE, newest_, std::nullopt});
+    return Move::NOT_SAVED;
+  }
   newest_ = position;
   append({HistoryRecord::Type::MOVE, newest_, std::nullopt});
   return Move::DONE;

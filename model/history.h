@@ -90,6 +90,7 @@ class History : private platform::SettingsFile::SaveObserver {
   void saved(const std::filesystem::path& path, const std::string& text) override;
   Pending* pending_for(const std::filesystem::path& path);
 
+  void finish_cut_short_move(const HistoryRecord& record);
   void ensure_loaded();
   void replay(const HistoryRecord& record);
   void keep_contiguous_run();

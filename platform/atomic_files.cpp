@@ -30,13 +30,6 @@ bool write_all(int fd, const std::string& text) {
   return true;
 }
 
-void sync_folder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // A temporary file beside the file it is to replace, written but still open.
 struct Temporary {
   std::string name;
@@ -89,10 +82,19 @@ void remove_all(std::vector<Temporary>& temporaries) {
 
 // Every file is handed to the disk before the first sync waits, so one commit of the file
 // system's journal mostly serves them all, instead of one commit after another for each file.
-// A file is synced exactly as alone; only the waiting is shared.
-bool sync_all(std::vector<Temporary>& temporaries) {
+// A file is synced exactly as alone; only the waiting is shared, also with whatever
+// `before_renames` syncs.
+bool sync_all(std::vector<Temporary>& temporaries, const std::vector<FileContent>& wanted,
+              const BeforeRenames& before_renames) {
   for (const Temporary& temporary : temporaries) {
     if (temporary.fd >= 0) ::sync_file_range(temporary.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  if (before_renames) {
+    std::vector<Replacement> replacements;
+    replacements.reserve(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+      replacements.push_back({wanted[i].path, temporaries[i].name});
+    if (!before_renames(replacements)) return false;
   }
   for (Temporary& temporary : temporaries) {
     if (temporary.fd >= 0 && !sync_and_close(temporary)) {
@@ -117,6 +119,13 @@ void restore(const std::vector<FileContent>& old_contents, std::size_t count) {
 }
 
 }  // namespace
+
+void sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
 bool write_atomically(const std::filesystem::path& path, const std::string& text) {
   const auto temp_name = write_temporary(path, text);
@@ -153,7 +162,8 @@ bool read_file_bytes(const std::filesystem::path& path, std::optional<std::strin
   }
 }
 
-bool replace_files(const std::vector<FileContent>& wanted, std::vector<FileContent> now) {
+bool replace_files(const std::vector<FileContent>& wanted, std::vector<FileContent> now,
+                   const BeforeRenames& before_renames) {
   if (now.size() != wanted.size()) {
     now.clear();
     for (const FileContent& file : wanted) {
@@ -176,7 +186,7 @@ bool replace_files(const std::vector<FileContent>& wanted, std::vector<FileConte
     }
     temporaries.push_back(*temporary);
   }
-  if (!sync_all(temporaries)) {
+  if (!sync_all(temporaries, wanted, before_renames)) {
     remove_all(temporaries);
     return false;
   }
@@ -196,6 +206,23 @@ bool replace_files(const std::vector<FileContent>& wanted, std::vector<FileConte
   }
   for (const auto& folder : folders) sync_folder(folder);
   return true;
+}
+
+bool finish_replacing(const std::vector<Replacement>& replacements) {
+  bool finished = true;
+  std::set<std::filesystem::path> folders;
+  for (const Replacement& file : replacements) {
+    std::error_code error;
+    if (file.temporary.empty()) {
+      std::filesystem::remove(file.path, error);
+    } else if (std::filesystem::exists(file.temporary, error)) {
+      std::filesystem::rename(file.temporary, file.path, error);
+    }
+    if (error) finished = false;
+    folders.insert(file.path.parent_path());
+  }
+  for (const auto& folder : folders) sync_folder(folder);
+  return finished;
 }
 
 }  // namespace platform
