@@ -204,7 +204,12 @@ bool replace_files(const std::vector<FileContent>& wanted, std::vector<FileConte
     }
     folders.insert(file.path.parent_path());
   }
-  for (const auto& folder : folders) sync_folder(folder);
+  // With a record of the renamings on the disk, a rename not yet on it when the power goes is
+  // finished from that record at the next start, so the folder is left to the file system's
+  // own commit: one wait for the disk per replacing instead of two.
+  if (!before_renames) {
+    for (const auto& folder : folders) sync_folder(folder);
+  }
   return true;
 }
 

@@ -33,8 +33,9 @@ struct Replacement {
 };
 
 // Told, once every new content is written and before the first rename, what is to be renamed;
-// false stops the replacing with every file as it was. Whatever it writes is synced with the new
-// contents, so a record of what is about to happen is on the disk before anything happens.
+// false stops the replacing with every file as it was. It is to put a record of the renamings on
+// the disk (its sync shares the wait with the new contents'), from which finish_replacing()
+// completes them after a kill or a power cut; the renames themselves are then not synced.
 using BeforeRenames = std::function<bool(const std::vector<Replacement>&)>;
 
 // Gives every file its content, or leaves them all as they were: every new content is first
