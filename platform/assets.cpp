@@ -25,8 +25,8 @@ std::string summary(const AssetSearch& search) {
       break;
   }
   line += "; looked in";
+  // Appended in two steps: g++ 12 at -O2 reports a false -Wrestrict on `" " + string`.
   for (const std::filesystem::path& folder : search.tried) {
-    // Two appends rather than one of " " + folder: g++ 12 at -O3 warns falsely of an overlap.
     line += ' ';
     line += folder.string();
   }
