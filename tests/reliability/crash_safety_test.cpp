@@ -238,11 +238,11 @@ std::string table_deck(int index) {
 }
 
 // The files of the ten decks, in order; none for a deck without a file.
-std::vector<std::optional<std::string>> table_bytes(const TempDataDir& folder) {
+std::vector<std::optional<std::string>> table_bytes(const std::filesystem::path& folder) {
   std::vector<std::optional<std::string>> bytes;
   for (int i = 0; i < TABLE_DECKS; ++i) {
     std::optional<std::string> file;
-    EXPECT_TRUE(platform::read_file_bytes(folder.file(table_deck(i) + ".cfg"), file));
+    EXPECT_TRUE(platform::read_file_bytes(folder / (table_deck(i) + ".cfg"), file));
     bytes.push_back(std::move(file));
   }
   return bytes;
@@ -264,41 +264,48 @@ std::vector<std::optional<std::string>> table_bytes(const TempDataDir& folder) {
 // included: once the history is opened again, as the next start does first, the ten files are
 // all as before the step or all as after it, and the history stands where they are.
 TEST_F(CrashSafety, KilledInATakeBackOfTenFilesTheTableIsWhollyBeforeOrAfter) {
+  // The table and its history are made once; each run starts from a copy of them.
+  std::vector<std::optional<std::string>> before;
+  std::vector<std::optional<std::string>> after;
+  {
+    History history(data_dir.path());
+    history.listen();
+    Deck deck;
+    deck.set_data(&data);
+    deck.set_random(std::make_unique<platform::Random>(5));
+    for (int i = 0; i < TABLE_DECKS; ++i) {
+      deck.load_config(table_deck(i));
+      for (int drawn = 0; drawn < 5; ++drawn) deck.draw_card();
+      deck.save_config();
+    }
+    history.absorb();
+    before = table_bytes(data_dir.path());
+    for (int i = 0; i < TABLE_DECKS; ++i) {
+      deck.load_config(table_deck(i));
+      deck.shuffle(0);
+      deck.save_config();
+    }
+    ASSERT_TRUE(history.record({StepKind::END_OF_ROUND, "", std::nullopt, 0, std::nullopt}));
+    after = table_bytes(data_dir.path());
+  }
+  const std::filesystem::path table = data_dir.path() / "table";
   platform::Random timing(20261231);
   for (int kill = 0; kill < MOVE_KILLS; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    clear_data_dir();
-    std::vector<std::optional<std::string>> before;
-    std::vector<std::optional<std::string>> after;
-    {
-      History history(data_dir.path());
-      history.listen();
-      Deck deck;
-      deck.set_data(&data);
-      deck.set_random(std::make_unique<platform::Random>(static_cast<std::uint64_t>(kill)));
-      for (int i = 0; i < TABLE_DECKS; ++i) {
-        deck.load_config(table_deck(i));
-        for (int drawn = 0; drawn < 5; ++drawn) deck.draw_card();
-        deck.save_config();
-      }
-      history.absorb();
-      before = table_bytes(data_dir);
-      for (int i = 0; i < TABLE_DECKS; ++i) {
-        deck.load_config(table_deck(i));
-        deck.shuffle(0);
-        deck.save_config();
-      }
-      ASSERT_TRUE(history.record({StepKind::END_OF_ROUND, "", std::nullopt, 0, std::nullopt}));
-      after = table_bytes(data_dir);
+    std::filesystem::remove_all(table);
+    std::filesystem::create_directory(table);
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path())) {
+      if (entry.path() != table)
+        std::filesystem::copy(entry.path(), table / entry.path().filename(),
+                              std::filesystem::copy_options::recursive);
     }
-    const bool moved =
-        kill_after(timing, timing.uniform(0, MOST_MOVES_BEFORE_KILL),
-                   [&](int progress_fd) { move_until_killed(data_dir.path(), progress_fd); });
+    const bool moved = kill_after(timing, timing.uniform(0, MOST_MOVES_BEFORE_KILL),
+                                  [&](int progress_fd) { move_until_killed(table, progress_fd); });
     ASSERT_TRUE(moved) << "the child ended before it was killed";
 
-    History reopened(data_dir.path());
-    platform::SettingsFile::remove_stale_temporary_files(data_dir.path());
-    const auto now = table_bytes(data_dir);
+    History reopened(table);
+    platform::SettingsFile::remove_stale_temporary_files(table);
+    const auto now = table_bytes(table);
     ASSERT_TRUE(now == before || now == after) << "a table of some decks before, some after";
     EXPECT_EQ(reopened.newest_position(), now == after ? 1 : 0);
     EXPECT_EQ(reopened.take_back(), now == after ? History::Move::DONE : History::Move::NOTHING);
