@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "model/deck.h"
 #include "model/deck_odds.h"
@@ -52,6 +53,9 @@ OddsStrip::OddsStrip(QWidget* parent)
   row->addWidget(figures_, 1);
   row->addWidget(two_attacks_, 0);
   set_attack(attack_);
+  theme::follow(this, [this] {
+    if (std::exchange(applied_pixels_, 0) > 0) apply_text_pixels();
+  });
 }
 
 QPushButton* OddsStrip::make_step(const char* name, const QString& caption, const QString& spoken) {
