@@ -181,6 +181,7 @@ void Brevask::start_up() {
   // What start-up itself wrote (a deck dealt for the first time) is where the history starts.
   if (history) history->listen();
   load_motion_view();
+  load_theme_view();
 }
 
 void Brevask::load_config() {
