@@ -346,14 +346,20 @@ class DeckOdds::Builder {
     if (last < drawn) return;
     const int lowest = ways.lowest_of_all();
     std::fill(ending.begin(), ending.end(), Number(0));
-    for (int j = drawn; j <= last; ++j) {
-      const double* row = ways.row(j);
-      const int length = ways.end_sum(j) - ways.lowest_sum(j);
-      const int offset = ways.lowest_sum(j) - lowest;
-      const Number factor = end_factor(chances, j);
-      for (int i = 0; i < length; ++i) {
-        if (row[i] != 0)
-          ending[static_cast<std::size_t>(offset + i)] += chances.of_ways(row[i]) * factor;
+    if constexpr (std::is_same_v<Number, double>) {
+      std::vector<double> factors;
+      for (int j = drawn; j <= last; ++j) factors.push_back(end_factor(chances, j));
+      ways.add_rows(drawn, last, factors.data(), ending.data());
+    } else {
+      for (int j = drawn; j <= last; ++j) {
+        const double* row = ways.row(j);
+        const int length = ways.end_sum(j) - ways.lowest_sum(j);
+        const int offset = ways.lowest_sum(j) - lowest;
+        const Number factor = end_factor(chances, j);
+        for (int i = 0; i < length; ++i) {
+          if (row[i] != 0)
+            ending[static_cast<std::size_t>(offset + i)] += chances.of_ways(row[i]) * factor;
+        }
       }
     }
     const int length = ways.end_of_all() - lowest;
