@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "bench/processor_time.h"
 #include "model/attack_choice.h"
 #include "model/card_modifier.h"
 #include "model/char_data.h"
@@ -121,14 +122,6 @@ class DrawTable {
   Deck deck_;
   PlayWindow window_;
 };
-
-// The processor time of this thread: on a busy machine the wall clock also counts the frames
-// other programs took.
-double thread_cpu_microseconds() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
 
 // A gesture that no longer draws would leave nothing to time but idle frames.
 bool flips(PlayWindow& window) {

@@ -487,6 +487,16 @@ Fraction DeckOdds::sum_over(Weight weight) const {
     }
     if (fits) return Fraction::of(total, unit_);
   }
+  // One chance known only as a number makes the sum one too: added up as numbers.
+  const bool exact =
+      std::all_of(outcomes_.begin(), outcomes_.end(),
+                  [](const AttackOutcome& outcome) { return outcome.chance.is_exact(); });
+  if (!exact) {
+    long double sum = 0;
+    for (const AttackOutcome& outcome : outcomes_)
+      sum += static_cast<long double>(outcome.chance.value()) * weight(outcome);
+    return Fraction::approximately(sum);
+  }
   Fraction sum;
   for (const AttackOutcome& outcome : outcomes_) {
     const std::uint64_t times = weight(outcome);

@@ -1,7 +1,6 @@
 #include "model/rolling_ways.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -24,9 +23,10 @@ int reach_end(const Rows& rows, int drawn, int k) {
 // row k gathers from the shorter rows, which still hold the cards before this value. Rows k
 // and k - taken never overlap, so the innermost loop runs over whole vectors, the wider ones
 // of processors that have them.
-__attribute__((target_clones("avx2", "default"))) void add_value(const Rows& rows, int add,
-                                                                 int copies, int drawn, int top,
-                                                                 const double* choose) {
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void add_value(const Rows& rows,
+                                                                           int add, int copies,
+                                                                           int drawn, int top,
+                                                                           const double* choose) {
   for (int k = top; k >= 1; --k) {
     double* __restrict into = rows.ways + rows.start[k] - rows.lowest[k];
     // Rows the earlier values do not reach give nothing: take at least k - drawn.
@@ -40,6 +40,15 @@ __attribute__((target_clones("avx2", "default"))) void add_value(const Rows& row
       for (int i = 0; i < count; ++i) to[i] += factor * from[i];
     }
   }
+}
+
+// The rows' memory, kept from one count to the next on the same thread: a new table of a
+// quarter of a megabyte for every change of the deck would be handed back to the system and
+// faulted in again each time, which costs more than the count. A second table alive at the same
+// time on the thread simply takes memory of its own.
+std::vector<double>& spare_rows() {
+  thread_local std::vector<double> spare;
+  return spare;
 }
 
 // C(n, k) for every k.
@@ -59,13 +68,15 @@ RollingWays::RollingWays(const std::array<int, ADD_VALUES>& rolling, int most)
   // are those before it read backwards: only the rows up to the middle are counted, and only
   // they and the rows past every card start from zero (the mirrored rows are written whole).
   const int counted = std::min(most_, total_ / 2);
-  ways_ = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(start_.back()));
-  std::fill(ways_.get(), ways_.get() + start_[static_cast<std::size_t>(counted + 1)], 0.0);
+  ways_ = std::move(spare_rows());
+  if (ways_.size() < static_cast<std::size_t>(start_.back()))
+    ways_.resize(static_cast<std::size_t>(start_.back()));
+  std::fill(ways_.begin(), ways_.begin() + start_[static_cast<std::size_t>(counted + 1)], 0.0);
   const int past_every_card = std::min(most_, total_) + 1;
-  std::fill(ways_.get() + start_[static_cast<std::size_t>(past_every_card)],
-            ways_.get() + start_.back(), 0.0);
+  std::fill(ways_.begin() + start_[static_cast<std::size_t>(past_every_card)],
+            ways_.begin() + start_.back(), 0.0);
   ways_[0] = 1;
-  const Rows rows{ways_.get(), start_.data(), lowest_.data(), values_below_.data()};
+  const Rows rows{ways_.data(), start_.data(), lowest_.data(), values_below_.data()};
   int drawn = 0;
   for (int slot = 0; slot < ADD_VALUES; ++slot) {
     const int copies = rolling[static_cast<std::size_t>(slot)];
@@ -77,11 +88,15 @@ RollingWays::RollingWays(const std::array<int, ADD_VALUES>& rolling, int most)
   mirror_rows_past(counted);
 }
 
+RollingWays::~RollingWays() {
+  if (ways_.capacity() > spare_rows().capacity()) spare_rows() = std::move(ways_);
+}
+
 void RollingWays::mirror_rows_past(int counted) {
   for (int k = counted + 1; k <= std::min(most_, total_); ++k) {
     const double* from = row(total_ - k);
     const int length = end_sum(k) - lowest_sum(k);
-    std::reverse_copy(from, from + length, ways_.get() + start_[static_cast<std::size_t>(k)]);
+    std::reverse_copy(from, from + length, ways_.data() + start_[static_cast<std::size_t>(k)]);
   }
 }
 
@@ -129,5 +144,5 @@ double RollingWays::ways(int k, int sum) const {
 }
 
 const double* RollingWays::row(int k) const {
-  return ways_.get() + start_[static_cast<std::size_t>(k)];
+  return ways_.data() + start_[static_cast<std::size_t>(k)];
 }

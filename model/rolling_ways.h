@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
 // Rolling and plain modifiers add -2 to +4: seven values, indexed from the lowest.
@@ -20,6 +19,9 @@ class RollingWays {
 
   // `rolling[slot]` cards add slot + LOWEST_ADD each; rows 0 to `most` are worked out.
   RollingWays(const std::array<int, ADD_VALUES>& rolling, int most);
+  ~RollingWays();
+  RollingWays(const RollingWays&) = delete;
+  RollingWays& operator=(const RollingWays&) = delete;
 
   int most() const { return most_; }
   // The lowest and one past the highest sum that k of the cards can add up to.
@@ -45,8 +47,8 @@ class RollingWays {
   }
 
   int most_;
-  int total_ = 0;  // rolling cards
-  std::unique_ptr<double[]> ways_;
+  int total_ = 0;                  // rolling cards
+  std::vector<double> ways_;       // rows past those counted hold what the last count left
   std::vector<int> values_below_;  // by i: the i lowest values of the cards added up
   std::vector<int> start_;         // by k: where row k begins
   std::vector<int> lowest_;        // by k: the k lowest values added up
