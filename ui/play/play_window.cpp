@@ -26,6 +26,7 @@
 #include "ui/play/pile_area.h"
 #include "ui/play/play_button.h"
 #include "ui/play/play_layout.h"
+#include "ui/play/two_attack_panel.h"
 #include "ui/theme.h"
 
 namespace {
@@ -424,7 +425,14 @@ void PlayWindow::set_decks(int index) {
 // flip of a card never shown before only paints.
 void PlayWindow::decode_ahead_of_deck() {
   if (!deck_ || !active_deck_) return;
-  decode_ahead_->ask(deck_images(*deck_, *top_discard_, *top_deck_, class_icon_));
+  std::vector<ImageRequest> images = deck_images(*deck_, *top_discard_, *top_deck_, class_icon_);
+  if (two_attacks_next_) {
+    two_attack_panel_->set_card_size(top_discard_->size());
+    const std::vector<ImageRequest> attacks =
+        two_attack_panel_->images_for(*deck_, *top_deck_, class_icon_);
+    images.insert(images.end(), attacks.begin(), attacks.end());
+  }
+  decode_ahead_->ask(std::move(images));
 }
 
 void PlayWindow::adjust_discards(int inc) {
