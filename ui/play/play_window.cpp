@@ -428,6 +428,8 @@ void PlayWindow::decode_ahead_of_deck() {
   std::vector<ImageRequest> images = deck_images(*deck_, *top_discard_, *top_deck_, class_icon_);
   if (two_attacks_next_) {
     two_attack_panel_->set_card_size(top_discard_->size());
+    if (deck_->get_data() != nullptr && deck_->get_card_data_count() > 0)
+      two_attack_panel_->warm_up({*deck_->get_card(0)}, *deck_->get_data());
     const std::vector<ImageRequest> attacks =
         two_attack_panel_->images_for(*deck_, *top_deck_, class_icon_);
     images.insert(images.end(), attacks.begin(), attacks.end());

@@ -1,6 +1,7 @@
 #include "ui/play/two_attack_panel.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
 #include <tuple>
@@ -154,6 +155,17 @@ void TwoAttackPanel::counted(int which) {
     const QString mark = column.mark->text();
     column.button->setAccessibleDescription(i == which ? tr("Counts") : mark);
   }
+}
+
+void TwoAttackPanel::warm_up(const CardList& cards, const DeckData& deck_data) {
+  if (warmed_up_ || cards.empty()) return;
+  warmed_up_ = true;
+  show_attacks(TwoAttacks::ADVANTAGE, cards, cards, deck_data, DeckOdds::DEFAULT_ATTACK);
+  turned_ = cards_ * play::FLIP_SECONDS;
+  show_turning();
+  QPixmap scratch(size());
+  render(&scratch);
+  hide();
 }
 
 void TwoAttackPanel::set_card_size(QSize size) {

@@ -40,6 +40,10 @@ class TwoAttackPanel : public QFrame {
   // The size of the table's cards: the attacks' cards take it wherever their fan fits, so they
   // show the images already decoded for the table and their first frame only paints.
   void set_card_size(QSize size);
+  // Lays the panel out and paints it once, out of sight, with `cards` in both attacks, the first
+  // time two attacks are asked for: the styles, fonts and widgets a first showing sets up then
+  // cost nothing in the frames of the first real draw.
+  void warm_up(const CardList& cards, const DeckData& deck_data);
   // The per-frame update while the cards turn.
   void advance(double elapsed_seconds);
   bool is_turning() const;
@@ -76,5 +80,6 @@ class TwoAttackPanel : public QFrame {
   double turned_ = 0;  // seconds since the first card began to turn
   int cards_ = 0;
   QSize card_size_;
+  bool warmed_up_ = false;
   CardFace* sample_;  // never shown: a single card's face at its size, for images_for
 };
