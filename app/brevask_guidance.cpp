@@ -12,6 +12,7 @@
 #include "app/brevask.h"
 #include "app/view_state.h"
 #include "app/window_placement.h"
+#include "ui/common/play_keys.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/play/play_window.h"
 
@@ -25,12 +26,25 @@ void Brevask::connect_guidance_flows() {
   connect(play_window, &PlayWindow::choose_decks, this, &Brevask::choose_first_decks);
   connect(play_window, &PlayWindow::show_help, this, &Brevask::show_help);
   connect(help_window, &HelpWindow::help_done, this, &Brevask::help_done);
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-          &QWidget::close);
+  connect(new QShortcut(QKeySequence(window_key(WindowAction::QUIT)), this), &QShortcut::activated,
+          this, &QWidget::close);
   keep_window_timer = new QTimer(this);
   keep_window_timer->setSingleShot(true);
   keep_window_timer->setInterval(KEEP_WINDOW_AFTER_MILLISECONDS);
   connect(keep_window_timer, &QTimer::timeout, this, &Brevask::keep_window);
+  connect(help_window, &HelpWindow::reduce_motion_switched, this, &Brevask::reduce_motion_switched);
+}
+
+void Brevask::load_motion_view() {
+  const auto path = ViewState::path();
+  const bool reduce = path && ViewState::load(*path).reduce_motion;
+  play_window->set_reduce_motion(reduce);
+  help_window->set_reduce_motion(reduce);
+}
+
+void Brevask::reduce_motion_switched(bool reduce) {
+  play_window->set_reduce_motion(reduce);
+  ViewState::change([reduce](ViewState& view) { view.reduce_motion = reduce; });
 }
 
 void Brevask::choose_first_decks() {
@@ -57,7 +71,7 @@ void Brevask::greet_newcomer() {
   show_help();
 }
 
-// A first run has nothing stored and takes the default size, which a small screen must hold too.
+// A first run has nothing stored and opens to fit the screen it starts on.
 void Brevask::remember_window() {
   const auto view_file = ViewState::path();
   if (!view_file) return;
@@ -68,8 +82,15 @@ void Brevask::remember_window() {
   const QScreen* screen = QGuiApplication::screenAt(wanted.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
+  if (!stored) {
+    const FirstPlacement first =
+        first_placement(screen->availableGeometry(), DEFAULT_SIZE, minimumSize());
+    setGeometry(first.rect);
+    if (first.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
   setGeometry(fit_on_screen(wanted, screen->availableGeometry(), minimumSize()));
-  if (stored && stored->full_screen) setWindowState(windowState() | Qt::WindowFullScreen);
+  if (stored->full_screen) setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 void Brevask::closeEvent(QCloseEvent* event) {

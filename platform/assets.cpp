@@ -25,7 +25,11 @@ std::string summary(const AssetSearch& search) {
       break;
   }
   line += "; looked in";
-  for (const std::filesystem::path& folder : search.tried) line += " " + folder.string();
+  // Appended in two steps: g++ 12 at -O2 reports a false -Wrestrict on `" " + string`.
+  for (const std::filesystem::path& folder : search.tried) {
+    line += ' ';
+    line += folder.string();
+  }
   return line;
 }
 

@@ -11,14 +11,18 @@
 #include "ui/common/dialog_keys.h"
 #include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
+#include "ui/screen_scale.h"
 
 namespace {
 
 // The caption carries the state in words, so it reads the same with or without colour.
 constexpr char CAPTION[] = "caption";
 
+// The state is in the caption for the eye; a screen reader says the state of the switch
+// itself, so its name is the caption alone and the state is said once.
 void show_state(QPushButton* toggle) {
   const QString caption = toggle->property(CAPTION).toString();
+  toggle->setAccessibleName(caption);
   toggle->setText(caption + (toggle->isChecked()
                                  //: Follows a preference's caption on its toggle: "Swap Piles: On"
                                  ? QCoreApplication::translate("PrefsWindow", ": On")
@@ -72,7 +76,7 @@ void PrefsWindow::build() {
   column->addLayout(grid);
   column->addStretch();
   QPushButton* done = dialog_layout::make_button("DoneButton", tr("Done"), this);
-  done->setMinimumWidth(dialog_layout::ANSWER_WIDTH);
+  ScreenScale::keep_minimum_width(done, dialog_layout::ANSWER_WIDTH);
   connect(done, &QPushButton::clicked, this, &PrefsWindow::prefs_done);
   column->addWidget(done, 0, Qt::AlignHCenter);
   bind_dialog_keys(this, nullptr, done);

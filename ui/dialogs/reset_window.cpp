@@ -9,6 +9,7 @@
 #include "ui/control_keys.h"
 #include "ui/dialogs/screen_commands.h"
 #include "ui/screen_focus.h"
+#include "ui/screen_scale.h"
 
 namespace {
 
@@ -41,14 +42,18 @@ void ResetWindow::build() {
   auto* icon_row = new QHBoxLayout(icon_area);
   icon_row->setContentsMargins(0, 0, 0, 0);
   deck_button = new DeckButton(icon_area);
-  deck_button->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
+  ScreenScale::keep_fixed_size(deck_button,
+                               QSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE));
   icon_row->addWidget(deck_button, 0, Qt::AlignCenter);
   column->insertWidget(1, icon_area);
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
-  // A reset cannot be taken back: Enter never answers it, and the focus starts on Keep.
+  // A reset cannot be taken back: the dialog has no default for Enter to press, neither answer
+  // takes an Enter that may have been meant for the screen before, and the focus starts on
+  // Keep; Space or a tap answers.
   bind_dialog_keys(this, buttons.back(), nullptr);
   ControlKeys::refuse_enter(buttons.front());
+  ControlKeys::refuse_enter(buttons.back());
   ScreenFocus::set_first_control(this, buttons.back());
 }
 

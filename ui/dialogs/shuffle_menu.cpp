@@ -1,4 +1,5 @@
 #include "ui/dialogs/shuffle_menu.h"
+#include "ui/announcer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +57,7 @@ ShuffleMenu::ShuffleMenu(QWidget* parent) : Screen(parent) {
 void ShuffleMenu::build() {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ShuffleMenu");
   setAccessibleName(tr("Shuffle menu"));
+  Announcer::say_when_shown(this);
   // Dropped on the deck or tapped on the pile: either way the commands act on the card shown.
   // The title heads the card's column, which leaves the commands the screen's full height.
   auto* card_column = new QVBoxLayout;
@@ -68,8 +70,8 @@ void ShuffleMenu::build() {
   position_ = new QLabel(this);
   position_->setObjectName(QStringLiteral("ShufflePosition"));
   position_->setAlignment(Qt::AlignCenter);
-  position_->setStyleSheet(
-      QStringLiteral("font-size: %1pt; font-weight: bold;").arg(POSITION_POINT_SIZE));
+  ScreenScale::keep_style(
+      position_, QStringLiteral("font-size: %1pt; font-weight: bold;").arg(POSITION_POINT_SIZE));
   card_column->addWidget(position_);
   card_column->addWidget(dialog_layout::make_explanation(tr("1 is the oldest discard"), this));
 

@@ -15,10 +15,12 @@
 #include "model/deck_data.h"
 #include "model/tables/effects.h"
 #include "platform/random.h"
+#include "ui/announcer.h"
 #include "ui/common/dialog_keys.h"
 #include "ui/console_log.h"
 #include "ui/editor/build_card.h"
 #include "ui/editor/wrapped_caption.h"
+#include "ui/screen_scale.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 
@@ -146,7 +148,7 @@ QBoxLayout* AddCardWindow::make_command_column() {
   column->addWidget(build_name_);
   column->addStretch(1);
   for (QPushButton* button : {pick_button_, add_button, cancel_button}) {
-    button->setMinimumWidth(COMMAND_WIDTH);
+    ScreenScale::keep_minimum_width(button, COMMAND_WIDTH);
     column->addWidget(button);
   }
   column->addStretch(1);
@@ -242,6 +244,7 @@ void AddCardWindow::set_deck(const DeckData& data_in, const platform::Texture& i
   refresh();
 }
 
+// The focus stays on the step button, so the card it made is said rather than looked for.
 void AddCardWindow::step(StepControl& control, bool upward) {
   if (upward) {
     control.stepper.step_up();
@@ -249,6 +252,7 @@ void AddCardWindow::step(StepControl& control, bool upward) {
     control.stepper.step_down();
   }
   refresh();
+  Announcer::say(this, spoken_words::card({0, get_main(), get_left(), get_right()}));
 }
 
 void AddCardWindow::hold(StepControl& control, bool upward) {

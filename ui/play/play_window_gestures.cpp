@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "model/deck.h"
 #include "platform/random.h"
@@ -13,6 +14,7 @@
 #include "ui/play/card_back.h"
 #include "ui/play/pile_area.h"
 #include "ui/play/play_window.h"
+#include "ui/play/table_sign.h"
 #include "ui/play/two_attack_panel.h"
 
 namespace {
@@ -241,6 +243,8 @@ void PlayWindow::start_movement(QPointF from, AnimationKind kind, QPointF to) {
 }
 
 void PlayWindow::update_frame(double elapsed_seconds) {
+  // Longer than any movement or flip, which so end where they were going.
+  if (reduce_motion_) elapsed_seconds = std::max(elapsed_seconds, play::REDUCED_MOTION_SECONDS);
   CardMovement& movement = gesture_.movement;
   if (movement.is_moving()) {
     const bool ended = movement.step(elapsed_seconds);
@@ -248,6 +252,7 @@ void PlayWindow::update_frame(double elapsed_seconds) {
     if (ended && !gesture_.is_flipping()) clean_up();
   }
   if (gesture_.is_flipping()) step_flip(elapsed_seconds);
+  sign_->update_frame(elapsed_seconds);
   two_attack_panel_->advance(elapsed_seconds);
 }
 
@@ -284,9 +289,11 @@ void PlayWindow::clean_up() {
       break;
     case AnimationKind::ANIMATE_SLIDE_OFF:
       adjust_discards(-1);
+      announce_shown_discard();
       break;
     case AnimationKind::ANIMATE_SLIDE_ON:
       adjust_discards(1);
+      announce_shown_discard();
       break;
     case AnimationKind::ANIMATE_RETURN_DECK:
       break;

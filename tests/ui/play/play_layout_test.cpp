@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <string>
 #include <vector>
 
 #include "tests/ui/play/play_fixture.h"
@@ -40,6 +41,34 @@ TEST(PortraitLayout, StacksThePilesWithoutOverlapAndWithLargerCards) {
 TEST(PortraitLayout, ANearlySquareWindowKeepsThePilesInOneRow) {
   EXPECT_FALSE(PlayLayout(QSize(640, 641), false).is_portrait());
   EXPECT_FALSE(PlayLayout(QSize(1280, 800), false).is_portrait());
+}
+
+// The next draw's switch stands beside the deck card, level with it, clear of both piles and of
+// the bar, and inside the window: left of the piles side by side, in the side card's room of the
+// discards when the deck stands above or below them.
+TEST(NextDrawLayout, TheSwitchStandsBesideTheDeckCard) {
+  for (const QSize window : EVERY_SIZE) {
+    for (const bool swapped : {false, true}) {
+      SCOPED_TRACE(std::to_string(window.width()) + "x" + std::to_string(window.height()) +
+                   (swapped ? " swapped" : ""));
+      const PlayLayout layout(window, swapped);
+      const QRect button = layout.next_draw_button();
+      const QRect deck = layout.deck_pile();
+      const QRect card(deck.topLeft(), layout.card());
+      EXPECT_TRUE(QRect(QPoint(0, 0), window).contains(button));
+      EXPECT_FALSE(button.intersects(deck));
+      EXPECT_FALSE(button.intersects(layout.discard_pile()));
+      EXPECT_FALSE(button.intersects(layout.menu_bar()));
+      EXPECT_GE(button.top(), card.top());
+      EXPECT_LE(button.bottom(), card.bottom());
+      if (layout.is_portrait()) {
+        EXPECT_GT(button.left(), deck.right());
+        EXPECT_LE(button.right(), deck.left() + layout.discard_pile().width());
+      } else {
+        EXPECT_LT(button.right(), std::min(deck.left(), layout.discard_pile().left()));
+      }
+    }
+  }
 }
 
 using PlayLayoutTest = PlayFixture;
@@ -88,6 +117,26 @@ TEST_F(PlayLayoutTest, TheHelpButtonCollidesWithNothingOnTheTable) {
             << name << " at " << size.width() << "x" << size.height();
       }
     }
+  }
+}
+
+// The table's smallest controls, the odds strip's steps included, are targets a pointer can hit:
+// 24 by 24 pixels in the smallest window.
+TEST_F(PlayLayoutTest, EveryControlIsATargetInTheSmallestWindow) {
+  window.set_odds_shown(true);
+  show_deck("lantern");
+  window.resize(play::MIN_SIZE);
+  // As the event loop would, before the player sees the window.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (const char* name : {"HelpButton", "OddsAttackUp", "OddsAttackDown"}) {
+    const QWidget* control = element(name);
+    EXPECT_GE(control->width(), 24) << control->objectName().toStdString();
+    EXPECT_GE(control->height(), 24) << control->objectName().toStdString();
+  }
+  // And whole: the strip's steps fit inside it rather than being cut off.
+  const QWidget* strip = element("OddsStrip");
+  for (const char* name : {"OddsAttackUp", "OddsAttackDown"}) {
+    EXPECT_TRUE(strip->rect().contains(element(name)->geometry())) << name;
   }
 }
 
