@@ -309,6 +309,14 @@ class DeckOdds::Builder {
             chances.of_ways(w) * chances.alive[static_cast<std::size_t>(drawn)];
       }
     }
+    // Room for every outcome at once: hundreds of them for a deck of many rolling cards.
+    const auto has_chance = [](const auto& chance) { return chance != 0; };
+    const std::size_t outcomes =
+        1 + static_cast<std::size_t>(
+                std::count_if(sums.totals.begin(), sums.totals.end(), has_chance) +
+                std::count_if(sums.doubles.begin(), sums.doubles.end(), has_chance));
+    odds_.outcomes_.reserve(outcomes);
+    if constexpr (std::is_same_v<Number, Int>) odds_.shares_.reserve(outcomes);
     push(AttackOutcome::Kind::MISS, &sums.misses, 1, 0, chances);
     push(AttackOutcome::Kind::TOTAL, sums.totals.data(), sums.totals.size(), sums.lowest, chances);
     push(AttackOutcome::Kind::DOUBLE, sums.doubles.data(), sums.doubles.size(), sums.lowest,
