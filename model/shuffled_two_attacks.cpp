@@ -131,10 +131,11 @@ class Splits {
  public:
   explicit Splits(const Pile& pile)
       : lowest_(pile.lowest_sum), sums_(pile.highest_sum - pile.lowest_sum + 1) {
-    chances_.assign(static_cast<std::size_t>(HALF * sums_ * sums_ * 2), Number(0));
+    chances_.assign(static_cast<std::size_t>(FLAGS * sums_ * sums_), Number(0));
   }
 
-  static constexpr int HALF = 4;  // the first attack's effects, the second's, the second drew
+  // Per pair of totals: the first attack's effects, the second's, and whether the second drew.
+  static constexpr int FLAGS = 8;
 
   std::size_t at(int first_sum, bool first_effects, int second_sum, bool second_effects,
                  bool second_drew) const {
@@ -163,7 +164,7 @@ class Splits {
   // left to the card-by-card count.
   static bool fits(const Pile& pile) {
     const long sums = pile.highest_sum - pile.lowest_sum + 1;
-    return sums * sums * HALF * 2 <= MOST_ENTRIES;
+    return sums * sums * FLAGS <= MOST_ENTRIES;
   }
 
  private:
