@@ -12,6 +12,7 @@
 
 #include "bench/bench_catalogue.h"
 #include "bench/bench_data_dir.h"
+#include "bench/processor_time.h"
 #include "model/card_modifier.h"
 #include "model/char_data.h"
 #include "model/deck.h"
@@ -59,31 +60,67 @@ void BM_FreshDeckOdds(benchmark::State& state) {
 BENCHMARK(BM_FreshDeckOdds);
 
 // The builder can make rolling cards adding -2 to +4: the common deck and `rolling` of them,
-// spread evenly over the seven values or all of one value. Aim: at most 50 us up to 100.
-void BM_RollingDeckOdds(benchmark::State& state) {
-  const int rolling = static_cast<int>(state.range(0));
-  const bool spread = state.range(1) != 0;
-  std::vector<CardModifier> cards = {};
-  for (const CardRecord& record : DeckData::common_deck()) cards.push_back(card_modifier(record));
+// all of one value, spread evenly over the seven values, or half at each end.
+enum class Spread { ALL_PLUS1, EVENLY, AT_THE_ENDS };
+constexpr const char* SPREAD_NAMES[] = {"all +1", "spread over -2..+4", "half -2, half +4"};
+
+struct BuiltDeck {
+  std::vector<CardModifier> cards;
   std::vector<int> remaining;
-  for (const CardRecord& record : DeckData::common_deck()) remaining.push_back(record.count);
+};
+
+BuiltDeck built_deck(int rolling, Spread spread) {
+  BuiltDeck deck;
+  for (const CardRecord& record : DeckData::common_deck()) {
+    deck.cards.push_back(card_modifier(record));
+    deck.remaining.push_back(record.count);
+  }
   for (int add = -2; add <= 4; ++add) {
-    cards.push_back({CardModifier::Kind::ADD, add, true, false});
-    remaining.push_back(0);
+    deck.cards.push_back({CardModifier::Kind::ADD, add, true, false});
+    deck.remaining.push_back(0);
   }
   for (int card = 0; card < rolling; ++card) {
-    const std::size_t slot = spread ? static_cast<std::size_t>(card % 7) : 3;  // +1
-    ++remaining[static_cast<std::size_t>(DeckData::COMMON_SIZE) + slot];
+    int slot = 3;  // +1
+    if (spread == Spread::EVENLY) slot = card % 7;
+    if (spread == Spread::AT_THE_ENDS) slot = card % 2 == 0 ? 0 : 6;
+    ++deck.remaining[static_cast<std::size_t>(DeckData::COMMON_SIZE + slot)];
   }
-  for (auto _ : state) {
-    const DeckOdds odds = DeckOdds::of_piles(cards, {}, remaining, {});
-    benchmark::DoNotOptimize(odds.expected_damage(3));
-  }
-  state.SetLabel(spread ? "spread over -2..+4" : "all +1");
+  return deck;
+}
+
+void single_draw_figures(const BuiltDeck& deck) {
+  const DeckOdds odds = DeckOdds::of_piles(deck.cards, {}, deck.remaining, {});
+  benchmark::DoNotOptimize(odds.expected_damage(3));
+}
+
+void BM_RollingDeckOdds(benchmark::State& state) {
+  const auto spread = static_cast<Spread>(state.range(1));
+  const BuiltDeck deck = built_deck(static_cast<int>(state.range(0)), spread);
+  for (auto _ : state) single_draw_figures(deck);
+  state.SetLabel(SPREAD_NAMES[static_cast<std::size_t>(spread)]);
 }
 BENCHMARK(BM_RollingDeckOdds)
-    ->ArgsProduct({{8, 16, 32, 56, 64, 100}, {0, 1}})
+    ->ArgsProduct({{8, 16, 32, 56, 64, 100}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
+
+// Aim: the single draw's odds at most 50 us on any deck the builder can make up to 100 rolling
+// cards; the label says whether every one of them met it and which took longest.
+void BM_SingleDrawAim(benchmark::State& state) {
+  Aim aim(50);
+  for (auto _ : state) {
+    for (int rolling = 0; rolling <= DeckOdds::MAX_ROLLING; rolling += 4) {
+      for (const Spread spread : {Spread::ALL_PLUS1, Spread::EVENLY, Spread::AT_THE_ENDS}) {
+        const BuiltDeck deck = built_deck(rolling, spread);
+        aim.record(
+            std::to_string(rolling) + " rolling, " + SPREAD_NAMES[static_cast<std::size_t>(spread)],
+            microseconds_per_call([&deck] { single_draw_figures(deck); }));
+      }
+    }
+  }
+  state.counters["worst_us"] = aim.worst();
+  state.SetLabel(aim.summary());
+}
+BENCHMARK(BM_SingleDrawAim)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void two_attack_figures(const TwoAttackOdds& odds) {
   for (TwoAttacks mode : {TwoAttacks::ADVANTAGE, TwoAttacks::DISADVANTAGE}) {
@@ -95,6 +132,8 @@ void two_attack_figures(const TwoAttackOdds& odds) {
 
 // Advantage and disadvantage of every default deck in play, as the strip shows them after
 // every change. Aim: at most 500 us.
+constexpr int DEFAULT_DECKS = 62;
+
 void BM_TwoAttackOdds(benchmark::State& state) {
   const std::string_view name = catalogue().deck_names()[static_cast<std::size_t>(state.range(0))];
   Deck deck;
@@ -102,14 +141,23 @@ void BM_TwoAttackOdds(benchmark::State& state) {
   for (auto _ : state) two_attack_figures(TwoAttackOdds::of(deck));
   state.SetLabel(std::string(name));
 }
-BENCHMARK(BM_TwoAttackOdds)->DenseRange(0, 61)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoAttackOdds)->DenseRange(0, DEFAULT_DECKS - 1)->Unit(benchmark::kMicrosecond);
 
-// The perk list's rebuilt deck of every character of both editions, every box ticked, as the
-// perk list compares it. Aim: at most 500 us.
-void BM_TwoAttackRebuilt(benchmark::State& state) {
+// The perk list's rebuilt deck of a character of either edition (0 to 43, the second edition
+// from 22), every box ticked, as the perk list compares it.
+struct RebuiltDeck {
+  std::string name;
+  std::vector<CardModifier> cards;
+  KnownPile pile;
+};
+// The roster's characters with perks come first, before "monsters".
+constexpr int CHARACTERS = 22;
+constexpr int REBUILT_DECKS = 2 * CHARACTERS;
+
+RebuiltDeck rebuilt_deck(int index) {
   const auto& names = CharData::ICONS;
-  const std::size_t character = static_cast<std::size_t>(state.range(0)) % 22;
-  const bool qv = state.range(0) >= 22;
+  const auto character = static_cast<std::size_t>(index % CHARACTERS);
+  const bool qv = index >= CHARACTERS;
   BenchDataDir folder;
   DeckData deck_data;
   deck_data.fill_in_decks();
@@ -124,14 +172,47 @@ void BM_TwoAttackRebuilt(benchmark::State& state) {
   perks.set_checks(ticks, {0, 0, 0, 0, 0});
   perks.set_card_counts();
   const Deck& rebuilt = perks.get_perks_deck();
-  std::vector<CardModifier> cards = DeckOdds::modifiers_of(rebuilt);
-  KnownPile pile;
+  RebuiltDeck deck{std::string(qv ? "qv_" : "") + std::string(names[character]),
+                   DeckOdds::modifiers_of(rebuilt),
+                   {}};
   for (int card_id = 0; card_id < rebuilt.get_card_data_count(); ++card_id)
-    pile.pool.push_back(std::max(rebuilt.get_card(card_id)->count, 0));
-  for (auto _ : state) two_attack_figures(TwoAttackOdds::of_known(cards, pile));
-  state.SetLabel(std::string(qv ? "qv_" : "") + std::string(names[character]));
+    deck.pile.pool.push_back(std::max(rebuilt.get_card(card_id)->count, 0));
+  return deck;
 }
-BENCHMARK(BM_TwoAttackRebuilt)->DenseRange(0, 43)->Unit(benchmark::kMicrosecond);
+
+void BM_TwoAttackRebuilt(benchmark::State& state) {
+  const RebuiltDeck deck = rebuilt_deck(static_cast<int>(state.range(0)));
+  for (auto _ : state) two_attack_figures(TwoAttackOdds::of_known(deck.cards, deck.pile));
+  state.SetLabel(deck.name);
+}
+BENCHMARK(BM_TwoAttackRebuilt)->DenseRange(0, REBUILT_DECKS - 1)->Unit(benchmark::kMicrosecond);
+
+// Aim: advantage and disadvantage odds at most 500 us on every default deck in play and on
+// every rebuilt deck; the label says whether every one met it and which took longest.
+void BM_TwoAttackAim(benchmark::State& state) {
+  Aim in_play(500);
+  Aim rebuilt(500);
+  for (auto _ : state) {
+    for (int index = 0; index < DEFAULT_DECKS; ++index) {
+      const std::string_view name = catalogue().deck_names()[static_cast<std::size_t>(index)];
+      Deck deck;
+      make_deck_in_play(deck, name);
+      in_play.record(std::string(name), microseconds_per_call([&deck] {
+                       two_attack_figures(TwoAttackOdds::of(deck));
+                     }));
+    }
+    for (int index = 0; index < REBUILT_DECKS; ++index) {
+      const RebuiltDeck deck = rebuilt_deck(index);
+      rebuilt.record(deck.name, microseconds_per_call([&deck] {
+                       two_attack_figures(TwoAttackOdds::of_known(deck.cards, deck.pile));
+                     }));
+    }
+  }
+  state.counters["worst_in_play_us"] = in_play.worst();
+  state.counters["worst_rebuilt_us"] = rebuilt.worst();
+  state.SetLabel("in play " + in_play.summary() + "; rebuilt " + rebuilt.summary());
+}
+BENCHMARK(BM_TwoAttackAim)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The most the strip works two attacks out for: the common deck and eight rolling kinds of one
 // copy each (2^8 = TwoAttackOdds::MOST_CHOICES choices), over -2..+4 with and without effects.

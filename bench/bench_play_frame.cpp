@@ -6,24 +6,32 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "bench/instruction_counter.h"
+#include "bench/processor_time.h"
 #include "model/attack_choice.h"
 #include "model/card_modifier.h"
 #include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
 #include "platform/random.h"
+#include "ui/decode_ahead.h"
 #include "ui/play/play_window.h"
 
 namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr QSize WINDOW_SIZE{1280, 800};
+// The most a table waits for its images to be decoded ahead before a draw.
+constexpr qint64 SETTLE_MS = 5000;
 const QStringList CHOSEN_DECKS = {"lantern", "anchor", "hourglass", "crown",   "feather",
                                   "compass", "owl",    "lotus",     "serpent", "monsters"};
 
@@ -64,6 +72,7 @@ class DrawTable {
       const CardList second = draw_attack();
       window_.flip_drawn_card();
       window_.show_two_attacks(TwoAttacks::ADVANTAGE, first, second);
+      window_.set_next_draw(std::nullopt);  // spent
     });
     window_.set_deck_list(CHOSEN_DECKS, char_data_);
     const QString& active = CHOSEN_DECKS.first();
@@ -75,6 +84,18 @@ class DrawTable {
   ~DrawTable() { std::filesystem::remove_all(data_dir_); }
 
   PlayWindow& window() { return window_; }
+
+  // As a player would before the next draw: asks for it (an advantage draw at the two-attack
+  // table, as Shift+Space does) and waits while the screen decodes its images ahead, as it
+  // does between a player's draws.
+  void get_ready(bool two_attacks) {
+    if (two_attacks) window_.set_next_draw(TwoAttacks::ADVANTAGE);
+    QElapsedTimer waited;
+    waited.start();
+    do {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    } while (window_.decode_ahead().waiting() > 0 && waited.elapsed() < SETTLE_MS);
+  }
 
   CardList draw_attack() {
     CardList cards;
@@ -121,14 +142,6 @@ class DrawTable {
   Deck deck_;
   PlayWindow window_;
 };
-
-// The processor time of this thread: on a busy machine the wall clock also counts the frames
-// other programs took.
-double thread_cpu_microseconds() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
 
 // A gesture that no longer draws would leave nothing to time but idle frames.
 bool flips(PlayWindow& window) {
@@ -186,5 +199,83 @@ void BM_TwoAttackFrameFullRepaint(benchmark::State& state) {
   state.counters["slowest_later_frame_us"] = slowest;
 }
 BENCHMARK(BM_TwoAttackFrameFullRepaint)->Unit(benchmark::kMicrosecond);
+
+// One frame's cost, in instructions (the steady figure on a busy machine) and processor time.
+struct FrameCost {
+  long long instructions = 0;
+  double microseconds = 0;
+};
+
+// Every frame of `draws` draws from the drag onto the discard pile until the table is still.
+std::vector<FrameCost> frames_of_draws(DrawTable& table, bool two_attacks,
+                                       const InstructionCounter& counter, int draws) {
+  std::vector<FrameCost> frames;
+  for (int draw = 0; draw < draws; ++draw) {
+    table.window().hide_two_attacks();  // Done pressed
+    table.get_ready(two_attacks);
+    table.drag_to_discard();
+    while (table.window().is_animating()) {
+      const long long instructions = counter.count();
+      const double start = thread_cpu_microseconds();
+      table.window().update_frame(FRAME_SECONDS);
+      table.window().repaint();
+      frames.push_back({counter.count() - instructions, thread_cpu_microseconds() - start});
+    }
+    QApplication::processEvents();
+  }
+  return frames;
+}
+
+template <typename Field>
+double median_of(std::vector<FrameCost> frames, Field field) {
+  std::sort(frames.begin(), frames.end(),
+            [field](const FrameCost& a, const FrameCost& b) { return a.*field < b.*field; });
+  return frames.empty() ? 0 : static_cast<double>(frames[frames.size() / 2].*field);
+}
+
+template <typename Field>
+double slowest_of(const std::vector<FrameCost>& frames, Field field) {
+  double slowest = 0;
+  for (const FrameCost& frame : frames) slowest = std::max(slowest, double(frame.*field));
+  return slowest;
+}
+
+// Aim: no frame of a two-attack draw above twice the median frame of a single flip, judged in
+// instructions where the processor's counter can be read (times on this machine wander with
+// its load), in processor time otherwise; both are reported. Every frame of each draw counts,
+// the first after the attacks appear included.
+void BM_TwoAttackFrameAim(benchmark::State& state) {
+  start_offscreen_application();
+  const InstructionCounter counter;
+  constexpr int DRAWS = 12;
+  std::vector<FrameCost> single;
+  std::vector<FrameCost> two;
+  for (auto _ : state) {
+    // One table at a time: both keep their files in the same folder.
+    {
+      DrawTable table;
+      single = frames_of_draws(table, false, counter, DRAWS);
+    }
+    DrawTable table(true);
+    two = frames_of_draws(table, true, counter, DRAWS);
+  }
+  const double median_instructions = median_of(single, &FrameCost::instructions);
+  const double slowest_instructions = slowest_of(two, &FrameCost::instructions);
+  const double median_us = median_of(single, &FrameCost::microseconds);
+  const double slowest_us = slowest_of(two, &FrameCost::microseconds);
+  const bool met = counter.works() ? slowest_instructions <= 2 * median_instructions
+                                   : slowest_us <= 2 * median_us;
+  state.counters["single_median_kinstr"] = median_instructions / 1e3;
+  state.counters["two_slowest_kinstr"] = slowest_instructions / 1e3;
+  state.counters["single_median_us"] = median_us;
+  // A single flip's own first frame, beside which the two attacks' slowest is to be read.
+  state.counters["single_slowest_us"] = slowest_of(single, &FrameCost::microseconds);
+  state.counters["single_slowest_kinstr"] = slowest_of(single, &FrameCost::instructions) / 1e3;
+  state.counters["two_slowest_us"] = slowest_us;
+  state.SetLabel(std::string(met ? "MET" : "MISSED") + " by " +
+                 (counter.works() ? "instructions" : "processor time") +
+                 ": slowest two-attack frame within twice a single flip's median");
+}
+BENCHMARK(BM_TwoAttackFrameAim)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

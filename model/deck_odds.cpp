@@ -309,6 +309,14 @@ class DeckOdds::Builder {
             chances.of_ways(w) * chances.alive[static_cast<std::size_t>(drawn)];
       }
     }
+    // Room for every outcome at once: hundreds of them for a deck of many rolling cards.
+    const auto has_chance = [](const auto& chance) { return chance != 0; };
+    const std::size_t outcomes =
+        1 + static_cast<std::size_t>(
+                std::count_if(sums.totals.begin(), sums.totals.end(), has_chance) +
+                std::count_if(sums.doubles.begin(), sums.doubles.end(), has_chance));
+    odds_.outcomes_.reserve(outcomes);
+    if constexpr (std::is_same_v<Number, Int>) odds_.shares_.reserve(outcomes);
     push(AttackOutcome::Kind::MISS, &sums.misses, 1, 0, chances);
     push(AttackOutcome::Kind::TOTAL, sums.totals.data(), sums.totals.size(), sums.lowest, chances);
     push(AttackOutcome::Kind::DOUBLE, sums.doubles.data(), sums.doubles.size(), sums.lowest,
@@ -346,14 +354,20 @@ class DeckOdds::Builder {
     if (last < drawn) return;
     const int lowest = ways.lowest_of_all();
     std::fill(ending.begin(), ending.end(), Number(0));
-    for (int j = drawn; j <= last; ++j) {
-      const double* row = ways.row(j);
-      const int length = ways.end_sum(j) - ways.lowest_sum(j);
-      const int offset = ways.lowest_sum(j) - lowest;
-      const Number factor = end_factor(chances, j);
-      for (int i = 0; i < length; ++i) {
-        if (row[i] != 0)
-          ending[static_cast<std::size_t>(offset + i)] += chances.of_ways(row[i]) * factor;
+    if constexpr (std::is_same_v<Number, double>) {
+      std::vector<double> factors;
+      for (int j = drawn; j <= last; ++j) factors.push_back(end_factor(chances, j));
+      ways.add_rows(drawn, last, factors.data(), ending.data());
+    } else {
+      for (int j = drawn; j <= last; ++j) {
+        const double* row = ways.row(j);
+        const int length = ways.end_sum(j) - ways.lowest_sum(j);
+        const int offset = ways.lowest_sum(j) - lowest;
+        const Number factor = end_factor(chances, j);
+        for (int i = 0; i < length; ++i) {
+          if (row[i] != 0)
+            ending[static_cast<std::size_t>(offset + i)] += chances.of_ways(row[i]) * factor;
+        }
       }
     }
     const int length = ways.end_of_all() - lowest;
@@ -480,6 +494,16 @@ Fraction DeckOdds::sum_over(Weight weight) const {
              !__builtin_add_overflow(total, part, &total);
     }
     if (fits) return Fraction::of(total, unit_);
+  }
+  // One chance known only as a number makes the sum one too: added up as numbers.
+  const bool exact =
+      std::all_of(outcomes_.begin(), outcomes_.end(),
+                  [](const AttackOutcome& outcome) { return outcome.chance.is_exact(); });
+  if (!exact) {
+    long double sum = 0;
+    for (const AttackOutcome& outcome : outcomes_)
+      sum += static_cast<long double>(outcome.chance.value()) * weight(outcome);
+    return Fraction::approximately(sum);
   }
   Fraction sum;
   for (const AttackOutcome& outcome : outcomes_) {

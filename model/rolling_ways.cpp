@@ -1,71 +1,120 @@
 #include "model/rolling_ways.h"
 
 #include <algorithm>
-#include <limits>
+
+namespace {
+
+// The rows of the knapsack as they lie in memory: row k holds the sums from lowest[k] on and
+// begins at start[k].
+struct Rows {
+  double* ways;
+  const int* start;
+  const int* lowest;
+  const int* values_below;  // by i: the i lowest values added up
+};
+
+// Values come from the lowest, so after the first `drawn` cards k of them reach from the k
+// lowest added up to the k highest of those: the band of row k while those are counted.
+int reach_end(const Rows& rows, int drawn, int k) {
+  return rows.values_below[drawn] - rows.values_below[drawn - k] + 1;
+}
+
+// One value's `copies` cards added to the rows up to `top`, in place from the longest row down:
+// row k gathers from the shorter rows, which still hold the cards before this value. Rows k
+// and k - taken never overlap, so the innermost loop runs over whole vectors, the wider ones
+// of processors that have them.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void add_value(const Rows& rows,
+                                                                           int add, int copies,
+                                                                           int drawn, int top,
+                                                                           const double* choose) {
+  for (int k = top; k >= 1; --k) {
+    double* __restrict into = rows.ways + rows.start[k] - rows.lowest[k];
+    // Rows the earlier values do not reach give nothing: take at least k - drawn.
+    for (int taken = std::max(1, k - drawn); taken <= std::min(copies, k); ++taken) {
+      const int from_k = k - taken;
+      const int first = rows.lowest[from_k];
+      const int count = reach_end(rows, drawn, from_k) - first;
+      const double* __restrict from = rows.ways + rows.start[from_k];
+      double* __restrict to = into + first + taken * add;
+      const double factor = choose[taken];
+      for (int i = 0; i < count; ++i) to[i] += factor * from[i];
+    }
+  }
+}
+
+// The rows' memory, kept from one count to the next on the same thread: a new table of a
+// quarter of a megabyte for every change of the deck would be handed back to the system and
+// faulted in again each time, which costs more than the count. A second table alive at the same
+// time on the thread simply takes memory of its own.
+std::vector<double>& spare_rows() {
+  thread_local std::vector<double> spare;
+  return spare;
+}
+
+// C(n, k) for every k.
+std::vector<double> binomials(int n) {
+  std::vector<double> row(static_cast<std::size_t>(n + 1), 1.0);
+  for (int k = 1; k <= n; ++k)
+    row[static_cast<std::size_t>(k)] = row[static_cast<std::size_t>(k - 1)] * (n - k + 1) / k;
+  return row;
+}
+
+}  // namespace
 
 RollingWays::RollingWays(const std::array<int, ADD_VALUES>& rolling, int most)
     : most_(std::max(most, 0)) {
   find_bands(rolling);
-  ways_.assign(static_cast<std::size_t>(start_.back()), 0.0);
+  // k cards and the other total - k cards make the same choices, so the rows past the middle
+  // are those before it read backwards: only the rows up to the middle are counted, and only
+  // they and the rows past every card start from zero (the mirrored rows are written whole).
+  const int counted = std::min(most_, total_ / 2);
+  ways_ = std::move(spare_rows());
+  if (ways_.size() < static_cast<std::size_t>(start_.back()))
+    ways_.resize(static_cast<std::size_t>(start_.back()));
+  std::fill(ways_.begin(), ways_.begin() + start_[static_cast<std::size_t>(counted + 1)], 0.0);
+  const int past_every_card = std::min(most_, total_) + 1;
+  std::fill(ways_.begin() + start_[static_cast<std::size_t>(past_every_card)],
+            ways_.begin() + start_.back(), 0.0);
   ways_[0] = 1;
-  // The sums the values so far reach, by k: narrower than a row's band until the last value.
-  std::vector<int> reach_low(static_cast<std::size_t>(most_ + 1), 0);
-  std::vector<int> reach_end(static_cast<std::size_t>(most_ + 1), 1);
+  const Rows rows{ways_.data(), start_.data(), lowest_.data(), values_below_.data()};
   int drawn = 0;
   for (int slot = 0; slot < ADD_VALUES; ++slot) {
     const int copies = rolling[static_cast<std::size_t>(slot)];
     if (copies <= 0) continue;
-    const int add = slot + LOWEST_ADD;
-    // In place from the longest row down: row k gathers from the shorter rows, which are still
-    // those of the cards before this value.
-    const int top = std::min(drawn + copies, most_);
-    for (int k = top; k >= 1; --k) {
-      double choose = 1;  // C(copies, taken)
-      for (int taken = 1; taken <= std::min(copies, k); ++taken) {
-        choose = choose * (copies - taken + 1) / taken;
-        const int from_k = k - taken;
-        if (from_k > drawn) continue;  // rows the earlier values do not reach
-        const int shift = taken * add;
-        const int first = reach_low[static_cast<std::size_t>(from_k)];
-        const int end = reach_end[static_cast<std::size_t>(from_k)];
-        const double* from = ways_.data() + at(from_k, first);
-        double* into = ways_.data() + at(k, first + shift);
-        for (int i = 0; i < end - first; ++i) into[i] += choose * from[i];
-      }
-    }
-    // Values come from the lowest, so this one is the highest yet: k cards reach from the
-    // lowest choice of the earlier values and this one to as many of this one as there are.
-    for (int k = top; k >= 1; --k) {
-      const int low = reach_low[static_cast<std::size_t>(k)];
-      int new_low = k <= drawn ? low : std::numeric_limits<int>::max();
-      int new_end = std::numeric_limits<int>::min();
-      for (int taken = std::max(0, k - drawn); taken <= std::min(copies, k); ++taken) {
-        const int from_k = k - taken;
-        new_low = std::min(new_low, reach_low[static_cast<std::size_t>(from_k)] + taken * add);
-        new_end = std::max(new_end, reach_end[static_cast<std::size_t>(from_k)] + taken * add);
-      }
-      reach_low[static_cast<std::size_t>(k)] = new_low;
-      reach_end[static_cast<std::size_t>(k)] = new_end;
-    }
+    add_value(rows, slot + LOWEST_ADD, copies, drawn, std::min(drawn + copies, counted),
+              binomials(copies).data());
     drawn += copies;
+  }
+  mirror_rows_past(counted);
+}
+
+RollingWays::~RollingWays() {
+  if (ways_.capacity() > spare_rows().capacity()) spare_rows() = std::move(ways_);
+}
+
+void RollingWays::mirror_rows_past(int counted) {
+  for (int k = counted + 1; k <= std::min(most_, total_); ++k) {
+    const double* from = row(total_ - k);
+    const int length = end_sum(k) - lowest_sum(k);
+    std::reverse_copy(from, from + length, ways_.data() + start_[static_cast<std::size_t>(k)]);
   }
 }
 
 void RollingWays::find_bands(const std::array<int, ADD_VALUES>& rolling) {
-  std::vector<int> values;
-  for (int slot = 0; slot < ADD_VALUES; ++slot)
-    values.insert(values.end(), static_cast<std::size_t>(std::max(rolling[slot], 0)),
-                  slot + LOWEST_ADD);
+  values_below_.assign(1, 0);
+  for (int slot = 0; slot < ADD_VALUES; ++slot) {
+    for (int copy = 0; copy < rolling[static_cast<std::size_t>(slot)]; ++copy)
+      values_below_.push_back(values_below_.back() + slot + LOWEST_ADD);
+  }
+  total_ = static_cast<int>(values_below_.size()) - 1;
+  // Past every card a row's band is that of every card.
   lowest_.assign(1, 0);
   end_.assign(1, 1);
   for (int k = 1; k <= most_; ++k) {
-    const int low =
-        k <= static_cast<int>(values.size()) ? values[static_cast<std::size_t>(k - 1)] : 0;
-    const int high = k <= static_cast<int>(values.size())
-                         ? values[values.size() - static_cast<std::size_t>(k)]
-                         : 0;
-    lowest_.push_back(lowest_.back() + low);
-    end_.push_back(end_.back() + high);
+    const int taken = std::min(k, total_);
+    lowest_.push_back(values_below_[static_cast<std::size_t>(taken)]);
+    end_.push_back(values_below_.back() - values_below_[static_cast<std::size_t>(total_ - taken)] +
+                   1);
   }
   start_.assign(1, 0);
   for (int k = 0; k <= most_; ++k) start_.push_back(start_.back() + end_sum(k) - lowest_sum(k));
@@ -77,6 +126,16 @@ int RollingWays::lowest_of_all() const {
 
 int RollingWays::end_of_all() const {
   return *std::max_element(end_.begin(), end_.end());
+}
+
+void RollingWays::add_rows(int first_k, int last_k, const double* factors, double* into) const {
+  const int lowest = lowest_of_all();
+  for (int k = first_k; k <= last_k; ++k) {
+    double* to = into + lowest_sum(k) - lowest;
+    const double* from = row(k);
+    const double factor = factors[k - first_k];
+    for (int i = 0; i < end_sum(k) - lowest_sum(k); ++i) to[i] += factor * from[i];
+  }
 }
 
 double RollingWays::ways(int k, int sum) const {

@@ -19,6 +19,9 @@ class RollingWays {
 
   // `rolling[slot]` cards add slot + LOWEST_ADD each; rows 0 to `most` are worked out.
   RollingWays(const std::array<int, ADD_VALUES>& rolling, int most);
+  ~RollingWays();
+  RollingWays(const RollingWays&) = delete;
+  RollingWays& operator=(const RollingWays&) = delete;
 
   int most() const { return most_; }
   // The lowest and one past the highest sum that k of the cards can add up to.
@@ -31,17 +34,23 @@ class RollingWays {
   double ways(int k, int sum) const;
   // Row k from its lowest sum on, end_sum(k) - lowest_sum(k) entries.
   const double* row(int k) const;
+  // Rows first_k to last_k, row k times factors[k - first_k], added by sum into `into`, which
+  // holds the sums from lowest_of_all() on.
+  void add_rows(int first_k, int last_k, const double* factors, double* into) const;
 
  private:
   void find_bands(const std::array<int, ADD_VALUES>& rolling);
+  void mirror_rows_past(int counted);
   // Where sum s of row k is held: each row holds the sums of its band, one after the other.
   std::size_t at(int k, int sum) const {
     return static_cast<std::size_t>(start_[static_cast<std::size_t>(k)] + sum - lowest_sum(k));
   }
 
   int most_;
-  std::vector<double> ways_;
-  std::vector<int> start_;   // by k: where row k begins
-  std::vector<int> lowest_;  // by k: the k lowest values added up
-  std::vector<int> end_;     // by k: the k highest values added up, plus one
+  int total_ = 0;                  // rolling cards
+  std::vector<double> ways_;       // rows past those counted hold what the last count left
+  std::vector<int> values_below_;  // by i: the i lowest values of the cards added up
+  std::vector<int> start_;         // by k: where row k begins
+  std::vector<int> lowest_;        // by k: the k lowest values added up
+  std::vector<int> end_;           // by k: the k highest values added up, plus one
 };

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "model/deck.h"
+#include "model/shuffled_two_attacks.h"
 
 namespace {
 
@@ -174,6 +175,15 @@ class TwoAttackOdds::Builder {
     if (pile.cards_to_draw() == 0) return DeckOdds::Status::EMPTY;
     if (rolling_choices(cards_, pile, MOST_CHOICES) > MOST_CHOICES)
       return DeckOdds::Status::TOO_MANY_ROLLING;
+    if (pile.tops.empty() && pile.bottoms.empty()) {
+      if (std::optional<ShuffledTwoAttacks::Chances> chances =
+              ShuffledTwoAttacks::of(cards_, pile.pool)) {
+        part_.unit = chances->unit;
+        part_.shares = std::move(chances->shares);
+        part_.approximate = std::move(chances->approximate);
+        return DeckOdds::Status::READY;
+      }
+    }
     const int size = pile.pool_size();
     const int most = std::min(size, rolling_cards(cards_, pile) + 1);
     const std::optional<Int> lcm = lcm_up_to(size);
@@ -184,6 +194,15 @@ class TwoAttackOdds::Builder {
       return count(pile, ExactScale{size, most, unit, *lcm}, part_.shares);
     }
     return count(pile, ApproximateScale{}, part_.approximate);
+  }
+
+  template <typename Scale, typename Number = typename Scale::Number>
+  DeckOdds::Status count(const KnownPile& pile, const Scale& scale,
+                         std::vector<std::pair<Pair, Number>>& pairs) {
+    std::map<Pair, Number> counted;
+    const DeckOdds::Status status = count(pile, scale, counted);
+    pairs.assign(counted.begin(), counted.end());
+    return status;
   }
 
  private:

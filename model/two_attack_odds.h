@@ -19,12 +19,13 @@ class Deck;
 // attack of the higher damage with advantage and of the lower with disadvantage. When the pile
 // runs out before the second attack has a card, the first is the only attack and counts.
 //
-// The first attack is followed card by card, cards that do the same to an attack taken as one
-// kind and each pile it can leave behind kept once with its chance; the second attack's odds
-// of each such pile come from DeckOdds, once with every chain and once with the chains without
-// effects, so the chance of each outcome with effects is the difference. Every chance is a
-// whole multiple of 1 / (F(P, d) lcm(1..P)), F(P, d) = P (P - 1) ... (P - d + 1) for the d
-// cards of the pool the first attack can take at most, and is counted as such while that fits
+// A shuffled pile, no card of it at a known place, is counted in closed form
+// (ShuffledTwoAttacks). Otherwise the first attack is followed card by card, cards that do the same
+// to an attack taken as one kind and each pile it can leave behind kept once with its chance; the
+// second attack's odds of each such pile come from DeckOdds, once with every chain and once with
+// the chains without effects, so the chance of each outcome with effects is the difference. Every
+// chance is a whole multiple of 1 / (F(P, d) lcm(1..P)), F(P, d) = P (P - 1) ... (P - d + 1) for
+// the d cards of the pool the first attack can take at most, and is counted as such while that fits
 // in 128 bits (every default deck, in play or rebuilt from its perks), as a double otherwise.
 class TwoAttackOdds {
  public:
@@ -56,8 +57,9 @@ class TwoAttackOdds {
   struct Part {
     Fraction weight;
     Fraction::Int unit = 0;  // 0: the chances are doubles
-    std::map<Pair, Fraction::Int> shares;
-    std::map<Pair, double> approximate;
+    // Each pair at most once.
+    std::vector<std::pair<Pair, Fraction::Int>> shares;
+    std::vector<std::pair<Pair, double>> approximate;
   };
   template <typename Weight>
   Fraction sum_over(Weight weight) const;

@@ -109,6 +109,71 @@ TEST(TwoAttackOdds, AgreesWithEveryDrawOrderOfSmallPiles) {
   }
 }
 
+// A shuffled pile is counted in closed form: its edges are a pile of rolling cards alone, one
+// ending card, two ending cards of one kind, rolling cards with effects and the pile running out.
+TEST(TwoAttackOdds, ShuffledPilesAgreeWithEveryDrawOrder) {
+  const std::vector<CardModifier> cards = modifiers_of(small_kinds());
+  const std::vector<int> pools[] = {
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0},  // rolling cards alone: one attack
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},  // a single rolling card
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 1, 0},  // one ending card, rolling ones around it
+      {0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 0, 0, 0},  // one ending card after every rolling one or not
+      {0, 0, 2, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0},  // two ending cards of one kind
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},  // one card, no second attack
+      {1, 1, 0, 0, 0, 0, 0, 0, 0, 2, 1, 1, 1}, {0, 0, 0, 0, 2, 0, 0, 0, 2, 2, 2, 0, 0},
+  };
+  for (const std::vector<int>& pool : pools) {
+    const KnownPile pile{{}, pool, {}};
+    EXPECT_EQ(TwoAttackOdds::of_known(cards, pile).pairs(), every_order(cards, pile))
+        << "pool size " << pile.pool_size();
+  }
+  // Mostly rolling cards, so that the attacks share them in many ways.
+  platform::Random rando(2626);
+  for (int round = 0; round < 40; ++round) {
+    KnownPile pile{{}, std::vector<int>(cards.size(), 0), {}};
+    for (int i = rando.uniform(2, 9); i > 0; --i) {
+      const int card_id = rando.uniform(0, 2) == 0 ? rando.uniform(0, 12) : rando.uniform(9, 10);
+      ++pile.pool[static_cast<std::size_t>(card_id)];
+    }
+    EXPECT_EQ(TwoAttackOdds::of_known(cards, pile).pairs(), every_order(cards, pile))
+        << "round " << round;
+  }
+}
+
+// An unseen top card is a card of the pool at random, so a pile with one stands for the same
+// shuffled pile, but is followed card by card: on piles far too big to enumerate the two counts
+// must agree, exactly while they are exact.
+TEST(TwoAttackOdds, ShuffledPilesAgreeWithTheCardByCardCount) {
+  DeckData data;
+  data.fill_in_decks();
+  for (const char* name : {"lantern", "harp", "wheel", "compass"}) {
+    CardList composition = data.make_default_deck(name);
+    for (std::size_t card_id = DeckData::COMMON_SIZE; card_id < composition.size(); ++card_id)
+      composition[card_id].count = 1;
+    const std::vector<CardModifier> cards = modifiers_of(composition);
+    KnownPile shuffled;
+    for (const CardRecord& record : composition) shuffled.pool.push_back(record.count);
+    KnownPile with_unseen_top = shuffled;
+    with_unseen_top.tops.push_back(KnownPile::UNSEEN);
+    EXPECT_EQ(TwoAttackOdds::of_known(cards, shuffled).pairs(),
+              TwoAttackOdds::of_known(cards, with_unseen_top).pairs())
+        << name;
+  }
+  // Too many cards for 128 bits: both in doubles.
+  const std::vector<CardModifier> cards = modifiers_of(small_kinds());
+  KnownPile shuffled{{}, {1, 1, 2, 1, 5, 15, 20, 15, 5, 12, 7, 2, 4}, {}};
+  KnownPile with_unseen_top = shuffled;
+  with_unseen_top.tops.push_back(KnownPile::UNSEEN);
+  const auto closed = TwoAttackOdds::of_known(cards, shuffled).pairs();
+  const auto followed = TwoAttackOdds::of_known(cards, with_unseen_top).pairs();
+  ASSERT_EQ(closed.size(), followed.size());
+  for (const auto& [pair, chance] : followed) {
+    ASSERT_TRUE(closed.count(pair));
+    EXPECT_FALSE(closed.at(pair).is_exact());
+    EXPECT_NEAR(closed.at(pair).value(), chance.value(), 1e-12 + 1e-9 * chance.value());
+  }
+}
+
 // The first attack's choices of rolling cards multiply: past the limit nothing is worked out,
 // so the strip never stalls on a deck of many rolling kinds.
 TEST(TwoAttackOdds, RefusesPilesOfTooManyRollingChoices) {

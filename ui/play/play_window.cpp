@@ -28,6 +28,7 @@
 #include "ui/play/play_button.h"
 #include "ui/play/play_layout.h"
 #include "ui/play/table_sign.h"
+#include "ui/play/two_attack_panel.h"
 #include "ui/screen_scale.h"
 #include "ui/theme.h"
 
@@ -502,7 +503,16 @@ void PlayWindow::set_decks(int index) {
 // flip of a card never shown before only paints.
 void PlayWindow::decode_ahead_of_deck() {
   if (!deck_ || !active_deck_) return;
-  decode_ahead_->ask(deck_images(*deck_, *top_discard_, *top_deck_, class_icon_));
+  std::vector<ImageRequest> images = deck_images(*deck_, *top_discard_, *top_deck_, class_icon_);
+  if (two_attacks_next_) {
+    two_attack_panel_->set_card_size(top_discard_->size());
+    if (deck_->get_data() != nullptr && deck_->get_card_data_count() > 0)
+      two_attack_panel_->warm_up({*deck_->get_card(0)}, *deck_->get_data());
+    const std::vector<ImageRequest> attacks =
+        two_attack_panel_->images_for(*deck_, *top_deck_, class_icon_);
+    images.insert(images.end(), attacks.begin(), attacks.end());
+  }
+  decode_ahead_->ask(std::move(images));
 }
 
 void PlayWindow::adjust_discards(int inc) {

@@ -274,6 +274,7 @@ class PlayWindow : public QWidget {
   bool reduce_motion_ = false;
   QPushButton* next_draw_button_ = nullptr;
   TwoAttackPanel* two_attack_panel_ = nullptr;
+  bool two_attacks_next_ = false;  // the next draw is an advantage or a disadvantage draw
 
   QWidget* drag_card_ = nullptr;
   CardFace* drag_face_ = nullptr;

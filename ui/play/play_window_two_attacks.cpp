@@ -5,6 +5,7 @@
 
 #include "model/deck.h"
 #include "ui/announcer.h"
+#include "ui/common/card_face.h"
 #include "ui/play/play_button.h"
 #include "ui/play/play_window.h"
 #include "ui/play/two_attack_figures.h"
@@ -32,6 +33,9 @@ void PlayWindow::place_two_attacks(const QRect& button, const QRect& panel) {
 }
 
 void PlayWindow::set_next_draw(std::optional<TwoAttacks> mode) {
+  const bool asked_before = two_attacks_next_;
+  two_attacks_next_ = mode.has_value();
+  if (two_attacks_next_ && !asked_before) decode_ahead_of_deck();
   next_draw_button_->setChecked(mode.has_value());
   const QString caption = mode ? TwoAttackFigures::mode_name(*mode) : tr("Single draw");
   next_draw_button_->setText(caption);
@@ -44,6 +48,7 @@ void PlayWindow::set_next_draw(std::optional<TwoAttacks> mode) {
 
 void PlayWindow::show_two_attacks(TwoAttacks mode, const CardList& first, const CardList& second) {
   if (deck_ == nullptr || deck_->get_data() == nullptr) return;
+  two_attack_panel_->set_card_size(top_discard_->size());
   two_attack_panel_->show_attacks(mode, first, second, *deck_->get_data(), odds_attack());
   Announcer::say(this, two_attack_panel_->spoken());
   emit animation_started();

@@ -1,13 +1,18 @@
 #include "ui/play/two_attack_panel.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "model/deck_odds.h"
 #include "ui/common/card_face.h"
 #include "ui/common/play_constants.h"
+#include "ui/play/deck_images.h"
 #include "ui/play/odds_text.h"
+#include "ui/play/play_button.h"
 #include "ui/play/two_attack_figures.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
@@ -30,6 +35,13 @@ QString total_text(const AttackResult& result) {
                                        OddsText::outcome_label(outcome));
 }
 
+// Whether the table's cards, fanned `fanned` card widths wide, leave room in the column for the
+// total and the mark below them.
+bool fits_table_cards(QSize table, const QRect& room, double fanned, int line) {
+  return !table.isEmpty() && table.width() * fanned <= room.width() &&
+         table.height() + line / 4 + 2 * line <= room.height();
+}
+
 }  // namespace
 
 TwoAttackPanel::TwoAttackPanel(QWidget* parent) : QFrame(parent) {
@@ -46,10 +58,13 @@ TwoAttackPanel::TwoAttackPanel(QWidget* parent) : QFrame(parent) {
   columns_[1] = make_column("TwoAttackSecond");
   connect(columns_[0].button, &QPushButton::clicked, this, [this] { counted(0); });
   connect(columns_[1].button, &QPushButton::clicked, this, [this] { counted(1); });
-  done_ = new QPushButton(tr("Done"), this);
-  done_->setObjectName(QStringLiteral("TwoAttackDone"));
+  // Drawn as the table's own buttons: the style's light button would carry the panel's light
+  // text on white.
+  done_ = new PlayButton(QStringLiteral("TwoAttackDone"), tr("Done"), this);
   done_->setAccessibleName(tr("Done with the two attacks"));
   connect(done_, &QPushButton::clicked, this, &TwoAttackPanel::panel_done);
+  sample_ = new CardFace(this);
+  sample_->hide();
   hide();
 }
 
@@ -142,6 +157,21 @@ void TwoAttackPanel::counted(int which) {
   }
 }
 
+void TwoAttackPanel::warm_up(const CardList& cards, const DeckData& deck_data) {
+  if (warmed_up_ || cards.empty()) return;
+  warmed_up_ = true;
+  show_attacks(TwoAttacks::ADVANTAGE, cards, cards, deck_data, DeckOdds::DEFAULT_ATTACK);
+  turned_ = cards_ * play::FLIP_SECONDS;
+  show_turning();
+  QPixmap scratch(size());
+  render(&scratch);
+  hide();
+}
+
+void TwoAttackPanel::set_card_size(QSize size) {
+  card_size_ = size;
+}
+
 void TwoAttackPanel::advance(double elapsed_seconds) {
   if (!is_turning()) return;
   turned_ += elapsed_seconds;
@@ -170,16 +200,26 @@ void TwoAttackPanel::resizeEvent(QResizeEvent*) {
   const int done_height = std::max(24, height() / 9);
   done_->setGeometry(width() / 2 - width() / 8, height() - done_height - margin, width() / 4,
                      done_height);
-  const int column_width = (width() - 3 * margin) / 2;
-  const int column_height = height() - done_height - 3 * margin;
-  place_column(columns_[0], QRect(margin, margin, column_width, column_height));
-  place_column(columns_[1], QRect(2 * margin + column_width, margin, column_width, column_height));
+  // Its caption grows with the panel, as the totals do; the style's own size stays small on a
+  // large screen.
+  QFont caption = done_->font();
+  caption.setPixelSize(std::max(10, done_height * 2 / 5));
+  done_->setFont(caption);
+  const QRect first = column_room();
+  place_column(columns_[0], first);
+  place_column(columns_[1], first.translated(first.width() + margin, 0));
 }
 
-void TwoAttackPanel::place_column(const Column& column, const QRect& room) {
-  column.button->setGeometry(room);
-  const int shown = static_cast<int>(std::count_if(
-      column.faces.begin(), column.faces.end(), [](const CardFace* f) { return !f->isHidden(); }));
+// The first column's rectangle; the second lies beside it, a margin apart.
+QRect TwoAttackPanel::column_room() const {
+  const int margin = std::max(4, height() / 30);
+  const int done_height = std::max(24, height() / 9);
+  const int column_width = (width() - 3 * margin) / 2;
+  const int column_height = height() - done_height - 3 * margin;
+  return {margin, margin, column_width, column_height};
+}
+
+QSize TwoAttackPanel::card_size_in(const QRect& room, int shown) const {
   const int line = std::max(14, room.height() / 8);
   int card_height = static_cast<int>(room.height() * CARD_SHARE);
   int card_width = static_cast<int>(card_height * play::CARD_ASPECT);
@@ -188,19 +228,38 @@ void TwoAttackPanel::place_column(const Column& column, const QRect& room) {
     card_width = static_cast<int>(room.width() / fanned);
     card_height = static_cast<int>(card_width / play::CARD_ASPECT);
   }
-  const int fan_width = static_cast<int>(card_width * fanned);
+  // The table's own size where it fits: its images are decoded already.
+  if (fits_table_cards(card_size_, room, fanned, line)) return card_size_;
+  return {card_width, card_height};
+}
+
+void TwoAttackPanel::place_column(const Column& column, const QRect& room) {
+  column.button->setGeometry(room);
+  const int shown = static_cast<int>(std::count_if(
+      column.faces.begin(), column.faces.end(), [](const CardFace* f) { return !f->isHidden(); }));
+  const int line = std::max(14, room.height() / 8);
+  const QSize card = card_size_in(room, shown);
+  const double fanned = 1.0 + FAN_STEP * std::max(shown - 1, 0);
+  const int fan_width = static_cast<int>(card.width() * fanned);
   int left = (room.width() - fan_width) / 2;
   for (CardFace* face : column.faces) {
     if (face->isHidden()) continue;
-    face->setGeometry(left, 0, card_width, card_height);
+    face->setGeometry(left, 0, card.width(), card.height());
     face->raise();
-    left += static_cast<int>(card_width * FAN_STEP);
+    left += static_cast<int>(card.width() * FAN_STEP);
   }
-  column.total->setGeometry(0, card_height + line / 4, room.width(), line);
-  column.mark->setGeometry(0, card_height + line / 4 + line, room.width(), line);
+  column.total->setGeometry(0, card.height() + line / 4, room.width(), line);
+  column.mark->setGeometry(0, card.height() + line / 4 + line, room.width(), line);
   QFont font = column.total->font();
   font.setPixelSize(std::max(10, line * 2 / 3));
   column.total->setFont(font);
   font.setBold(true);
   column.mark->setFont(font);
+}
+
+std::vector<ImageRequest> TwoAttackPanel::images_for(const Deck& deck, const CardBack& back,
+                                                     const platform::Texture& class_icon) const {
+  // Sized here: a hidden panel has not been laid out yet.
+  sample_->resize(card_size_in(column_room(), 1));
+  return deck_images(deck, *sample_, back, class_icon);
 }
