@@ -32,6 +32,8 @@ class OddsStrip : public QWidget {
   enum class TwoAttackPlace { BESIDE, BELOW, NONE };
   TwoAttackPlace two_attack_place() const { return two_attack_place_; }
   void setVisible(bool visible) override;
+  // What a tap, Enter, Space and a screen reader's press all do.
+  void ask_for_table() { emit table_asked(); }
 
  signals:
   void attack_changed(int attack);
