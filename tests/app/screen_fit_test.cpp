@@ -22,6 +22,8 @@
 #include "tests/app/keyboard_fixture.h"
 #include "tests/support/layout_check.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/play/odds_chart.h"
+#include "ui/play/odds_strip.h"
 
 namespace {
 
@@ -137,6 +139,72 @@ TEST_P(ScreenMatrixTest, ReadsAndPressesInEveryWindow) {
             LARGE_TEXT_GROWTH * body_text_by_width[USUAL_SIZE.width()]);
 }
 
+// The chart paints its captions itself, so no label check sees them: each must fit its box in
+// the chart's font, keep apart from the others and stay clear of the strip's labels.
+void expect_chart_reads(QWidget* screen, const OddsChart* chart) {
+  const QFontMetrics metrics(chart->caption_font());
+  const std::vector<OddsChart::Caption> captions = chart->captions();
+  EXPECT_FALSE(captions.empty());
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const OddsChart::Caption& caption = captions[i];
+    EXPECT_LE(metrics.horizontalAdvance(caption.text), caption.box.width())
+        << caption.text.toStdString() << " is cut";
+    EXPECT_LE(metrics.ascent(), caption.box.height()) << caption.text.toStdString();
+    EXPECT_TRUE(QRectF(chart->rect()).contains(caption.box)) << caption.text.toStdString();
+    for (std::size_t j = i + 1; j < captions.size(); ++j) {
+      EXPECT_TRUE(caption.box.intersected(captions[j].box).isEmpty())
+          << caption.text.toStdString() << " overlaps " << captions[j].text.toStdString();
+    }
+  }
+  const QRect place(chart->mapTo(screen, QPoint(0, 0)), chart->size());
+  for (const QLabel* label : chart->parentWidget()->parentWidget()->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(screen) || label->text().isEmpty()) continue;
+    EXPECT_FALSE(place.intersects(QRect(label->mapTo(screen, QPoint(0, 0)), label->size())))
+        << "the chart overlaps " << label->objectName().toStdString();
+  }
+}
+
+// The odds strip below the table: its labels and the chart's own captions read in every
+// window, and its text grows with the window as the table's does.
+class ScreenMatrixOddsTest : public ScreenMatrixTest {};
+
+TEST_P(ScreenMatrixOddsTest, StripReadsInEveryWindow) {
+  launch_for(std::get<0>(GetParam()).table);
+  press("PlayWindow", "OddsButton");
+  QWidget* screen = window->visible_screen();
+  ASSERT_NE(screen, nullptr);
+  auto* strip = screen->findChild<OddsStrip*>(QStringLiteral("OddsStrip"));
+  ASSERT_NE(strip, nullptr);
+  std::map<int, int> strip_text_by_width;
+  for (const QSize size : WINDOW_SIZES) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    window->resize(size);
+    // New fonts change the figures' sizes, which the strip's layout takes up on the pass
+    // after.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(strip->isVisible());
+    layout_check::expect_apart_inside(screen, strip, strip->geometry());
+    // The strip leaves the table less room, and the discard pile's hint the least of it.
+    const auto* hint = screen->findChild<QLabel*>(QStringLiteral("DiscardHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisibleTo(screen) && layout_check::text_is_cut(hint));
+    const auto* chart = strip->findChild<OddsChart*>(QStringLiteral("OddsChart"));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->isVisible());
+    expect_chart_reads(screen, chart);
+    // From the usual window up there is room for the advantage and disadvantage lines.
+    if (size.width() >= USUAL_SIZE.width() && size.height() >= USUAL_SIZE.height()) {
+      EXPECT_NE(strip->two_attack_place(), OddsStrip::TwoAttackPlace::NONE);
+    }
+    const auto* miss = strip->findChild<QLabel*>(QStringLiteral("OddsMiss"));
+    ASSERT_NE(miss, nullptr);
+    strip_text_by_width[size.width()] = miss->fontMetrics().height();
+  }
+  EXPECT_GE(strip_text_by_width[LARGE_SIZE.width()],
+            LARGE_TEXT_GROWTH * strip_text_by_width[USUAL_SIZE.width()]);
+}
+
 std::vector<ScreenCase> every_screen_and_the_overlays() {
   std::vector<ScreenCase> screens(std::begin(EVERY_SCREEN), std::end(EVERY_SCREEN));
   screens.push_back({"OddsTableWindow"});
@@ -152,6 +220,11 @@ std::string case_name(const ::testing::TestParamInfo<MatrixCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenMatrixTest,
                          ::testing::Combine(::testing::ValuesIn(every_screen_and_the_overlays()),
+                                            ::testing::ValuesIn(LANGUAGES)),
+                         case_name);
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenMatrixOddsTest,
+                         ::testing::Combine(::testing::Values(ScreenCase{"PlayWindow"}),
                                             ::testing::ValuesIn(LANGUAGES)),
                          case_name);
 

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QPushButton>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 
@@ -87,6 +89,18 @@ inline bool caption_is_cut(const QAbstractButton* button) {
   return width > button->width() - 2 * inset || height > button->height() - 2 * BUTTON_RIM;
 }
 
+// A wrapped label breaks only between words: one word wider than the label sticks out of both
+// of its sides.
+inline bool word_is_cut(const QLabel* label) {
+  if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) return false;
+  const int room = label->contentsRect().width() - 2 * label->margin();
+  for (const QString& word :
+       label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    if (label->fontMetrics().horizontalAdvance(word) > room) return true;
+  }
+  return false;
+}
+
 // Text cut by its own label or button: a wrapped text taller than the label, or a line wider
 // than it.
 inline bool text_is_cut(const QWidget* widget) {
@@ -96,7 +110,9 @@ inline bool text_is_cut(const QWidget* widget) {
   if (const auto* button = qobject_cast<const QPushButton*>(widget)) return caption_is_cut(button);
   const auto* label = qobject_cast<const QLabel*>(widget);
   if (!label) return false;
-  if (label->wordWrap()) return label->heightForWidth(label->width()) > label->height();
+  if (label->wordWrap()) {
+    return label->heightForWidth(label->width()) > label->height() || word_is_cut(label);
+  }
   return label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height();
 }
 

@@ -141,7 +141,7 @@ QBoxLayout* AddCardWindow::make_command_column() {
   // Named as the dialogs' titles are, so it takes their look.
   title->setObjectName(QStringLiteral("Title"));
   //: The title of the custom card builder
-  title->setText(tr("New card"));
+  title->set_caption(tr("New card"));
   column->addWidget(title);
   build_name_ = new WrappedCaption(CAPTION_WIDTH, this);
   build_name_->setObjectName(QStringLiteral("BuildName"));
@@ -333,7 +333,7 @@ void AddCardWindow::name_card() {
   if (get_left() >= 0) lines.append(tr("Left: %1").arg(spoken_words::effect(get_left())));
   //: Beside the card being built: its right side icon
   if (get_right() >= 0) lines.append(tr("Right: %1").arg(spoken_words::effect(get_right())));
-  build_name_->setText(lines.join(QLatin1Char('\n')));
+  build_name_->set_caption(lines.join(QLatin1Char('\n')));
 }
 
 void AddCardWindow::raise_do_add() {

@@ -8,8 +8,12 @@ namespace odds {
 // The strip's band at the bottom of the play screen, as a share of the window's height.
 inline constexpr double STRIP_SHARE = 0.2;
 inline constexpr int STRIP_MIN_HEIGHT = 80;
-inline constexpr int STRIP_MAX_HEIGHT = 200;
+inline constexpr int STRIP_MAX_HEIGHT = 440;
 inline constexpr int STRIP_INSET = 6;
+// The strip's text: seven lines down its height, and no larger than lets about sixty letters
+// stand across it, so a narrow portrait strip keeps room for every figure and the chart.
+inline constexpr int STRIP_LINES_DOWN = 7;
+inline constexpr int STRIP_LETTERS_ACROSS = 58;
 
 // Bars of the chart: warm for what hurts the attack, cool for what helps it.
 inline constexpr QColor MISS_COLOUR{0xc0, 0x39, 0x2b};

@@ -95,6 +95,7 @@ void OddsFigures::set_message(const QString& message) {
 void OddsFigures::set_text_pixels(int pixels) {
   if (pixels == text_pixels_) return;
   text_pixels_ = pixels;
+  chart_->set_largest_caption(pixels);
   // A label a rule names takes the rule's colour, not the screen's.
   setStyleSheet(QStringLiteral("QLabel { color: %2; font-size: %1px; padding: 0px 6px; }")
                     .arg(pixels)

@@ -1,6 +1,6 @@
 #include "ui/play/odds_strip.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,11 +47,12 @@ OddsStrip::OddsStrip(QWidget* parent)
   stepper_->addWidget(attack_down_);
   stepper_->addWidget(attack_label_);
   stepper_->addWidget(attack_up_);
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(8, 4, 8, 4);
-  row->addLayout(stepper_, 0);
-  row->addWidget(figures_, 1);
-  row->addWidget(two_attacks_, 0);
+  grid_ = new QGridLayout(this);
+  grid_->setContentsMargins(8, 4, 8, 4);
+  grid_->addLayout(stepper_, 0, 0, 2, 1);
+  grid_->addWidget(figures_, 0, 1);
+  grid_->setColumnStretch(1, 1);
+  grid_->addWidget(two_attacks_, 0, 2);
   set_attack(attack_);
   theme::follow(this, [this] {
     if (std::exchange(applied_pixels_, 0) > 0) apply_text_pixels();
@@ -68,12 +69,41 @@ QPushButton* OddsStrip::make_step(const char* name, const QString& caption, cons
 
 // A strip too low for the two steps above each other puts them either side of the attack.
 void OddsStrip::resizeEvent(QResizeEvent* event) {
-  const QMargins around = layout()->contentsMargins();
+  arrange_for(size());
+  QWidget::resizeEvent(event);
+}
+
+void OddsStrip::arrange_for(QSize size) {
+  const QMargins around = grid_->contentsMargins();
   const int column = attack_up_->sizeHint().height() + attack_label_->sizeHint().height() +
                      attack_down_->sizeHint().height() + 2 * stepper_->spacing() + around.top() +
                      around.bottom();
-  stepper_->setDirection(height() >= column ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
-  QWidget::resizeEvent(event);
+  stepper_->setDirection(size.height() >= column ? QBoxLayout::BottomToTop
+                                                 : QBoxLayout::LeftToRight);
+  // Measured at the smallest the figures and their chart read at, never squeezed further.
+  const int gap = grid_->horizontalSpacing();
+  const QSize figures = figures_->minimumSizeHint();
+  const QSize lines = two_attacks_->sizeHint();
+  const int room_across =
+      size.width() - around.left() - around.right() - stepper_->sizeHint().width() - gap;
+  const int room_down = size.height() - around.top() - around.bottom();
+  if (figures.width() + gap + lines.width() <= room_across) {
+    place_two_attacks(TwoAttackPlace::BESIDE);
+  } else if (std::max(figures.width(), lines.width()) <= room_across &&
+             figures.height() + grid_->verticalSpacing() + lines.height() <= room_down) {
+    place_two_attacks(TwoAttackPlace::BELOW);
+  } else {
+    place_two_attacks(TwoAttackPlace::NONE);
+  }
+}
+
+void OddsStrip::place_two_attacks(TwoAttackPlace place) {
+  if (place == two_attack_place_) return;
+  two_attack_place_ = place;
+  grid_->removeWidget(two_attacks_);
+  if (place == TwoAttackPlace::BESIDE) grid_->addWidget(two_attacks_, 0, 2);
+  if (place == TwoAttackPlace::BELOW) grid_->addWidget(two_attacks_, 1, 1);
+  two_attacks_->setVisible(place != TwoAttackPlace::NONE);
 }
 
 void OddsStrip::show_odds_of(const Deck* deck) {
@@ -112,6 +142,8 @@ void OddsStrip::refresh() {
   }
   figures_->set_odds(DeckOdds::of(*deck_), attack_);
   two_attacks_->set_odds(TwoAttackOdds::of(*deck_), attack_);
+  // New figures have new widths.
+  arrange_for(size());
 }
 
 void OddsStrip::set_text_pixels(int pixels) {
@@ -131,6 +163,7 @@ void OddsStrip::apply_text_pixels() {
                     .arg(applied_pixels_)
                     .arg(theme::text_colour().name())
                     .arg(theme::SMALLEST_TARGET));
+  arrange_for(size());
 }
 
 void OddsStrip::setVisible(bool visible) {

@@ -5,6 +5,7 @@
 class Deck;
 class OddsFigures;
 class QBoxLayout;
+class QGridLayout;
 class TwoAttackFigures;
 class QLabel;
 class QPushButton;
@@ -25,6 +26,11 @@ class OddsStrip : public QWidget {
   int attack() const { return attack_; }
   // Fonts follow the strip's height.
   void set_text_pixels(int pixels);
+  // Where the advantage and disadvantage lines stand: beside the figures in a wide strip, below
+  // them in a narrow and tall one, and nowhere in a strip too small for them, whose full table
+  // still shows them.
+  enum class TwoAttackPlace { BESIDE, BELOW, NONE };
+  TwoAttackPlace two_attack_place() const { return two_attack_place_; }
   void setVisible(bool visible) override;
   // What a tap, Enter, Space and a screen reader's press all do.
   void ask_for_table() { emit table_asked(); }
@@ -40,10 +46,13 @@ class OddsStrip : public QWidget {
 
  private:
   QBoxLayout* stepper_ = nullptr;
+  QGridLayout* grid_ = nullptr;
   QPushButton* make_step(const char* name, const QString& caption, const QString& spoken);
   void step_attack(int step);
   void refresh();
   void apply_text_pixels();
+  void arrange_for(QSize size);
+  void place_two_attacks(TwoAttackPlace place);
 
   const Deck* deck_ = nullptr;
   int attack_;
@@ -52,6 +61,7 @@ class OddsStrip : public QWidget {
   QPushButton* attack_down_;
   QLabel* attack_label_;
   QPushButton* attack_up_;
+  TwoAttackPlace two_attack_place_ = TwoAttackPlace::BESIDE;
   bool stale_ = false;  // the deck or the attack changed while the strip was hidden
   int wanted_pixels_ = 0;
   int applied_pixels_ = 0;

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 
 #include "model/char_data.h"
@@ -92,6 +94,29 @@ void fit_caption(QWidget* place, const QString& text, int pixels, bool bold) {
   for (; pixels > SMALLEST_CAPTION_PIXELS; --pixels) {
     font.setPixelSize(pixels);
     if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  font.setPixelSize(pixels);
+  if (font != place->font()) place->setFont(font);
+}
+
+// A wrapped text breaks only between words: one word wider than its place, as a long German
+// compound in a small window, gives up size until it fits, and so does a text too tall.
+void fit_wrapped_text(QLabel* place, int pixels) {
+  QFont font = place->font();
+  const int room = place->contentsRect().width() - 2 * place->margin();
+  const QStringList words =
+      place->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  const auto fits = [&](const QFontMetrics& metrics) {
+    for (const QString& word : words) {
+      if (metrics.horizontalAdvance(word) > room) return false;
+    }
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, room, 0xffff), Qt::TextWordWrap, place->text());
+    return wrapped.height() <= place->contentsRect().height();
+  };
+  for (; pixels > SMALLEST_CAPTION_PIXELS; --pixels) {
+    font.setPixelSize(pixels);
+    if (fits(QFontMetrics(font))) break;
   }
   font.setPixelSize(pixels);
   if (font != place->font()) place->setFont(font);
@@ -332,6 +357,7 @@ void PlayWindow::apply_layout() {
        {menu_button_, odds_button_, next_draw_button_, discard_push_, discard_pull_})
     fit_label_caption(button);
   fit_caption(active_name_, active_name_->text(), layout.counter_font(), false);
+  fit_wrapped_text(discard_hint_, layout.label_font());
 }
 
 void PlayWindow::fit_label_caption(QPushButton* button) {

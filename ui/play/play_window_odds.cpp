@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "ui/play/odds_constants.h"
 #include "ui/play/odds_strip.h"
 #include "ui/play/play_button.h"
 #include "ui/play/play_window.h"
@@ -27,7 +28,9 @@ void PlayWindow::build_odds() {
 void PlayWindow::place_odds(const QRect& button, const QRect& strip, int label_pixels) {
   odds_button_->setGeometry(button);
   odds_strip_->setGeometry(strip);
-  odds_strip_->set_text_pixels(std::max(label_pixels, strip.height() / 7));
+  const int fitting =
+      std::min(strip.height() / odds::STRIP_LINES_DOWN, strip.width() / odds::STRIP_LETTERS_ACROSS);
+  odds_strip_->set_text_pixels(std::max(label_pixels, fitting));
 }
 
 void PlayWindow::set_odds_shown(bool shown) {
