@@ -273,6 +273,9 @@ class Brevask : public QWidget {
   TestWindow* test_window = nullptr;
   HelpWindow* help_window = nullptr;
   bool remembers_window = false;
+  // The place of a first window maximised to fit its screen: its moves into that state are not
+  // the player's, and nothing is kept for them until the window leaves both.
+  std::optional<QRect> placed_maximised;
   // Keeps the window's size and place once they stop changing, so that a session that ends
   // without a close keeps them too.
   QTimer* keep_window_timer = nullptr;

@@ -30,6 +30,7 @@ void Brevask::connect_guidance_flows() {
   connect(new QShortcut(QKeySequence(window_key(WindowAction::QUIT)), this), &QShortcut::activated,
           this, &QWidget::close);
   keep_window_timer = new QTimer(this);
+  keep_window_timer->setObjectName(QStringLiteral("KeepWindowTimer"));
   keep_window_timer->setSingleShot(true);
   keep_window_timer->setInterval(KEEP_WINDOW_AFTER_MILLISECONDS);
   connect(keep_window_timer, &QTimer::timeout, this, &Brevask::keep_window);
@@ -99,6 +100,7 @@ void Brevask::remember_window() {
   if (!stored) {
     const FirstPlacement first =
         first_placement(screen->availableGeometry(), DEFAULT_SIZE, minimumSize());
+    if (first.maximised) placed_maximised = first.rect;
     setGeometry(first.rect);
     if (first.maximised) setWindowState(windowState() | Qt::WindowMaximized);
     return;
@@ -127,6 +129,10 @@ void Brevask::changeEvent(QEvent* event) {
 
 // A drag of the window's edge resizes it many times a second: it is kept once it rests.
 void Brevask::window_changed() {
+  if (placed_maximised && ((windowState() & ~Qt::WindowActive) == Qt::WindowMaximized ||
+                           geometry() == *placed_maximised))
+    return;
+  placed_maximised.reset();
   if (remembers_window && isVisible()) keep_window_timer->start();
 }
 

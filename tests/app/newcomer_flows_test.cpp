@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "app/picture_screens.h"
 #include "app/view_state.h"
@@ -197,6 +199,17 @@ TEST_F(NewcomerTest, AFirstWindowFitsASmallScreen) {
   const bool small = available.width() < Brevask::DEFAULT_SIZE.width() ||
                      available.height() < Brevask::DEFAULT_SIZE.height();
   EXPECT_EQ(window->windowState().testFlag(Qt::WindowMaximized), small);
+  if (!small) return;
+  // Maximising to fit is not the player's change: nothing is on its way to the view file (a
+  // second start beside this window must find the folder as it was), until the player sizes it.
+  QApplication::processEvents();
+  const auto* keeping = window->findChild<QTimer*>(QStringLiteral("KeepWindowTimer"));
+  ASSERT_NE(keeping, nullptr);
+  EXPECT_FALSE(keeping->isActive());
+  window->showNormal();
+  window->setGeometry(QRect(available.topLeft() + QPoint(10, 10), Brevask::MINIMUM_SIZE));
+  QApplication::processEvents();
+  EXPECT_TRUE(keeping->isActive());
 }
 
 TEST_F(NewcomerTest, AWindowLeftFullScreenReturnsFullScreen) {
