@@ -217,6 +217,7 @@ class Brevask : public QWidget {
   // The one place where a change of the table becomes a step of the history.
   void record_step(StepKind kind, std::optional<CardRecord> card = std::nullopt, int number = 0,
                    std::optional<DrawOdds> odds = std::nullopt);
+  void record_step(const StepFacts& facts);
   void moved(History::Move move, const StepFacts& facts, int steps, bool back,
              const std::optional<ShownPlace>& place);
   // Everything the files of the table hold, read again as at start-up: the chosen and active
@@ -287,6 +288,6 @@ class Brevask : public QWidget {
   std::unique_ptr<History> history;
   // What the shuffle flow that is waiting for the active-card dialog will be as a step.
   StepKind pending_shuffle_kind = StepKind::SHUFFLE;
-  int round_deck_count = 0;
+  QStringList round_decks;
   FrameClock frame_clock;
 };

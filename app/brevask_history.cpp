@@ -39,12 +39,15 @@ void Brevask::connect_history_flows() {
 
 void Brevask::record_step(StepKind kind, std::optional<CardRecord> card, int number,
                           std::optional<DrawOdds> odds) {
+  record_step(StepFacts{kind, active_deck.value_or(QString()).toStdString(), card, number, odds});
+}
+
+void Brevask::record_step(const StepFacts& facts) {
   if (!history) return;
-  const StepFacts facts{kind, active_deck.value_or(QString()).toStdString(), card, number, odds};
   // One change, one line: the table's sign shows the step's words and is what says them, so the
   // sign, the speech and the history list cannot tell it apart. Only a draw the play screen says
   // itself, with the cards left.
-  if (history->record(facts) && kind != StepKind::DRAW)
+  if (history->record(facts) && facts.kind != StepKind::DRAW)
     play_window->show_sign(step_words::said(facts));
 }
 

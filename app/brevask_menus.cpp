@@ -73,7 +73,7 @@ void Brevask::end_round(const QStringList& to_do) {
   end_round_window->hide();
   pending_shuffle.emplace(active_deck, to_do);
   pending_shuffle_kind = StepKind::END_OF_ROUND;
-  round_deck_count = static_cast<int>(to_do.size());
+  round_decks = to_do;
   shuffle_handler();
 }
 

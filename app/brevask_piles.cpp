@@ -52,9 +52,14 @@ void Brevask::open_active_window(int shuffle_at) {
 // step of the history once it is done.
 void Brevask::finish_shuffle() {
   pending_shuffle.reset();
-  record_step(
-      pending_shuffle_kind, std::nullopt,
-      pending_shuffle_kind == StepKind::END_OF_ROUND ? round_deck_count : deck.get_draw_count());
+  if (pending_shuffle_kind == StepKind::END_OF_ROUND) {
+    StepFacts facts{StepKind::END_OF_ROUND, active_deck.value_or(QString()).toStdString(),
+                    std::nullopt, static_cast<int>(round_decks.size()), std::nullopt};
+    for (const QString& name : round_decks) facts.decks.push_back(name.toStdString());
+    record_step(facts);
+  } else {
+    record_step(pending_shuffle_kind, std::nullopt, deck.get_draw_count());
+  }
   play_window->show();
 }
 

@@ -9,11 +9,11 @@
 
 // Every record is one line of JSON with short keys, since a long history holds many thousands:
 // "r" the record's type, "n" its position, "s" a step's facts ("k" kind, "d" deck, "c" card, "v"
-// number, "o" odds) and "f" its files ("p" name, "b" and "a" the fingerprints before and after,
-// "l" the changed lines as [at, removed, added], or "t" the whole text of the side that is a
-// file when the other is none), and "w" where the play screen stood before the step ([deck,
-// discard position]; records of older runs have none); a move about to rename has "m", its
-// renamings as [file, temporary].
+// number, "o" odds, "ds" the decks an end of round shuffled) and "f" its files ("p" name, "b" and
+// "a" the fingerprints before and after, "l" the changed lines as [at, removed, added], or "t" the
+// whole text of the side that is a file when the other is none), and "w" where the play screen
+// stood before the step ([deck, discard position]; records of older runs have none); a move about
+// to rename has "m", its renamings as [file, temporary].
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -160,6 +160,7 @@ Json facts_json(const StepFacts& facts) {
     json["o"] = {rounded(facts.odds->miss), rounded(facts.odds->doubled),
                  rounded(facts.odds->modifier)};
   }
+  if (!facts.decks.empty()) json["ds"] = facts.decks;
   return json;
 }
 
@@ -188,6 +189,13 @@ std::optional<StepFacts> facts_from(const Json& json) {
       if (!value.is_number()) return std::nullopt;
     }
     facts.odds = DrawOdds{odds[0].get<double>(), odds[1].get<double>(), odds[2].get<double>()};
+  }
+  if (const Json& decks = json.value("ds", Json()); !decks.is_null()) {
+    if (!decks.is_array()) return std::nullopt;
+    for (const Json& deck : decks) {
+      if (!deck.is_string()) return std::nullopt;
+      facts.decks.push_back(deck.get<std::string>());
+    }
   }
   return facts;
 }

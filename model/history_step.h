@@ -48,6 +48,8 @@ struct StepFacts {
   // The cards in the draw pile after a shuffle; the active count set; the decks chosen.
   int number = 0;
   std::optional<DrawOdds> odds;
+  // The decks an end of round shuffled, in the bar's order; empty in records from before.
+  std::vector<std::string> decks = {};
 
   bool operator==(const StepFacts&) const = default;
 };

@@ -2938,5 +2938,58 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <source>%1, active</source>
         <translation>%1, aktiv</translation>
     </message>
+    <message numerus="yes">
+        <source>Shuffled %1: %n cards</source>
+        <translation>
+            <numerusform>%1 gemischt: %n Karte</numerusform>
+            <numerusform>%1 gemischt: %n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shuffled part of %1: %n cards</source>
+        <translation>
+            <numerusform>%1 teilweise gemischt: %n Karte</numerusform>
+            <numerusform>%1 teilweise gemischt: %n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set %1 to %n active cards in play</source>
+        <translation>
+            <numerusform>%1 auf %n aktive Karte im Spiel gesetzt</numerusform>
+            <numerusform>%1 auf %n aktive Karten im Spiel gesetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End of round: shuffled %1</source>
+        <translation>Rundenende: %1 gemischt</translation>
+    </message>
+    <message numerus="yes">
+        <source>End of round: shuffled %n decks</source>
+        <translation>
+            <numerusform>Rundenende: %n Stapel gemischt</numerusform>
+            <numerusform>Rundenende: %n Stapel gemischt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chose %n decks</source>
+        <translation>
+            <numerusform>%n Stapel gewählt</numerusform>
+            <numerusform>%n Stapel gewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back %n steps, to just before: %1</source>
+        <translation>
+            <numerusform>%n Schritt zurückgenommen, bis vor: %1</numerusform>
+            <numerusform>%n Schritte zurückgenommen, bis vor: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redone %n steps, up to: %1</source>
+        <translation>
+            <numerusform>%n Schritt wiederholt, bis: %1</numerusform>
+            <numerusform>%n Schritte wiederholt, bis: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

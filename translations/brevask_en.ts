@@ -152,4 +152,56 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>step_words</name>
+    <message numerus="yes">
+        <source>Shuffled %1: %n cards</source>
+        <translation>
+            <numerusform>Shuffled %1: %n card</numerusform>
+            <numerusform>Shuffled %1: %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shuffled part of %1: %n cards</source>
+        <translation>
+            <numerusform>Shuffled part of %1: %n card</numerusform>
+            <numerusform>Shuffled part of %1: %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set %1 to %n active cards in play</source>
+        <translation>
+            <numerusform>Set %1 to %n active card in play</numerusform>
+            <numerusform>Set %1 to %n active cards in play</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>End of round: shuffled %n decks</source>
+        <translation>
+            <numerusform>End of round: shuffled %n deck</numerusform>
+            <numerusform>End of round: shuffled %n decks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chose %n decks</source>
+        <translation>
+            <numerusform>Chose %n deck</numerusform>
+            <numerusform>Chose %n decks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back %n steps, to just before: %1</source>
+        <translation>
+            <numerusform>Taken back %n step, to just before: %1</numerusform>
+            <numerusform>Taken back %n steps, to just before: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redone %n steps, up to: %1</source>
+        <translation>
+            <numerusform>Redone %n step, up to: %1</numerusform>
+            <numerusform>Redone %n steps, up to: %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -2938,5 +2938,58 @@ Déposez une carte sur le paquet pour plus</translation>
         <source>%1, active</source>
         <translation>%1, actif</translation>
     </message>
+    <message numerus="yes">
+        <source>Shuffled %1: %n cards</source>
+        <translation>
+            <numerusform>%1 mélangé&#xa0;: %n carte</numerusform>
+            <numerusform>%1 mélangé&#xa0;: %n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shuffled part of %1: %n cards</source>
+        <translation>
+            <numerusform>%1 mélangé en partie&#xa0;: %n carte</numerusform>
+            <numerusform>%1 mélangé en partie&#xa0;: %n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set %1 to %n active cards in play</source>
+        <translation>
+            <numerusform>%1 mis à %n carte active en jeu</numerusform>
+            <numerusform>%1 mis à %n cartes actives en jeu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End of round: shuffled %1</source>
+        <translation>Fin du tour&#xa0;: %1 mélangés</translation>
+    </message>
+    <message numerus="yes">
+        <source>End of round: shuffled %n decks</source>
+        <translation>
+            <numerusform>Fin du tour&#xa0;: %n paquet mélangé</numerusform>
+            <numerusform>Fin du tour&#xa0;: %n paquets mélangés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chose %n decks</source>
+        <translation>
+            <numerusform>%n paquet choisi</numerusform>
+            <numerusform>%n paquets choisis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Taken back %n steps, to just before: %1</source>
+        <translation>
+            <numerusform>%n étape reprise, jusqu'avant&#xa0;: %1</numerusform>
+            <numerusform>%n étapes reprises, jusqu'avant&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redone %n steps, up to: %1</source>
+        <translation>
+            <numerusform>%n étape refaite, jusqu'à&#xa0;: %1</numerusform>
+            <numerusform>%n étapes refaites, jusqu'à&#xa0;: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -105,6 +105,13 @@ TEST_F(GermanLanguageTest, HistoryStepsAreGerman) {
   const StepFacts taken{StepKind::DECK_SWITCHED, "hourglass", std::nullopt, 0, std::nullopt};
   EXPECT_EQ(step_words::said(taken), QStringLiteral("Sanduhr, aktiv"));
   EXPECT_EQ(step_words::of(taken), QStringLiteral("Sanduhr zum aktiven Stapel gemacht"));
+  // Counted texts need lupdate to see them, or they stay English with "2 cards" for one.
+  EXPECT_EQ(
+      step_words::of(StepFacts{StepKind::SHUFFLE, "hourglass", std::nullopt, 1, std::nullopt}),
+      QStringLiteral("Sanduhr gemischt: 1 Karte"));
+  const StepFacts round{StepKind::END_OF_ROUND,  "hourglass", std::nullopt, 2, std::nullopt,
+                        {"hourglass", "lantern"}};
+  EXPECT_EQ(step_words::said(round), QStringLiteral("Rundenende: Sanduhr, Laterne gemischt"));
 }
 
 TEST_F(GermanLanguageTest, EveryEffectOfTheOverviewShowsItsWholeName) {

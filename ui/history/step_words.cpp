@@ -1,23 +1,29 @@
 #include "ui/history/step_words.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "ui/deck_names.h"
 #include "ui/spoken_words.h"
 
 namespace {
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("step_words", text);
-}
-
-QString tr_n(const char* text, int count) {
-  return QCoreApplication::translate("step_words", text, nullptr, count);
+// Named tr so that lupdate finds every text, the counted ones (a third argument) with their
+// plural forms.
+QString tr(const char* text, const char* disambiguation = nullptr, int count = -1) {
+  return QCoreApplication::translate("step_words", text, disambiguation, count);
 }
 
 // As the deck bar names it, in the player's language.
 QString deck_of(const StepFacts& facts) {
   return display_name_of(QString::fromStdString(facts.deck));
+}
+
+QString decks_of(const StepFacts& facts) {
+  QStringList names;
+  for (const std::string& deck : facts.decks)
+    names << display_name_of(QString::fromStdString(deck));
+  return names.join(QStringLiteral(", "));
 }
 
 QString card_of(const StepFacts& facts) {
@@ -34,9 +40,9 @@ QString of(const StepFacts& facts) {
     case StepKind::DRAW:
       return tr("Drew %1 from %2").arg(card_of(facts), deck);
     case StepKind::SHUFFLE:
-      return tr_n("Shuffled %1: %n cards", facts.number).arg(deck);
+      return tr("Shuffled %1: %n cards", nullptr, facts.number).arg(deck);
     case StepKind::SHUFFLE_PARTIAL:
-      return tr_n("Shuffled part of %1: %n cards", facts.number).arg(deck);
+      return tr("Shuffled part of %1: %n cards", nullptr, facts.number).arg(deck);
     case StepKind::UNDO_DRAW:
       return tr("Undid the draw of %1 in %2").arg(card_of(facts), deck);
     case StepKind::PUT_ON_TOP:
@@ -50,11 +56,12 @@ QString of(const StepFacts& facts) {
     case StepKind::BLESS:
       return tr("Added a bless to %1").arg(deck);
     case StepKind::ACTIVE_COUNT:
-      return tr_n("Set %1 to %n active cards in play", facts.number).arg(deck);
+      return tr("Set %1 to %n active cards in play", nullptr, facts.number).arg(deck);
     case StepKind::END_OF_ROUND:
-      return tr_n("End of round: shuffled %n decks", facts.number);
+      if (!facts.decks.empty()) return tr("End of round: shuffled %1").arg(decks_of(facts));
+      return tr("End of round: shuffled %n decks", nullptr, facts.number);
     case StepKind::DECKS_CHOSEN:
-      return tr_n("Chose %n decks", facts.number);
+      return tr("Chose %n decks", nullptr, facts.number);
     case StepKind::DECK_SWITCHED:
       return tr("Made %1 the active deck").arg(deck);
     case StepKind::DECK_EDITED:
@@ -75,12 +82,13 @@ QString said(const StepFacts& facts) {
 }
 
 QString taken_back(const StepFacts& facts, int steps) {
-  if (steps > 1) return tr_n("Taken back %n steps, to just before: %1", steps).arg(of(facts));
+  if (steps > 1)
+    return tr("Taken back %n steps, to just before: %1", nullptr, steps).arg(of(facts));
   return tr("Taken back: %1").arg(of(facts));
 }
 
 QString redone(const StepFacts& facts, int steps) {
-  if (steps > 1) return tr_n("Redone %n steps, up to: %1", steps).arg(of(facts));
+  if (steps > 1) return tr("Redone %n steps, up to: %1", nullptr, steps).arg(of(facts));
   return tr("Redone: %1").arg(of(facts));
 }
 
