@@ -25,7 +25,10 @@ std::string summary(const AssetSearch& search) {
       break;
   }
   line += "; looked in";
-  for (const std::filesystem::path& folder : search.tried) line += " " + folder.string();
+  for (const std::filesystem::path& folder : search.tried) {
+    line += ' ';
+    line += folder.string();
+  }
   return line;
 }
 
