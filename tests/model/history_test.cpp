@@ -224,10 +224,12 @@ TEST_F(HistoryTest, AScenarioShowsOnlyTheStepsInForceSinceItStarted) {
 }
 
 TEST(HistoryRecordCoding, ReadsBackWhatItWrites) {
-  HistoryStep step{
-      {StepKind::CURSE_SIXTH, "web", CardRecord{1, 0, -1, -1}, 20, DrawOdds{0.25, 0.125, -0.5}},
-      {FileDelta::between("web.cfg", "a\nb\n", "a\nc\n"),
-       FileDelta::between("brevask.cfg", std::nullopt, "x\n")}};
+  // Filled member by member: GCC 12 at -O3 takes the nested braces' string for uninitialised.
+  HistoryStep step;
+  step.facts = {StepKind::CURSE_SIXTH, "web", CardRecord{1, 0, -1, -1}, 20,
+                DrawOdds{0.25, 0.125, -0.5}};
+  step.files = {FileDelta::between("web.cfg", "a\nb\n", "a\nc\n"),
+                FileDelta::between("brevask.cfg", std::nullopt, "x\n")};
   const HistoryRecord record{HistoryRecord::Type::STEP, 12, step};
   const auto read = HistoryRecord::decode(record.encode());
   ASSERT_TRUE(read);
