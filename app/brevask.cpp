@@ -16,6 +16,7 @@
 #include "platform/save_monitor.h"
 #include "platform/settings_file.h"
 #include "ui/asset_notice.h"
+#include "ui/common/play_keys.h"
 #include "ui/deck_names.h"
 #include "ui/dialogs/active_window.h"
 #include "ui/dialogs/bless_window.h"
@@ -176,6 +177,7 @@ void Brevask::start_up() {
   load_odds_view();
   // What start-up itself wrote (a deck dealt for the first time) is where the history starts.
   open_history();
+  load_motion_view();
 }
 
 void Brevask::load_config() {
@@ -308,7 +310,7 @@ void Brevask::place_screens() {
 }
 
 void Brevask::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F11) {
+  if (event->keyCombination() == window_key(WindowAction::FULL_SCREEN)) {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
     return;
   }

@@ -204,6 +204,8 @@ class Brevask : public QWidget {
   void choose_first_decks();
   void show_help();
   void help_done();
+  void load_motion_view();
+  void reduce_motion_switched(bool reduce);
   void keep_window();
   void window_changed();
 

@@ -12,6 +12,7 @@
 #include "app/brevask.h"
 #include "app/view_state.h"
 #include "app/window_placement.h"
+#include "ui/common/play_keys.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/play/play_window.h"
 
@@ -25,12 +26,25 @@ void Brevask::connect_guidance_flows() {
   connect(play_window, &PlayWindow::choose_decks, this, &Brevask::choose_first_decks);
   connect(play_window, &PlayWindow::show_help, this, &Brevask::show_help);
   connect(help_window, &HelpWindow::help_done, this, &Brevask::help_done);
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-          &QWidget::close);
+  connect(new QShortcut(QKeySequence(window_key(WindowAction::QUIT)), this), &QShortcut::activated,
+          this, &QWidget::close);
   keep_window_timer = new QTimer(this);
   keep_window_timer->setSingleShot(true);
   keep_window_timer->setInterval(KEEP_WINDOW_AFTER_MILLISECONDS);
   connect(keep_window_timer, &QTimer::timeout, this, &Brevask::keep_window);
+  connect(help_window, &HelpWindow::reduce_motion_switched, this, &Brevask::reduce_motion_switched);
+}
+
+void Brevask::load_motion_view() {
+  const auto path = ViewState::path();
+  const bool reduce = path && ViewState::load(*path).reduce_motion;
+  play_window->set_reduce_motion(reduce);
+  help_window->set_reduce_motion(reduce);
+}
+
+void Brevask::reduce_motion_switched(bool reduce) {
+  play_window->set_reduce_motion(reduce);
+  ViewState::change([reduce](ViewState& view) { view.reduce_motion = reduce; });
 }
 
 void Brevask::choose_first_decks() {

@@ -38,8 +38,9 @@ void Brevask::record_step(StepKind kind, std::optional<CardRecord> card, int num
                           std::optional<DrawOdds> odds) {
   if (!history) return;
   const StepFacts facts{kind, active_deck.value_or(QString()).toStdString(), card, number, odds};
-  // The play screen says a draw itself, with the cards left.
-  if (history->record(facts) && kind != StepKind::DRAW) Announcer::say(this, step_words::of(facts));
+  // Each change is said once, here; only a draw the play screen says itself, with the cards left.
+  if (history->record(facts) && kind != StepKind::DRAW)
+    Announcer::say(this, step_words::said(facts));
 }
 
 bool Brevask::take_back(int steps) {

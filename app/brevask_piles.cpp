@@ -133,7 +133,9 @@ void Brevask::cancel_shuffle() {
 }
 
 void Brevask::show_curse() {
-  if (active_deck) switch_screen(play_window, curse_window);
+  if (!active_deck) return;
+  curse_window->set_deck(*active_deck);
+  switch_screen(play_window, curse_window);
 }
 
 void Brevask::curse_yes() {
@@ -155,7 +157,9 @@ void Brevask::curse_no() {
 }
 
 void Brevask::show_bless() {
-  if (active_deck) switch_screen(play_window, bless_window);
+  if (!active_deck) return;
+  bless_window->set_deck(*active_deck);
+  switch_screen(play_window, bless_window);
 }
 
 void Brevask::bless_yes() {

@@ -47,6 +47,7 @@ ViewState from_file(const platform::SettingsFile& settings) {
   state.odds_attack =
       std::clamp(settings.get_int(SECTION, "odds_attack", ViewState::DEFAULT_ATTACK),
                  ViewState::MIN_ATTACK, ViewState::MAX_ATTACK);
+  state.reduce_motion = settings.get_bool(SECTION, "reduce_motion", false);
   return state;
 }
 
@@ -81,5 +82,6 @@ bool ViewState::save(const std::filesystem::path& file) const {
   settings.set(SECTION, "help_seen", help_seen);
   settings.set(SECTION, "odds_shown", odds_shown);
   settings.set(SECTION, "odds_attack", odds_attack);
+  settings.set(SECTION, "reduce_motion", reduce_motion);
   return settings.save(file);
 }

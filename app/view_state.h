@@ -26,6 +26,8 @@ struct ViewState {
   bool help_seen = false;
   bool odds_shown = false;
   int odds_attack = DEFAULT_ATTACK;
+  // Cards land at once instead of flying and flipping, for players whom motion troubles.
+  bool reduce_motion = false;
 
   static std::optional<std::filesystem::path> path();
 

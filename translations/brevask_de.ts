@@ -929,6 +929,13 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     </message>
 </context>
 <context>
+    <name>DialogLayout</name>
+    <message>
+        <source>For the %1 deck.</source>
+        <translation>Für den Stapel %1.</translation>
+    </message>
+</context>
+<context>
     <name>DoneWarning</name>
     <message>
         <source>Done will refuse these ticks: they remove more cards than the deck has.</source>
@@ -1233,6 +1240,14 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <source>Back to the table</source>
         <translation>Zurück zum Tisch</translation>
     </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Weniger Bewegung</translation>
+    </message>
+    <message>
+        <source>Cards land at once instead of flying and flipping</source>
+        <translation>Karten liegen sofort da, statt zu fliegen und sich umzudrehen</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -1329,10 +1344,6 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
 <context>
     <name>KeyHelp</name>
     <message>
-        <source>Space, Enter</source>
-        <translation>Leertaste, Eingabe</translation>
-    </message>
-    <message>
         <source>Draw a card</source>
         <translation>Eine Karte ziehen</translation>
     </message>
@@ -1355,56 +1366,28 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <translation>Eine neuere Ablagekarte ansehen</translation>
     </message>
     <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
         <source>Shuffle menu for the shown discard</source>
         <translation>Mischmenü für die gezeigte Ablagekarte</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
     </message>
     <message>
         <source>Add a curse</source>
         <translation>Einen Fluch hinzufügen</translation>
     </message>
     <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
         <source>Add a bless</source>
         <translation>Einen Segen hinzufügen</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
     </message>
     <message>
         <source>Active cards in play</source>
         <translation>Aktive Karten im Spiel</translation>
     </message>
     <message>
-        <source>1 to 9, 0</source>
-        <translation>1 bis 9, 0</translation>
-    </message>
-    <message>
         <source>Make the deck at that place of the bar active</source>
         <translation>Stapel an dieser Stelle der Leiste aktivieren</translation>
     </message>
     <message>
-        <source>M, Escape</source>
-        <translation>M, Esc</translation>
-    </message>
-    <message>
         <source>Menu</source>
         <translation>Menü</translation>
-    </message>
-    <message>
-        <source>F1, ?</source>
-        <translation>F1, ?</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1440,28 +1423,62 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <translation>Abbrechen, Nein oder Zurück, wo vorhanden</translation>
     </message>
     <message>
-        <source>Shift+Space</source>
-        <translation>Umschalt+Leertaste</translation>
-    </message>
-    <message>
         <source>Draw the next attack with advantage (again: a single draw)</source>
         <translation>Den nächsten Angriff mit Vorteil ziehen (noch einmal: einfach ziehen)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Space</source>
-        <translation>Strg+Leertaste</translation>
     </message>
     <message>
         <source>Draw the next attack with disadvantage (again: a single draw)</source>
         <translation>Den nächsten Angriff mit Nachteil ziehen (noch einmal: einfach ziehen)</translation>
     </message>
     <message>
-        <source>Ctrl+Z, U</source>
-        <translation>Strg+Z, U</translation>
+        <source>Space</source>
+        <translation>Leertaste</translation>
     </message>
     <message>
-        <source>Take back (↶); Undo Draw</source>
-        <translation>Zurücknehmen (↶); Zug zurücknehmen</translation>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Draw a card, when no control has the ring</source>
+        <translation>Eine Karte ziehen, wenn kein Bedienelement den Ring hat</translation>
+    </message>
+    <message>
+        <source>Undo Draw</source>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Take back (↶)</source>
+        <translation>Zurücknehmen (↶)</translation>
+    </message>
+    <message>
+        <source>Redo what was taken back</source>
+        <translation>Zurückgenommenes wiederholen</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Done, Yes or OK where a screen has one</source>
+        <translation>Fertig, Ja oder OK, wo vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3</source>
+        <translation>%1 bis %2, %3</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key, as in Ctrl+Z</extracomment>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>The Shift key, as in Shift+Space</extracomment>
+        <translation>Umschalt</translation>
     </message>
 </context>
 <context>
@@ -1530,14 +1547,6 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
 <context>
     <name>OddsStrip</name>
     <message>
-        <source>Odds of the next attack</source>
-        <translation>Chancen des nächsten Angriffs</translation>
-    </message>
-    <message>
-        <source>Tap for the full table of outcomes</source>
-        <translation>Tippen für die ganze Tabelle der Ergebnisse</translation>
-    </message>
-    <message>
         <source>Lower the base attack</source>
         <translation>Grundangriff senken</translation>
     </message>
@@ -1559,6 +1568,14 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>No deck chosen</source>
         <translation>Kein Stapel gewählt</translation>
+    </message>
+    <message>
+        <source>Odds strip</source>
+        <translation>Chancenleiste</translation>
+    </message>
+    <message>
+        <source>Enter, Space or a tap for the full table of outcomes</source>
+        <translation>Eingabe, Leertaste oder Tippen für die ganze Tabelle der Ergebnisse</translation>
     </message>
 </context>
 <context>
@@ -2365,32 +2382,12 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <translation>Stapel am Tisch</translation>
     </message>
     <message>
-        <source>Choose decks, end the round, edit the deck and set preferences</source>
-        <translation>Stapel wählen, Runde beenden, Stapel bearbeiten und Einstellungen ändern</translation>
-    </message>
-    <message>
-        <source>Drag its top card onto the discards to draw; drop a discard here for the shuffle commands</source>
-        <translation>Ziehe die oberste Karte auf die Ablage, um zu ziehen; lege eine Ablagekarte hier ab für die Mischbefehle</translation>
-    </message>
-    <message>
         <source>Top card of the draw pile, face down</source>
         <translation>Oberste Karte des Zugstapels, verdeckt</translation>
     </message>
     <message>
         <source>Draw pile counters</source>
         <translation>Zähler des Zugstapels</translation>
-    </message>
-    <message>
-        <source>Add a curse to this deck</source>
-        <translation>Diesem Stapel einen Fluch hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add a bless to this deck</source>
-        <translation>Diesem Stapel einen Segen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Slide the shown discard aside to look back; drop it on the deck for the shuffle commands</source>
-        <translation>Schiebe die gezeigte Ablagekarte beiseite, um zurückzublättern; lege sie auf den Stapel für die Mischbefehle</translation>
     </message>
     <message>
         <source>The next newer discard</source>
@@ -2409,20 +2406,12 @@ Lege eine Karte auf den Stapel für mehr</translation>
         <translation>Die nächstneuere Ablagekarte zeigen</translation>
     </message>
     <message>
-        <source>Say how many drawn active cards are still in play</source>
-        <translation>Angeben, wie viele gezogene aktive Karten noch im Spiel sind</translation>
-    </message>
-    <message>
         <source>Moving card</source>
         <translation>Bewegte Karte</translation>
     </message>
     <message>
         <source>Card back</source>
         <translation>Kartenrückseite</translation>
-    </message>
-    <message>
-        <source>Make this deck active</source>
-        <translation>Diesen Stapel aktiv machen</translation>
     </message>
     <message>
         <source>Draw the top card</source>
@@ -2439,13 +2428,6 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Draw pile, empty</source>
         <translation>Zugstapel, leer</translation>
-    </message>
-    <message numerus="yes">
-        <source>Draw pile, %n cards, tap or drag to draw</source>
-        <translation>
-            <numerusform>Zugstapel, %n Karte, zum Ziehen tippen oder ziehen</numerusform>
-            <numerusform>Zugstapel, %n Karten, zum Ziehen tippen oder ziehen</numerusform>
-        </translation>
     </message>
     <message>
         <source>Discard pile, empty</source>
@@ -2514,6 +2496,41 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Puts the table back exactly as it was before the newest change</source>
         <translation>Setzt den Tisch genau auf den Stand vor der neuesten Änderung zurück</translation>
+    </message>
+    <message>
+        <source>M: choose decks, end the round, edit the deck and set preferences</source>
+        <translation>M: Stapel wählen, Runde beenden, Stapel bearbeiten und Einstellungen</translation>
+    </message>
+    <message>
+        <source>Space or D to draw, or drag its top card onto the discards; drop a discard here for the shuffle commands</source>
+        <translation>Leertaste oder D zum Ziehen, oder die oberste Karte auf die Ablage ziehen; eine Ablagekarte hier ablegen für die Mischbefehle</translation>
+    </message>
+    <message>
+        <source>C to add a curse to this deck</source>
+        <translation>C fügt diesem Stapel einen Fluch hinzu</translation>
+    </message>
+    <message>
+        <source>B to add a bless to this deck</source>
+        <translation>B fügt diesem Stapel einen Segen hinzu</translation>
+    </message>
+    <message>
+        <source>Left and Right to look back and forth, S for the shuffle commands; or slide the shown discard aside, and drop it on the deck</source>
+        <translation>Links und Rechts zum Blättern, S für die Mischbefehle; oder die gezeigte Ablagekarte beiseiteschieben und auf den Stapel legen</translation>
+    </message>
+    <message>
+        <source>A to say how many drawn active cards are still in play</source>
+        <translation>A: angeben, wie viele gezogene aktive Karten noch im Spiel sind</translation>
+    </message>
+    <message>
+        <source>Make this deck active; 1 to 9 and 0 by its place</source>
+        <translation>Diesen Stapel aktivieren; 1 bis 9 und 0 nach seiner Stelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>Draw pile, %n cards</source>
+        <translation>
+            <numerusform>Zugstapel, %n Karte</numerusform>
+            <numerusform>Zugstapel, %n Karten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2891,6 +2908,10 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Redone: %1</source>
         <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>%1, active</source>
+        <translation>%1, aktiv</translation>
     </message>
 </context>
 </TS>

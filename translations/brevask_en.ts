@@ -137,18 +137,18 @@
 <context>
     <name>PlayWindow</name>
     <message numerus="yes">
-        <source>Draw pile, %n cards, tap or drag to draw</source>
-        <translation>
-            <numerusform>Draw pile, %n card, tap or drag to draw</numerusform>
-            <numerusform>Draw pile, %n cards, tap or drag to draw</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Drew %1. %n cards left.</source>
         <extracomment>%1 names the card drawn</extracomment>
         <translation>
             <numerusform>Drew %1. %n card left.</numerusform>
             <numerusform>Drew %1. %n cards left.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Draw pile, %n cards</source>
+        <translation>
+            <numerusform>Draw pile, %n card</numerusform>
+            <numerusform>Draw pile, %n cards</numerusform>
         </translation>
     </message>
 </context>

@@ -929,6 +929,13 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     </message>
 </context>
 <context>
+    <name>DialogLayout</name>
+    <message>
+        <source>For the %1 deck.</source>
+        <translation>Pour le paquet %1.</translation>
+    </message>
+</context>
+<context>
     <name>DoneWarning</name>
     <message>
         <source>Done will refuse these ticks: they remove more cards than the deck has.</source>
@@ -1233,6 +1240,14 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
         <source>Back to the table</source>
         <translation>Retour à la table</translation>
     </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Réduire les animations</translation>
+    </message>
+    <message>
+        <source>Cards land at once instead of flying and flipping</source>
+        <translation>Les cartes se posent aussitôt au lieu de voler et de se retourner</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -1329,10 +1344,6 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
 <context>
     <name>KeyHelp</name>
     <message>
-        <source>Space, Enter</source>
-        <translation>Espace, Entrée</translation>
-    </message>
-    <message>
         <source>Draw a card</source>
         <translation>Piocher une carte</translation>
     </message>
@@ -1355,56 +1366,28 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
         <translation>Voir une défausse plus récente</translation>
     </message>
     <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
         <source>Shuffle menu for the shown discard</source>
         <translation>Menu de mélange pour la défausse affichée</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
     </message>
     <message>
         <source>Add a curse</source>
         <translation>Ajouter une malédiction</translation>
     </message>
     <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
         <source>Add a bless</source>
         <translation>Ajouter une bénédiction</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
     </message>
     <message>
         <source>Active cards in play</source>
         <translation>Cartes actives en jeu</translation>
     </message>
     <message>
-        <source>1 to 9, 0</source>
-        <translation>1 à 9, 0</translation>
-    </message>
-    <message>
         <source>Make the deck at that place of the bar active</source>
         <translation>Rendre actif le paquet à cette place de la barre</translation>
     </message>
     <message>
-        <source>M, Escape</source>
-        <translation>M, Échap</translation>
-    </message>
-    <message>
         <source>Menu</source>
         <translation>Menu</translation>
-    </message>
-    <message>
-        <source>F1, ?</source>
-        <translation>F1, ?</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1440,28 +1423,62 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
         <translation>Annuler, Non ou Retour là où l&apos;écran en a un</translation>
     </message>
     <message>
-        <source>Shift+Space</source>
-        <translation>Maj+Espace</translation>
-    </message>
-    <message>
         <source>Draw the next attack with advantage (again: a single draw)</source>
         <translation>Piocher la prochaine attaque avec avantage (à nouveau&#xa0;: une seule pioche)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Space</source>
-        <translation>Ctrl+Espace</translation>
     </message>
     <message>
         <source>Draw the next attack with disadvantage (again: a single draw)</source>
         <translation>Piocher la prochaine attaque avec désavantage (à nouveau&#xa0;: une seule pioche)</translation>
     </message>
     <message>
-        <source>Ctrl+Z, U</source>
-        <translation>Ctrl+Z, U</translation>
+        <source>Space</source>
+        <translation>Espace</translation>
     </message>
     <message>
-        <source>Take back (↶); Undo Draw</source>
-        <translation>Reprendre (↶)&#xa0;; Annuler la pioche</translation>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Draw a card, when no control has the ring</source>
+        <translation>Piocher une carte, quand aucune commande n&apos;est entourée</translation>
+    </message>
+    <message>
+        <source>Undo Draw</source>
+        <translation>Annuler la pioche</translation>
+    </message>
+    <message>
+        <source>Take back (↶)</source>
+        <translation>Reprendre (↶)</translation>
+    </message>
+    <message>
+        <source>Redo what was taken back</source>
+        <translation>Refaire ce qui a été repris</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Done, Yes or OK where a screen has one</source>
+        <translation>Terminé, Oui ou OK là où l&apos;écran en a un</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3</source>
+        <translation>%1 à %2, %3</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key, as in Ctrl+Z</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>The Shift key, as in Shift+Space</extracomment>
+        <translation>Maj</translation>
     </message>
 </context>
 <context>
@@ -1530,14 +1547,6 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
 <context>
     <name>OddsStrip</name>
     <message>
-        <source>Odds of the next attack</source>
-        <translation>Chances de la prochaine attaque</translation>
-    </message>
-    <message>
-        <source>Tap for the full table of outcomes</source>
-        <translation>Touchez pour le tableau complet des résultats</translation>
-    </message>
-    <message>
         <source>Lower the base attack</source>
         <translation>Baisser l&apos;attaque de base</translation>
     </message>
@@ -1559,6 +1568,14 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     <message>
         <source>No deck chosen</source>
         <translation>Aucun paquet choisi</translation>
+    </message>
+    <message>
+        <source>Odds strip</source>
+        <translation>Bande des chances</translation>
+    </message>
+    <message>
+        <source>Enter, Space or a tap for the full table of outcomes</source>
+        <translation>Entrée, Espace ou une touche pour le tableau complet des résultats</translation>
     </message>
 </context>
 <context>
@@ -2365,32 +2382,12 @@ Déposez une carte sur le paquet pour plus</translation>
         <translation>Paquets à la table</translation>
     </message>
     <message>
-        <source>Choose decks, end the round, edit the deck and set preferences</source>
-        <translation>Choisir les paquets, finir la manche, modifier le paquet et régler les préférences</translation>
-    </message>
-    <message>
-        <source>Drag its top card onto the discards to draw; drop a discard here for the shuffle commands</source>
-        <translation>Faites glisser sa carte du dessus sur la défausse pour piocher&#xa0;; déposez ici une carte défaussée pour les commandes de mélange</translation>
-    </message>
-    <message>
         <source>Top card of the draw pile, face down</source>
         <translation>Carte du dessus de la pioche, face cachée</translation>
     </message>
     <message>
         <source>Draw pile counters</source>
         <translation>Compteurs de la pioche</translation>
-    </message>
-    <message>
-        <source>Add a curse to this deck</source>
-        <translation>Ajouter une malédiction à ce paquet</translation>
-    </message>
-    <message>
-        <source>Add a bless to this deck</source>
-        <translation>Ajouter une bénédiction à ce paquet</translation>
-    </message>
-    <message>
-        <source>Slide the shown discard aside to look back; drop it on the deck for the shuffle commands</source>
-        <translation>Faites glisser la défausse affichée sur le côté pour remonter&#xa0;; déposez-la sur le paquet pour les commandes de mélange</translation>
     </message>
     <message>
         <source>The next newer discard</source>
@@ -2409,20 +2406,12 @@ Déposez une carte sur le paquet pour plus</translation>
         <translation>Afficher la défausse suivante, plus récente</translation>
     </message>
     <message>
-        <source>Say how many drawn active cards are still in play</source>
-        <translation>Dire combien de cartes actives piochées sont encore en jeu</translation>
-    </message>
-    <message>
         <source>Moving card</source>
         <translation>Carte en mouvement</translation>
     </message>
     <message>
         <source>Card back</source>
         <translation>Dos de carte</translation>
-    </message>
-    <message>
-        <source>Make this deck active</source>
-        <translation>Rendre ce paquet actif</translation>
     </message>
     <message>
         <source>Draw the top card</source>
@@ -2439,13 +2428,6 @@ Déposez une carte sur le paquet pour plus</translation>
     <message>
         <source>Draw pile, empty</source>
         <translation>Pioche, vide</translation>
-    </message>
-    <message numerus="yes">
-        <source>Draw pile, %n cards, tap or drag to draw</source>
-        <translation>
-            <numerusform>Pioche, %n carte, touchez ou faites glisser pour piocher</numerusform>
-            <numerusform>Pioche, %n cartes, touchez ou faites glisser pour piocher</numerusform>
-        </translation>
     </message>
     <message>
         <source>Discard pile, empty</source>
@@ -2514,6 +2496,41 @@ Déposez une carte sur le paquet pour plus</translation>
     <message>
         <source>Puts the table back exactly as it was before the newest change</source>
         <translation>Remet la table exactement comme avant le dernier changement</translation>
+    </message>
+    <message>
+        <source>M: choose decks, end the round, edit the deck and set preferences</source>
+        <translation>M&#xa0;: choisir les paquets, finir la manche, modifier le paquet et régler les préférences</translation>
+    </message>
+    <message>
+        <source>Space or D to draw, or drag its top card onto the discards; drop a discard here for the shuffle commands</source>
+        <translation>Espace ou D pour piocher, ou faites glisser la carte du dessus sur la défausse&#xa0;; déposez ici une défausse pour les commandes de mélange</translation>
+    </message>
+    <message>
+        <source>C to add a curse to this deck</source>
+        <translation>C pour ajouter une malédiction à ce paquet</translation>
+    </message>
+    <message>
+        <source>B to add a bless to this deck</source>
+        <translation>B pour ajouter une bénédiction à ce paquet</translation>
+    </message>
+    <message>
+        <source>Left and Right to look back and forth, S for the shuffle commands; or slide the shown discard aside, and drop it on the deck</source>
+        <translation>Gauche et Droite pour feuilleter, S pour les commandes de mélange&#xa0;; ou faites glisser la défausse affichée de côté, et déposez-la sur le paquet</translation>
+    </message>
+    <message>
+        <source>A to say how many drawn active cards are still in play</source>
+        <translation>A pour dire combien de cartes actives piochées sont encore en jeu</translation>
+    </message>
+    <message>
+        <source>Make this deck active; 1 to 9 and 0 by its place</source>
+        <translation>Rendre ce paquet actif&#xa0;; 1 à 9 et 0 selon sa place</translation>
+    </message>
+    <message numerus="yes">
+        <source>Draw pile, %n cards</source>
+        <translation>
+            <numerusform>Pioche, %n carte</numerusform>
+            <numerusform>Pioche, %n cartes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2891,6 +2908,10 @@ Déposez une carte sur le paquet pour plus</translation>
     <message>
         <source>Redone: %1</source>
         <translation>Refait&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, active</source>
+        <translation>%1, actif</translation>
     </message>
 </context>
 </TS>

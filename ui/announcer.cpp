@@ -5,29 +5,36 @@
 #include <QEvent>
 
 #include "ui/accessible_factory.h"
+#include "ui/screen_reading.h"
 
 namespace {
 
 // Watches a screen's Show events; owned by the screen.
 class ShowWatcher : public QObject {
  public:
-  ShowWatcher(QWidget* screen, QString line) : QObject(screen), line_(std::move(line)) {
-    screen->installEventFilter(this);
-  }
+  explicit ShowWatcher(QWidget* screen) : QObject(screen) { screen->installEventFilter(this); }
 
  protected:
+  // Read once the showing is done, so that what the screen was just told (the deck, the card)
+  // and what it builds on its first showing are in it.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) Announcer::say(static_cast<QWidget*>(watched), line_);
+    if (event->type() == QEvent::Show) {
+      auto* screen = static_cast<QWidget*>(watched);
+      QMetaObject::invokeMethod(
+          this,
+          [screen] {
+            if (screen->isVisible()) Announcer::say(screen, screen_reading(screen));
+          },
+          Qt::QueuedConnection);
+    }
     return QObject::eventFilter(watched, event);
   }
-
- private:
-  QString line_;
 };
 
-// Screen readers speak an alert as it appears, whatever has the focus.
-QAccessibleInterface* make_alert(QObject* object) {
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+// Orca speaks a notification each time it is shown, whatever has the focus; an alert's showing
+// it drops unless the alert has the focus.
+QAccessibleInterface* make_notification(QObject* object) {
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
 }  // namespace
@@ -38,12 +45,12 @@ Announcer* Announcer::of(QWidget* anchor) {
   return announcer != nullptr ? announcer : new Announcer(window);
 }
 
-void Announcer::say_when_shown(QWidget* screen, const QString& line) {
-  new ShowWatcher(screen, line);
+void Announcer::say_when_shown(QWidget* screen) {
+  new ShowWatcher(screen);
 }
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
-  install_accessible_factory("Announcer", make_alert);
+  install_accessible_factory("Announcer", make_notification);
   setObjectName(QStringLiteral("Announcer"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -52,15 +59,40 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
   show();
 }
 
-// The same line twice must be heard twice, so the events go out even when the name stays.
+void Announcer::rename(QWidget* control, const QString& name) {
+  if (control->accessibleName() == name) return;
+  control->setAccessibleName(name);
+  if (control->hasFocus() && control->isVisible()) of(control)->announce_by_the_way(name);
+}
+
 void Announcer::announce(const QString& line) {
-  last_line_ = line;
-  setAccessibleName(line);
+  pending_ = line;
+  pending_on_purpose_ = true;
+  send_later();
+}
+
+void Announcer::announce_by_the_way(const QString& line) {
+  if (pending_on_purpose_) return;
+  pending_ = line;
+  send_later();
+}
+
+void Announcer::send_later() {
+  if (sending_) return;
+  sending_ = true;
+  QMetaObject::invokeMethod(this, &Announcer::send, Qt::QueuedConnection);
+}
+
+// The same line twice must be heard twice, so it shows anew even when the name stays. Hiding
+// it first is not needed: the showing event alone is what is spoken.
+void Announcer::send() {
+  sending_ = false;
+  if (pending_.isEmpty()) return;
+  last_line_ = pending_;
+  pending_.clear();
+  pending_on_purpose_ = false;
+  setAccessibleName(last_line_);
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent name_changed(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&name_changed);
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
 }

@@ -3,16 +3,34 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QWidget>
 #include <vector>
 
 #include "ui/arrow_navigation.h"
+#include "ui/focus_ring.h"
 
 namespace {
 
 bool is_enter(const QKeyEvent* key) {
   return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
          (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool is_space(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier;
+}
+
+// A screen answers Enter with a window shortcut of its own (its default command).
+bool has_enter_command(const QWidget* control) {
+  for (const QWidget* outer = control->parentWidget(); outer; outer = outer->parentWidget()) {
+    for (const QShortcut* shortcut :
+         outer->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (shortcut->isEnabled() && shortcut->keys().contains(QKeySequence(Qt::Key_Return)))
+        return true;
+    }
+  }
+  return false;
 }
 
 std::optional<arrow_navigation::Direction> arrow_of(int key) {
@@ -64,24 +82,26 @@ bool ControlKeys::takes_focus(const QWidget* widget) {
   return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
 }
 
+// Enter is the screen's default command where it has one (Done, Yes, OK), wherever the focus
+// is; elsewhere it presses the control, as Space does.
 bool ControlKeys::answers_enter() const {
-  return !enter_refused_ && qobject_cast<QAbstractButton*>(control_) != nullptr;
+  return !enter_refused_ && !has_enter_command(control_);
 }
 
 bool ControlKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != control_) return false;
-  const QEvent::Type type = event->type();
-  if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+  if (watched != control_ || event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  if (is_enter(key) && answers_enter()) {
-    // Taking the override keeps the screen's own Enter answer from firing instead.
-    event->accept();
-    if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
-      static_cast<QAbstractButton*>(control_)->click();
-    }
+  // A key presses only the control the player saw the ring around; the first key after a tap
+  // or a click shows the ring, and where it is.
+  auto* button = qobject_cast<QAbstractButton*>(control_);
+  if (button != nullptr && (is_enter(key) || is_space(key))) {
+    const bool seen = FocusRing::was_around_before_key(control_);
+    if (is_space(key)) return !seen;
+    if (!answers_enter()) return false;
+    if (seen && !key->isAutoRepeat()) button->click();
     return true;
   }
-  if (type == QEvent::KeyPress && key->modifiers() == Qt::NoModifier && arrow_of(key->key())) {
+  if (key->modifiers() == Qt::NoModifier && arrow_of(key->key())) {
     move_focus(key->key());
     return true;
   }

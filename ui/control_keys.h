@@ -5,9 +5,9 @@
 class QWidget;
 
 // The keys of one control, so that every screen is played alike by keyboard: Tab reaches it,
-// Enter presses it as Space does (before the screen's own Enter answer, since the player chose
-// this control), and the arrows move the focus to the nearest control on that side, so they
-// walk any grid a screen lays out.
+// Space presses it once the ring shows around it, Enter too where the screen has no default
+// command of its own (which Enter presses instead), and the arrows move the focus to the
+// nearest control on that side, so they walk any grid a screen lays out.
 class ControlKeys : public QObject {
   Q_OBJECT
 

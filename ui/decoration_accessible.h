@@ -8,6 +8,8 @@
 class DecorationAccessible : public QAccessibleWidget {
  public:
   explicit DecorationAccessible(QWidget* picture);
+  // For the accessible factory: the decoration of a widget.
+  static QAccessibleInterface* make(QObject* picture);
 
   QAccessible::State state() const override;
 };

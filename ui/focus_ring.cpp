@@ -30,6 +30,12 @@ QWidget* FocusRing::target() const {
   return isHidden() ? nullptr : target_.data();
 }
 
+bool FocusRing::was_around_before_key(const QWidget* control) {
+  const auto* ring =
+      control->window()->findChild<FocusRing*>(QString(), Qt::FindDirectChildrenOnly);
+  return ring == nullptr || ring->target_before_key_ == control;
+}
+
 // The window's own input: a key press means the keyboard is in use, a press of the pointer or
 // a touch that it is not. Only watched, never taken.
 void FocusRing::watch_window() {
@@ -64,7 +70,10 @@ void FocusRing::follow(QWidget* focused) {
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (watched == window_->windowHandle()) set_keyboard_in_use(true);
+      if (watched == window_->windowHandle()) {
+        target_before_key_ = target();
+        set_keyboard_in_use(true);
+      }
       break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:

@@ -15,6 +15,10 @@ class FocusRing : public QWidget {
 
   // The control the ring stands around now, or null when it is hidden.
   QWidget* target() const;
+  // Whether the ring of `control`'s window stood around `control` before the key now being
+  // handled was pressed: only then did the player see which control a key would press. True
+  // where the window has no ring, so a window without one presses its focused control.
+  static bool was_around_before_key(const QWidget* control);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,4 +37,5 @@ class FocusRing : public QWidget {
   // Where the ring lies in this widget's coordinates; it may reach past a clipped edge.
   QRect ring_;
   bool keyboard_in_use_ = false;
+  QPointer<QWidget> target_before_key_;
 };

@@ -11,6 +11,8 @@ class QWidget;
 namespace theme {
 
 inline constexpr int TOUCH_TARGET = 56;  // smallest height of anything a finger presses
+// Smallest width and height of any control however small the window: a pointer's target.
+inline constexpr int SMALLEST_TARGET = 24;
 inline constexpr int SPACING = 12;
 inline constexpr int TITLE_POINT_SIZE = 20;
 inline constexpr int BODY_POINT_SIZE = 14;

@@ -65,14 +65,13 @@ def prepare_data_folder(folder):
 
 class Reader:
     def __init__(self, binary, data_folder):
+        # Only what a screen reader speaks counts as heard: a notification that shows. Orca drops
+        # name changes and alerts of anything but the focused element, so those do not count.
         self.heard = []
         self.listener = Atspi.EventListener.new(self.hear)
         # Registered before the application starts, so that it knows from its first moment
-        # that someone listens for name changes.
-        self.listener.register("object:property-change:accessible-name")
-        # Screen readers speak an alert as it shows, so the announcer shows itself anew.
+        # that someone listens.
         self.listener.register("object:state-changed:showing")
-        self.alerts_shown = []
         env = dict(os.environ, BREVASK_DATA_DIR=data_folder, QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
@@ -90,15 +89,9 @@ class Reader:
     # Events and waiting ----------------------------------------------------------------------
 
     def hear(self, event):
-        if event.type.startswith("object:state-changed:showing"):
-            if event.detail1 and event.source is not None and event.source.get_role() == ROLE.ALERT:
-                self.alerts_shown.append(event.source.get_name())
-            return
-        said = event.any_data if isinstance(event.any_data, str) else None
-        if said is None and event.source is not None:
-            said = event.source.get_name()
-        if said:
-            self.heard.append(said)
+        source = event.source
+        if event.detail1 and source is not None and source.get_role() == ROLE.NOTIFICATION:
+            self.heard.append(source.get_name())
 
     def pump(self):
         context = GLib.MainContext.default()
@@ -186,14 +179,10 @@ class Reader:
     def element(self, root, what, **match):
         return self.wait_for(what, lambda: self.find(root, **match))
 
-    def announcer(self):
-        return self.find(self.window, role=ROLE.ALERT)
-
-    def wait_for_announcement(self, line, whole=True):
+    def wait_for_announcement(self, line, whole=True, since=0):
         def probe():
-            said = self.announcer()
-            name = said.get_name() if said is not None else ""
-            return name == line if whole else name.startswith(line)
+            return any(said == line if whole else said.startswith(line)
+                       for said in self.heard[since:])
         self.wait_for(f"the announcement {line!r}", probe)
 
     # Acting -------------------------------------------------------------------------------
@@ -245,7 +234,7 @@ def check_play_screen(reader):
     table = reader.screen("Table")
     for name in ("Wing, active", "Wave", "Lantern"):
         reader.expect_named(table, "the deck button", name, ROLE.PUSH_BUTTON)
-    reader.expect_named(table, "the deck pile", "Draw pile, 19 cards, tap or drag to draw",
+    reader.expect_named(table, "the deck pile", "Draw pile, 19 cards",
                         ROLE.PUSH_BUTTON)
     reader.expect_named(table, "the discard pile", "Discard 2 of 2: null", ROLE.PUSH_BUTTON)
     reader.expect_named(table, "the shown discard", "null")
@@ -269,13 +258,9 @@ def draw_and_hear(reader, table):
     line = reader.wait_for("the announcement of the draw", lambda: next(
         (said for said in reader.heard[heard_before:] if pattern.match(said)), None))
     words = pattern.match(line).group(1)
-    announcer = reader.announcer()
-    if announcer is None or announcer.get_name() != line:
-        raise Failure(f"the announcement {line!r} is not the announcer's name")
-    reader.wait_for("the announcer to show itself as an alert", lambda: line in reader.alerts_shown)
     reader.expect_named(table, "the discard pile after the draw", f"Discard 3 of 3: {words}")
     reader.expect_named(table, "the deck pile after the draw",
-                        "Draw pile, 18 cards, tap or drag to draw")
+                        "Draw pile, 18 cards")
     return words
 
 
@@ -292,7 +277,7 @@ def browse_and_put_on_top(reader, table, drawn):
     table = reader.screen("Table")
     reader.expect_named(table, "the discard pile after putting back", "Discard 2 of 2: null")
     reader.expect_named(table, "the deck pile after putting back",
-                        "Draw pile, 19 cards, tap or drag to draw")
+                        "Draw pile, 19 cards")
 
 
 def tab_through_top_menu(reader, table):

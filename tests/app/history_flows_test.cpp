@@ -101,7 +101,7 @@ TEST_P(EveryStepTest, IsTakenBackAndRedoneByteForByteAlsoAfterARestart) {
   ASSERT_GE(steps, 1);
   const StepFacts newest_facts = window->table_history()->step_at(newest())->facts;
   if (newest_facts.kind != StepKind::DRAW) {
-    EXPECT_EQ(last_said(), step_words::of(newest_facts));
+    EXPECT_EQ(last_said(), step_words::said(newest_facts));
   }
 
   ASSERT_TRUE(window->take_back(steps));

@@ -26,13 +26,20 @@ class ScreenKeysFixture : public KeyboardFixture {
            button->window()->findChild<QWidget*>("EndRoundWindow")->isAncestorOf(button);
   }
 
-  // What a player can press on the shown screen.
+  // The stop of Tab a control is: itself, or for a deck of the chooser's roster, which Tab
+  // takes as one stop and the arrows walk, the roster.
+  QWidget* stop_of(QWidget* control) const {
+    QWidget* roster = window->findChild<QWidget*>(QStringLiteral("DeckGrid"));
+    return roster != nullptr && roster->isAncestorOf(control) ? roster : control;
+  }
+
+  // What a player can press on the shown screen, by stops of Tab.
   std::set<QWidget*> controls_shown() const {
     std::set<QWidget*> controls;
     QWidget* screen = window->visible_screen();
     for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
       if (button->isVisible() && button->isEnabled() && !shows_only(button)) {
-        controls.insert(button);
+        controls.insert(stop_of(button));
       }
     }
     if (screen == play()) {
@@ -44,11 +51,11 @@ class ScreenKeysFixture : public KeyboardFixture {
 
   // The focus from the control it is on through Tab (or Shift+Tab) until it is back there.
   std::vector<QWidget*> tab_round(QKeyCombination key) {
-    std::vector<QWidget*> round{focused()};
+    std::vector<QWidget*> round{stop_of(focused())};
     for (int guard = 0; guard < 200; ++guard) {
       type(key);
-      if (focused() == round.front()) break;
-      round.push_back(focused());
+      if (stop_of(focused()) == round.front()) break;
+      round.push_back(stop_of(focused()));
     }
     return round;
   }
@@ -66,7 +73,7 @@ TEST_P(EveryScreenTest, TabAndShiftTabReachEveryControlOnce) {
   launch_for(GetParam().table);
   open_screen(GetParam().screen);
   const std::set<QWidget*> controls = controls_shown();
-  ASSERT_TRUE(controls.count(focused())) << "starts on " << focused_name();
+  ASSERT_TRUE(controls.count(stop_of(focused()))) << "starts on " << focused_name();
 
   const std::vector<QWidget*> forward = tab_round(Qt::Key_Tab);
   EXPECT_EQ(std::set<QWidget*>(forward.begin(), forward.end()), controls);
@@ -124,6 +131,24 @@ TEST_F(FocusFlowTest, ChooserStartsOnTheFirstRosterDeck) {
   EXPECT_EQ(first->get_deck().toStdString(), CharData::ICONS.front());
 }
 
+// The roster is one stop of Tab, wherever the arrows took the focus in it.
+TEST_F(FocusFlowTest, TheRosterIsOneTabStop) {
+  launch_at_table();
+  open_screen("ChooseWindow");
+  QWidget* roster = screen("ChooseWindow")->findChild<QWidget*>("DeckGrid");
+  ASSERT_NE(roster, nullptr);
+  type(Qt::Key_Tab);  // from the roster's first deck, where the screen starts
+  ASSERT_FALSE(roster->isAncestorOf(focused())) << focused_name();
+  QWidget* after = focused();
+  type(Qt::ShiftModifier | Qt::Key_Tab);
+  ASSERT_TRUE(roster->isAncestorOf(focused()));
+  type_times(Qt::Key_Down, 3);
+  type(Qt::Key_Right);
+  ASSERT_TRUE(roster->isAncestorOf(focused()));
+  type(Qt::Key_Tab);
+  EXPECT_EQ(focused(), after);
+}
+
 TEST_F(FocusFlowTest, FocusComesBackToTheCounterThatOpenedTheDialog) {
   launch_at_table();
   ASSERT_EQ(focused_name(), "DeckPile");
@@ -145,7 +170,7 @@ TEST_F(FocusFlowTest, AfterAMenuFlowTheFocusIsWhereThePlayerLeftThePlayScreen) {
   ASSERT_EQ(focused_name(), "Preferences");
   type(Qt::Key_Space);
   ASSERT_EQ(shown(), "PrefsWindow");
-  type(Qt::Key_Return);  // Swap Piles, the focused toggle
+  type(Qt::Key_Space);  // Swap Piles, the toggle with the ring
   EXPECT_EQ(shown(), "PrefsWindow");
   EXPECT_TRUE(control("PrefsWindow", "SwapDecks")->isChecked());
   press("PrefsWindow", "DoneButton");
@@ -153,15 +178,50 @@ TEST_F(FocusFlowTest, AfterAMenuFlowTheFocusIsWhereThePlayerLeftThePlayScreen) {
   EXPECT_EQ(focused_name(), "DeckPile");
 }
 
-TEST_F(FocusFlowTest, EnterPressesTheFocusedAnswerNotTheScreensConfirm) {
+// Enter is the screen's default answer wherever the ring is; Space presses the answer with the
+// ring.
+TEST_F(FocusFlowTest, EnterPressesTheScreensDefaultAndSpaceTheAnswerWithTheRing) {
   launch_at_table();
   const std::string stored = file_text("lantern.cfg");
   type(Qt::Key_C);
   type(Qt::ShiftModifier | Qt::Key_Tab);
   ASSERT_EQ(focused_name(), "NoButton");
-  type(Qt::Key_Return);
+  type(Qt::Key_Space);
   EXPECT_EQ(shown(), "PlayWindow");
   EXPECT_EQ(file_text("lantern.cfg"), stored);
+  type(Qt::Key_C);
+  type(Qt::ShiftModifier | Qt::Key_Tab);
+  ASSERT_EQ(focused_name(), "NoButton");
+  type(Qt::Key_Return);
+  EXPECT_EQ(shown(), "PlayWindow");
+  EXPECT_EQ(deck_file("lantern")["deck"][0][0], 1) << "Enter shuffled one curse in";
+}
+
+// A control the mouse pressed keeps the focus, but with no ring around it Space does not press
+// it: the first key only shows the ring.
+TEST_F(FocusFlowTest, SpaceAfterAClickOnlyShowsTheRing) {
+  launch_at_table();
+  open_editor();
+  QAbstractButton* more = nullptr;
+  for (auto* button : screen("EditWindow")->findChildren<QAbstractButton*>()) {
+    if (button->accessibleName() == "One copy more of plus 1") more = button;
+  }
+  ASSERT_NE(more, nullptr);
+  const auto copies = [this] {
+    for (auto* row : screen("EditWindow")->findChildren<QWidget*>()) {
+      if (row->accessibleName().startsWith("plus 1, ")) return row->accessibleName().toStdString();
+    }
+    return std::string();
+  };
+  const std::string before = copies();
+  QTest::mouseClick(more, Qt::LeftButton);
+  const std::string clicked = copies();
+  ASSERT_NE(clicked, before);
+  ASSERT_EQ(focused(), more);
+  type(Qt::Key_Space);
+  EXPECT_EQ(copies(), clicked);
+  type(Qt::Key_Space);
+  EXPECT_NE(copies(), clicked) << "with the ring in sight, Space presses";
 }
 
 TEST_F(FocusFlowTest, EnterNeverResetsADeckButSpaceOnResetDoes) {
@@ -222,7 +282,7 @@ TEST_F(FocusFlowTest, ArrowsWalkTheEditorRows) {
             window->shared_deck().get_card(below)->count + 1);
 }
 
-TEST_F(FocusFlowTest, ArrowsWalkThePerkBoxesAndEnterTicks) {
+TEST_F(FocusFlowTest, ArrowsWalkThePerkBoxesAndSpaceTicks) {
   launch_at_table();
   open_screen("PerksWindow");
   const auto box_place = [this]() -> std::pair<int, int> {
@@ -236,8 +296,10 @@ TEST_F(FocusFlowTest, ArrowsWalkThePerkBoxesAndEnterTicks) {
   type(Qt::Key_Down);
   EXPECT_EQ(box_place().second, 0);
   EXPECT_GT(box_place().first, 0);
-  type(Qt::Key_Return);
-  EXPECT_TRUE(qobject_cast<QCheckBox*>(focused())->isChecked());
+  type(Qt::Key_Space);
+  auto* box = qobject_cast<QCheckBox*>(focused());
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isChecked());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The play screen's keys on the real application: each key leaves the files and the screens
 // exactly as the press it stands for does.
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <map>
 #include <string>
 
 #include "tests/app/keyboard_fixture.h"
+#include "ui/announcer.h"
 #include "ui/dialogs/help_window.h"
 
 namespace {
@@ -143,6 +145,23 @@ TEST_F(PlayKeyFlowTest, RightAfterLeftShowsTheNewestAgainAsTheSideCardDoes) {
   EXPECT_EQ(play()->get_discard_index(), 2);
 }
 
+// The play screen and the history both hear of a deck taken; the player hears it once, in the
+// deck button's words, by key and by tap alike.
+TEST_F(PlayKeyFlowTest, ADeckTakenIsSaidAsItsButtonSaysIt) {
+  for (const bool by_key : {true, false}) {
+    remove_files();
+    launch_at_table();
+    if (by_key) {
+      type(Qt::Key_2);
+    } else {
+      press_deck_bar("anchor");
+    }
+    run_frames(1.0);
+    EXPECT_EQ(Announcer::of(window.get())->last_line(), "Anchor, active") << by_key;
+    window.reset();
+  }
+}
+
 TEST_F(PlayKeyFlowTest, KeysForWhatIsNotThereDoNothing) {
   launch_at_table();
   const auto before = files();
@@ -178,6 +197,78 @@ TEST_F(PlayKeyFlowTest, HelpKeysAskForHelp) {
   EXPECT_TRUE(help_screen->isVisible());
   EXPECT_EQ(help.count(), 2);
   EXPECT_EQ(shown(), "PlayWindow");
+}
+
+// D draws wherever the ring is; Space presses the control with the ring.
+TEST_F(PlayKeyFlowTest, DDrawsWhereverTheRingIsAndSpacePressesTheRingedControl) {
+  launch_at_table();
+  type(Qt::Key_Tab);
+  ASSERT_EQ(focused_name(), "DeckCurses");
+  const std::size_t before = discards_on_disk("lantern").size();
+  type(Qt::Key_D);
+  run_frames(1.0);
+  EXPECT_EQ(discards_on_disk("lantern").size(), before + 1);
+  EXPECT_EQ(focused_name(), "DeckCurses");
+  type(Qt::Key_Space);
+  EXPECT_EQ(shown(), "CurseWindow");
+  EXPECT_EQ(discards_on_disk("lantern").size(), before + 1);
+}
+
+// The help is modal: Tab goes round its own controls however far it is pressed, so Space never
+// reaches the table behind it; closing it gives the focus back where it was.
+TEST_F(PlayKeyFlowTest, HelpKeepsTheFocusUntilItCloses) {
+  launch_at_table();
+  type_times(Qt::Key_Tab, 2);
+  QWidget* before_help = focused();
+  ASSERT_NE(before_help, nullptr);
+  const std::string deck_before = file_text("lantern.cfg");
+  auto* help_screen = window->findChild<HelpWindow*>();
+  type(Qt::Key_F1);
+  ASSERT_TRUE(help_screen->isVisible());
+  ASSERT_TRUE(help_screen->isAncestorOf(focused()));
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(focused())->text(QAccessible::Name).isEmpty());
+  for (int tab = 0; tab < 12; ++tab) {
+    type(tab % 3 == 2 ? Qt::ShiftModifier | Qt::Key_Backtab : QKeyCombination(Qt::Key_Tab));
+    ASSERT_TRUE(help_screen->isAncestorOf(focused())) << "after Tab " << tab;
+  }
+  // Space presses the help's control with the ring, never the table's.
+  type(Qt::Key_Space);
+  run_frames(1.0);
+  EXPECT_EQ(file_text("lantern.cfg"), deck_before);
+  if (help_screen->isVisible()) type(Qt::Key_Escape);
+  EXPECT_FALSE(help_screen->isVisible());
+  EXPECT_EQ(focused(), before_help);
+  EXPECT_EQ(shown(), "PlayWindow");
+}
+
+// Reduce motion, switched on the help screen: a drawn card lands at the first frame, the choice
+// is kept in the view file only, and read back at the next start.
+TEST_F(PlayKeyFlowTest, ReduceMotionLandsCardsAtOnceAndIsRemembered) {
+  launch_at_table();
+  const std::string settings = file_text("brevask.cfg");
+  type(Qt::Key_F1);
+  auto* help_screen = window->findChild<HelpWindow*>();
+  auto* toggle = help_screen->findChild<QAbstractButton*>(QStringLiteral("ReduceMotion"));
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->isChecked());
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_EQ(read_json("brevask_view.cfg")["View"]["reduce_motion"], true);
+  type(Qt::Key_Escape);
+  const std::size_t before = discards_on_disk("lantern").size();
+  type(Qt::Key_D);
+  EXPECT_TRUE(play()->is_animating());
+  window->advance_frame(1.0 / 60.0);
+  EXPECT_FALSE(play()->is_animating()) << "the card landed at the first frame";
+  EXPECT_EQ(discards_on_disk("lantern").size(), before + 1);
+  EXPECT_EQ(file_text("brevask.cfg"), settings);
+
+  window.reset();
+  launch();
+  type(Qt::Key_F1);
+  toggle = window->findChild<HelpWindow*>()->findChild<QAbstractButton*>("ReduceMotion");
+  EXPECT_TRUE(toggle->isChecked());
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_EQ(read_json("brevask_view.cfg")["View"]["reduce_motion"], false);
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ TEST_F(KeyboardRoundTest, AWholeRoundByKeyboardAlone) {
   ASSERT_EQ(shown(), "TopMenu");
   type(Qt::Key_Return);  // Choose Decks
   ASSERT_EQ(shown(), "ChooseWindow");
-  type(Qt::Key_Return);  // the first roster deck
+  type(Qt::Key_Space);  // the first roster deck
   type(Qt::Key_Right);
-  type(Qt::Key_Space);  // the second
-  type_times(Qt::ShiftModifier | Qt::Key_Tab, 2);
+  type(Qt::Key_Space);                    // the second
+  type(Qt::ShiftModifier | Qt::Key_Tab);  // out of the roster, one stop of Tab
   ASSERT_EQ(focused_name(), "Done");
   type(Qt::Key_Return);
   ASSERT_EQ(shown(), "PlayWindow");

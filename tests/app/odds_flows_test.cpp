@@ -1,6 +1,7 @@
 // The odds of the next attack through the real application: the strip's switch kept in the
 // view-state file, the full table, and the comparison beside the perk list.
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -61,6 +62,31 @@ TEST_F(OddsFlowTest, ATapOnTheStripShowsEveryOutcomeWithItsFraction) {
   press("OddsTableWindow", "OddsTableBack");
   EXPECT_EQ(shown(), "PlayWindow");
   EXPECT_EQ(window->visible_screen_count(), 1);
+}
+
+// The strip is a control of its own: Tab reaches it, it says its own name, and Enter or Space
+// opens the full table as a tap does; the table draws no card.
+TEST_F(OddsFlowTest, EnterOrSpaceOnTheStripOpensTheFullTable) {
+  write_json("brevask_view.cfg", Json{{"View", {{"odds_shown", true}}}});
+  launch_with({"lantern"});
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QWidget* strip = screen("PlayWindow")->findChild<QWidget*>("OddsStrip");
+  EXPECT_NE(strip->accessibleName(), spoken("PlayWindow", "OddsButton"));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    bool reached = false;
+    for (int tab = 0; tab < 40 && !reached; ++tab) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+      reached = QApplication::focusWidget() == strip;
+    }
+    ASSERT_TRUE(reached) << "Tab never reaches the strip";
+    QTest::keyClick(window->windowHandle(), key);
+    ASSERT_EQ(shown(), "OddsTableWindow");
+    press("OddsTableWindow", "OddsTableBack");
+    ASSERT_EQ(shown(), "PlayWindow");
+  }
+  EXPECT_TRUE(read_json("lantern.cfg")["DeckInfo"]["discards"].empty());
 }
 
 TEST_F(OddsFlowTest, ThePerkListShowsWhatTheTickedPerksWouldDoBeforeDone) {

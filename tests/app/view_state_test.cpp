@@ -18,6 +18,7 @@ TEST_F(ViewStateTest, AMissingFileGivesTheDefaults) {
   EXPECT_FALSE(state.help_seen);
   EXPECT_FALSE(state.odds_shown);
   EXPECT_EQ(state.odds_attack, ViewState::DEFAULT_ATTACK);
+  EXPECT_FALSE(state.reduce_motion);
 }
 
 TEST_F(ViewStateTest, WhatWasSavedReadsBack) {
@@ -26,6 +27,7 @@ TEST_F(ViewStateTest, WhatWasSavedReadsBack) {
   state.help_seen = true;
   state.odds_shown = true;
   state.odds_attack = 5;
+  state.reduce_motion = true;
   ASSERT_TRUE(state.save(*ViewState::path()));
   const ViewState loaded = ViewState::load(*ViewState::path());
   ASSERT_TRUE(loaded.window);
@@ -35,6 +37,7 @@ TEST_F(ViewStateTest, WhatWasSavedReadsBack) {
   EXPECT_TRUE(loaded.help_seen);
   EXPECT_TRUE(loaded.odds_shown);
   EXPECT_EQ(loaded.odds_attack, 5);
+  EXPECT_TRUE(loaded.reduce_motion);
 }
 
 TEST_F(ViewStateTest, OneBadValueCostsOnlyItself) {

@@ -8,16 +8,8 @@
 #include "ui/decoration_accessible.h"
 #include "ui/image_store.h"
 
-namespace {
-
-QAccessibleInterface* make_decoration(QObject* object) {
-  return new DecorationAccessible(static_cast<QWidget*>(object));
-}
-
-}  // namespace
-
 CardImage::CardImage(const QString& name, QWidget* parent) : QWidget(parent) {
-  install_accessible_factory("CardImage", make_decoration);
+  install_accessible_factory("CardImage", DecorationAccessible::make);
   setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);

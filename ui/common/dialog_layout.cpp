@@ -1,12 +1,25 @@
 #include "ui/common/dialog_layout.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/char_data.h"
 #include "ui/announcer.h"
+#include "ui/common/command_explanation.h"
 #include "ui/theme.h"
+
+namespace {
+
+void style_explanation(QLabel* explanation) {
+  explanation->setObjectName(QStringLiteral("Explanation"));
+  explanation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  explanation->setWordWrap(true);
+}
+
+}  // namespace
 
 namespace dialog_layout {
 
@@ -28,8 +41,14 @@ QVBoxLayout* make_question_screen(QWidget* screen, const char* object_name, cons
   screen->setAccessibleName(title);
   screen->setAccessibleDescription(prompt);
   // A screen reader hears the question as the dialog comes up, without looking for it.
-  Announcer::say_when_shown(screen, title + QLatin1Char(' ') + prompt);
+  Announcer::say_when_shown(screen);
   return column;
+}
+
+void concern_deck(QWidget* screen, const QString& deck_name) {
+  const QString shown = QString::fromStdString(CharData::display_name(deck_name.toStdString()));
+  screen->setAccessibleDescription(
+      QCoreApplication::translate("DialogLayout", "For the %1 deck.").arg(shown));
 }
 
 void add_closing_space(QVBoxLayout* column) {
@@ -53,9 +72,7 @@ QLabel* make_prompt(const QString& text, QWidget* parent) {
 
 QLabel* make_explanation(const QString& text, QWidget* parent) {
   auto* explanation = new QLabel(text, parent);
-  explanation->setObjectName(QStringLiteral("Explanation"));
-  explanation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  explanation->setWordWrap(true);
+  style_explanation(explanation);
   return explanation;
 }
 
@@ -70,7 +87,10 @@ void add_cell(QGridLayout* grid, int index, QWidget* control, const QString& exp
   const int row = (index / 2) * 2;
   const int column = index % 2;
   grid->addWidget(control, row, column);
-  grid->addWidget(make_explanation(explanation, control->parentWidget()), row + 1, column);
+  auto* line = new CommandExplanation(explanation, control->parentWidget());
+  style_explanation(line);
+  grid->addWidget(line, row + 1, column);
+  control->setAccessibleDescription(explanation);
 }
 
 QPushButton* make_button(const char* object_name, const QString& caption, QWidget* parent) {

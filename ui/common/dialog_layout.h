@@ -36,6 +36,9 @@ QVBoxLayout* make_screen(QWidget* screen, const char* object_name);
 // add_closing_space.
 QVBoxLayout* make_question_screen(QWidget* screen, const char* object_name, const QString& title,
                                   const QString& prompt);
+// Tells a question screen the deck it is about, for what a screen reader says as it opens;
+// the screen's own texts stay as they are.
+void concern_deck(QWidget* screen, const QString& deck_name);
 void add_closing_space(QVBoxLayout* column);
 QLabel* make_title(const QString& text, QWidget* parent);
 // Body text that wraps, for prompts a player reads mid-game.

@@ -11,6 +11,9 @@ inline constexpr double MOVE_SPEED = 1600.0;
 // The flip of a drawn card: the back folds for the first half, the face unfolds for the second.
 inline constexpr double FLIP_SECONDS = 0.5;
 inline constexpr double FLIP_MIDDLE = FLIP_SECONDS / 2.0;
+// A frame's time with reduced motion: longer than any flip or any card's flight across the
+// largest window, so each ends at the first frame.
+inline constexpr double REDUCED_MOTION_SECONDS = 60.0;
 
 // The layout is designed at this size and scales down to the smallest usable window.
 inline constexpr QSize DESIGN_SIZE{1280, 800};

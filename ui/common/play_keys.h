@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QList>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -10,6 +12,7 @@ class QKeyEvent;
 // event. Kept as data so the keys and their help are read in one place.
 enum class PlayAction {
   DRAW,          // a tap on the deck pile in tap-to-draw mode: draw, with the flip
+  DRAW_ALWAYS,   // the same, whatever control has the focus
   OLDER,         // the shown discard slides aside: one older card comes into view
   NEWER,         // the side card slides back: one newer card
   UNDO_DRAW,     // the shuffle menu's Undo Draw
@@ -34,12 +37,13 @@ struct PlayKey {
   bool repeats = false;
 };
 
-inline constexpr std::array<PlayKey, 28> PLAY_KEYS = {{
+inline constexpr std::array<PlayKey, 30> PLAY_KEYS = {{
     {Qt::Key_Space, PlayAction::DRAW},
     {Qt::ShiftModifier | Qt::Key_Space, PlayAction::ADVANTAGE},
     {Qt::ControlModifier | Qt::Key_Space, PlayAction::DISADVANTAGE},
     {Qt::Key_Return, PlayAction::DRAW},
     {Qt::Key_Enter, PlayAction::DRAW},
+    {Qt::Key_D, PlayAction::DRAW_ALWAYS},
     {Qt::Key_Left, PlayAction::OLDER, 0, true},
     {Qt::Key_Right, PlayAction::NEWER, 0, true},
     {Qt::Key_U, PlayAction::UNDO_DRAW},
@@ -63,20 +67,40 @@ inline constexpr std::array<PlayKey, 28> PLAY_KEYS = {{
     {Qt::Key_M, PlayAction::MENU},
     {Qt::Key_Escape, PlayAction::MENU},
     {Qt::Key_F1, PlayAction::HELP},
+    // '?' is typed with Shift on most layouts, so it is matched whatever Shift says.
+    {Qt::Key_Question, PlayAction::HELP},
 }};
-
-// '?' is typed with Shift on most layouts, so it is matched whatever Shift says.
-inline constexpr QKeyCombination HELP_QUESTION_MARK{Qt::Key_Question};
 
 // The key of an event on the play screen, or none. The keypad counts as the main keys.
 std::optional<PlayKey> find_play_key(const QKeyEvent& event);
 
-// One line of the key help: the keys in words and what they do, both to be translated in the
-// "KeyHelp" context (QCoreApplication::translate).
-struct KeyHelpLine {
-  const char* keys;
-  const char* does;
+// Keys the whole window answers, whatever screen is shown; the controller binds them.
+enum class WindowAction {
+  FULL_SCREEN,
+  QUIT,
 };
 
-// Every key of the play screen, then the keys every screen answers.
-extern const std::array<KeyHelpLine, 17> KEY_HELP;
+struct WindowKey {
+  QKeyCombination key;
+  WindowAction action;
+};
+
+inline constexpr std::array<WindowKey, 2> WINDOW_KEYS = {{
+    {Qt::Key_F11, WindowAction::FULL_SCREEN},
+    {Qt::ControlModifier | Qt::Key_Q, WindowAction::QUIT},
+}};
+
+QKeyCombination window_key(WindowAction action);
+
+// One line of the key help, translated: the keys in words and what they do.
+struct KeyHelpLine {
+  QString keys;
+  QString does;
+};
+
+// A key in the words of its caps ("Ctrl+Shift+Z", "Space"), translated.
+QString key_words(QKeyCombination key);
+
+// The key help, read from the key tables: a line for each action of the play screen and of the
+// window, its keys in table order, then the keys every screen answers.
+QList<KeyHelpLine> key_help();

@@ -34,6 +34,11 @@ void BlessWindow::build() {
   bind_dialog_keys(this, buttons.back(), buttons.front());
 }
 
+void BlessWindow::set_deck(const QString& deck_name) {
+  ensure_built();
+  dialog_layout::concern_deck(this, deck_name);
+}
+
 void BlessWindow::test_tick(platform::Random& rando_in) {
   perform_random_action(this, TICK_ACTIONS, rando_in);
 }

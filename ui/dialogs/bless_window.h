@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include "ui/screen.h"
@@ -15,6 +16,8 @@ class BlessWindow : public Screen {
  public:
   explicit BlessWindow(QWidget* parent = nullptr);
 
+  // The deck the curse or bless is for, said as the dialog opens.
+  void set_deck(const QString& deck_name);
   void test_tick(platform::Random& rando_in);
 
  signals:

@@ -1,4 +1,5 @@
 #include "ui/dialogs/choose_window.h"
+#include <QApplication>
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -172,6 +173,22 @@ void ChooseWindow::build() {
 
   show_chosen_count();
   bind_dialog_keys(this, nullptr, finish);
+}
+
+bool ChooseWindow::in_roster(const QWidget* widget) const {
+  return widget != nullptr && deck_panel != nullptr && deck_panel->widget()->isAncestorOf(widget);
+}
+
+// The roster is one stop of Tab, walked with the arrows: Tab from any of its forty-odd decks
+// goes on to the control after it, so Done is never dozens of presses away.
+bool ChooseWindow::focusNextPrevChild(bool next) {
+  const bool leaving = in_roster(QApplication::focusWidget());
+  if (!QWidget::focusNextPrevChild(next)) return false;
+  for (qsizetype step = 0;
+       leaving && step < roster.size() && in_roster(QApplication::focusWidget()); ++step) {
+    QWidget::focusNextPrevChild(next);
+  }
+  return true;
 }
 
 void ChooseWindow::set_char_list(const CharData& data_in) {

@@ -46,10 +46,12 @@ class ChooseWindow : public Screen {
  protected:
   void build() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  bool in_roster(const QWidget* widget) const;
   void add_deck(const QString& char_name);
   void clear_all();
   void done();

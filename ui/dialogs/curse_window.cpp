@@ -39,6 +39,11 @@ void CurseWindow::build() {
   bind_dialog_keys(this, buttons.back(), buttons.front());
 }
 
+void CurseWindow::set_deck(const QString& deck_name) {
+  ensure_built();
+  dialog_layout::concern_deck(this, deck_name);
+}
+
 void CurseWindow::test_tick(platform::Random& rando_in) {
   perform_random_action(this, TICK_ACTIONS, rando_in);
 }

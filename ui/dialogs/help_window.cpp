@@ -1,17 +1,21 @@
 #include "ui/dialogs/help_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
+#include "ui/announcer.h"
 #include "ui/common/dialog_layout.h"
 #include "ui/common/play_keys.h"
 #include "ui/dialogs/gesture_picture.h"
@@ -46,17 +50,33 @@ QString translated(const char* text) {
   return QCoreApplication::translate("HelpWindow", text);
 }
 
-QString key_words(const char* text) {
-  return QCoreApplication::translate("KeyHelp", text);
+// The same keys as plain sentences, for a screen reader: a rich-text table reads as nothing.
+QString key_sentences() {
+  QStringList lines;
+  for (const KeyHelpLine& line : key_help()) {
+    lines.append(QStringLiteral("%1: %2.").arg(line.keys, line.does));
+  }
+  return lines.join(QLatin1Char(' '));
 }
 
-QString key_table() {
-  QString rows;
-  for (const KeyHelpLine& line : KEY_HELP) {
-    rows += QStringLiteral("<tr><td><b>%1</b></td><td style=\"padding-left: 12px\">%2</td></tr>")
-                .arg(key_words(line.keys).toHtmlEscaped(), key_words(line.does).toHtmlEscaped());
+QString key_cells(const KeyHelpLine& line) {
+  return QStringLiteral(
+             "<td><b>%1</b></td><td style=\"padding-left: 12px; padding-right: 24px\">"
+             "%2</td>")
+      .arg(line.keys.toHtmlEscaped(), line.does.toHtmlEscaped());
+}
+
+// The keys in `pairs` columns of key and meaning, read down the first column, then the next.
+QString key_table(int pairs) {
+  const QList<KeyHelpLine> lines = key_help();
+  const qsizetype rows = (lines.size() + pairs - 1) / pairs;
+  QString table;
+  for (qsizetype row = 0; row < rows; ++row) {
+    table += QStringLiteral("<tr>");
+    for (qsizetype at = row; at < lines.size(); at += rows) table += key_cells(lines[at]);
+    table += QStringLiteral("</tr>");
   }
-  return QStringLiteral("<table>") + rows + QStringLiteral("</table>");
+  return QStringLiteral("<table>") + table + QStringLiteral("</table>");
 }
 
 QWidget* make_picture_cell(const Picture& picture, QWidget* parent,
@@ -74,11 +94,12 @@ QWidget* make_picture_cell(const Picture& picture, QWidget* parent,
 }
 
 constexpr double PANEL_SHARE = 0.92;
-constexpr int MOST_COLUMNS = 3;
+// Every picture in one row where the width allows, so that a wide screen shows the whole help.
+constexpr int MOST_COLUMNS = static_cast<int>(PICTURES.size());
 // A column narrower than this wraps the captions into towers of single words.
 constexpr int NARROWEST_COLUMN = 240;
-// The keys take a cell of the grid only where their descriptions stay mostly on one line.
-constexpr int NARROWEST_KEYS_CELL = 480;
+// The keys stand side by side in two columns only where their meanings stay on one line.
+constexpr int NARROWEST_KEYS_COLUMN = 640;
 // Pictures follow the column's width, between a size still easy to read and one that would
 // crowd the captions out of the panel.
 constexpr int PICTURE_MIN_WIDTH = 120;
@@ -93,6 +114,8 @@ int columns_for(int width) {
 
 HelpWindow::HelpWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("HelpWindow"));
+  setAccessibleName(tr("How to play"));
+  Announcer::say_when_shown(this);
   setFocusPolicy(Qt::StrongFocus);
   if (parent) parent->installEventFilter(this);
   hide();
@@ -121,19 +144,32 @@ void HelpWindow::build_panel() {
   rows->addStretch();
   for (const Picture& picture : PICTURES)
     cells_.append(make_picture_cell(picture, content, pictures_));
-  keys_ = new QLabel(key_table(), content);
+  keys_ = new QLabel(content);
   keys_->setObjectName(QStringLiteral("HelpKeys"));
   keys_->setTextFormat(Qt::RichText);
   keys_->setWordWrap(true);
-  keys_->setAccessibleName(tr("Keys"));
+  keys_->setAccessibleName(tr("Keys") + QStringLiteral(": ") + key_sentences());
   cells_.append(keys_);
   scroll_->setWidget(content);
   scroll_->viewport()->installEventFilter(this);
   column->addWidget(scroll_, 1);
 
+  motion_toggle_ = dialog_layout::make_button("ReduceMotion", tr("Reduce motion"), panel_);
+  motion_toggle_->setCheckable(true);
+  motion_toggle_->setChecked(reduce_motion_);
+  motion_toggle_->setAccessibleDescription(tr("Cards land at once instead of flying and flipping"));
+  // Toggled, not clicked, so a screen reader's toggle action switches it too.
+  connect(motion_toggle_, &QPushButton::toggled, this, &HelpWindow::reduce_motion_switched);
+
   close_button_ = dialog_layout::make_button("HelpClose", tr("Close"), panel_);
   close_button_->setAccessibleDescription(tr("Back to the table"));
-  column->addWidget(close_button_, 0, Qt::AlignHCenter);
+  // One row, so the help's own pictures and keys keep the panel's height.
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(motion_toggle_);
+  buttons->addWidget(close_button_);
+  buttons->addStretch();
+  column->addLayout(buttons);
   connect(close_button_, &QPushButton::clicked, this, &HelpWindow::help_done);
 }
 
@@ -154,8 +190,7 @@ void HelpWindow::lay_out() {
 }
 
 // As many columns as the width gives captions room to read, pictures sized from the column;
-// the keys take the cell after the pictures when three wide columns leave them one, else a row
-// of their own below.
+// the keys take a row of their own below, in two columns where the row is wide enough.
 void HelpWindow::fit_content() {
   const int width = scroll_->viewport()->width();
   const int columns = columns_for(width);
@@ -166,21 +201,20 @@ void HelpWindow::fit_content() {
       std::clamp(std::min(column_width, widest), PICTURE_MIN_WIDTH, PICTURE_MAX_WIDTH);
   for (GesturePicture* picture : pictures_)
     picture->setFixedSize(picture_width, picture->heightForWidth(picture_width));
-  const bool keys_in_a_cell = columns == MOST_COLUMNS && column_width >= NARROWEST_KEYS_CELL;
-  if (columns == columns_ && keys_in_a_cell == keys_in_a_cell_) return;
+  const int key_columns = width >= 2 * NARROWEST_KEYS_COLUMN ? 2 : 1;
+  if (key_columns != key_columns_) {
+    key_columns_ = key_columns;
+    keys_->setText(key_table(key_columns));
+  }
+  if (columns == columns_) return;
   columns_ = columns;
-  keys_in_a_cell_ = keys_in_a_cell;
   for (QWidget* cell : cells_) grid_->removeWidget(cell);
   for (int column = 0; column < MOST_COLUMNS; ++column)
     grid_->setColumnStretch(column, column < columns ? 1 : 0);
   const int pictures = static_cast<int>(pictures_.size());
   for (int index = 0; index < pictures; ++index)
     grid_->addWidget(cells_[index], index / columns, index % columns);
-  if (keys_in_a_cell) {
-    grid_->addWidget(keys_, pictures / columns, pictures % columns, Qt::AlignTop);
-  } else {
-    grid_->addWidget(keys_, (pictures + columns - 1) / columns, 0, 1, columns, Qt::AlignTop);
-  }
+  grid_->addWidget(keys_, (pictures + columns - 1) / columns, 0, 1, columns, Qt::AlignTop);
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {
@@ -191,7 +225,38 @@ void HelpWindow::showEvent(QShowEvent* event) {
   }
   lay_out();
   raise();
-  setFocus(Qt::OtherFocusReason);
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && !isAncestorOf(focused) && focused != this) focus_before_ = focused;
+  close_button_->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::set_reduce_motion(bool reduce) {
+  reduce_motion_ = reduce;
+  if (motion_toggle_ == nullptr) return;
+  const QSignalBlocker told(motion_toggle_);
+  motion_toggle_->setChecked(reduce);
+}
+
+void HelpWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (focus_before_ && focus_before_->isVisible()) focus_before_->setFocus(Qt::OtherFocusReason);
+  focus_before_.clear();
+}
+
+// Tab and Shift+Tab go round the help's own controls; the table beneath never gets the focus
+// while the player cannot see it.
+bool HelpWindow::focusNextPrevChild(bool next) {
+  QList<QWidget*> controls;
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+      controls.append(widget);
+  }
+  if (controls.isEmpty()) return true;
+  const qsizetype at = controls.indexOf(QApplication::focusWidget());
+  const qsizetype count = controls.size();
+  const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+  controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 // While the help is up it answers every key itself, so no shortcut of the screen beneath acts
@@ -199,7 +264,7 @@ void HelpWindow::showEvent(QShowEvent* event) {
 bool HelpWindow::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F11) {
+    if (key->keyCombination() != window_key(WindowAction::FULL_SCREEN)) {
       event->accept();
       return true;
     }

@@ -17,8 +17,11 @@ namespace {
 // The caption carries the state in words, so it reads the same with or without colour.
 constexpr char CAPTION[] = "caption";
 
+// The state is in the caption for the eye; a screen reader says the state of the switch
+// itself, so its name is the caption alone and the state is said once.
 void show_state(QPushButton* toggle) {
   const QString caption = toggle->property(CAPTION).toString();
+  toggle->setAccessibleName(caption);
   toggle->setText(caption + (toggle->isChecked()
                                  //: Follows a preference's caption on its toggle: "Swap Piles: On"
                                  ? QCoreApplication::translate("PrefsWindow", ": On")

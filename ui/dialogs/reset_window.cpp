@@ -46,9 +46,12 @@ void ResetWindow::build() {
   column->insertWidget(1, icon_area);
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
-  // A reset cannot be taken back: Enter never answers it, and the focus starts on Keep.
+  // A reset cannot be taken back: the dialog has no default for Enter to press, neither answer
+  // takes an Enter that may have been meant for the screen before, and the focus starts on
+  // Keep; Space or a tap answers.
   bind_dialog_keys(this, buttons.back(), nullptr);
   ControlKeys::refuse_enter(buttons.front());
+  ControlKeys::refuse_enter(buttons.back());
   ScreenFocus::set_first_control(this, buttons.back());
 }
 

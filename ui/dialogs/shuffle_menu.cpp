@@ -1,4 +1,5 @@
 #include "ui/dialogs/shuffle_menu.h"
+#include "ui/announcer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +57,7 @@ ShuffleMenu::ShuffleMenu(QWidget* parent) : Screen(parent) {
 void ShuffleMenu::build() {
   QVBoxLayout* column = dialog_layout::make_screen(this, "ShuffleMenu");
   setAccessibleName(tr("Shuffle menu"));
+  Announcer::say_when_shown(this);
   // Dropped on the deck or tapped on the pile: either way the commands act on the card shown.
   // The title heads the card's column, which leaves the commands the screen's full height.
   auto* card_column = new QVBoxLayout;

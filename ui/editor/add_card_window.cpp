@@ -15,6 +15,7 @@
 #include "model/deck_data.h"
 #include "model/tables/effects.h"
 #include "platform/random.h"
+#include "ui/announcer.h"
 #include "ui/common/dialog_keys.h"
 #include "ui/console_log.h"
 #include "ui/editor/build_card.h"
@@ -242,6 +243,7 @@ void AddCardWindow::set_deck(const DeckData& data_in, const platform::Texture& i
   refresh();
 }
 
+// The focus stays on the step button, so the card it made is said rather than looked for.
 void AddCardWindow::step(StepControl& control, bool upward) {
   if (upward) {
     control.stepper.step_up();
@@ -249,6 +251,7 @@ void AddCardWindow::step(StepControl& control, bool upward) {
     control.stepper.step_down();
   }
   refresh();
+  Announcer::say(this, spoken_words::card({0, get_main(), get_left(), get_right()}));
 }
 
 void AddCardWindow::hold(StepControl& control, bool upward) {

@@ -8,11 +8,11 @@
 namespace {
 
 QString tr(const char* text) {
-  return QCoreApplication::translate("StepWords", text);
+  return QCoreApplication::translate("step_words", text);
 }
 
 QString tr_n(const char* text, int count) {
-  return QCoreApplication::translate("StepWords", text, nullptr, count);
+  return QCoreApplication::translate("step_words", text, nullptr, count);
 }
 
 QString deck_of(const StepFacts& facts) {
@@ -66,6 +66,11 @@ QString of(const StepFacts& facts) {
       return tr("Changed the preferences");
   }
   return {};
+}
+
+QString said(const StepFacts& facts) {
+  if (facts.kind == StepKind::DECK_SWITCHED) return tr("%1, active").arg(deck_of(facts));
+  return of(facts);
 }
 
 QString taken_back(const StepFacts& facts, int steps) {

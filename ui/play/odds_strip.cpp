@@ -1,6 +1,7 @@
 #include "ui/play/odds_strip.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -21,8 +22,10 @@ OddsStrip::OddsStrip(QWidget* parent)
       figures_(new OddsFigures(QStringLiteral("Odds"), Qt::Horizontal, this)),
       two_attacks_(new TwoAttackFigures(QStringLiteral("Odds"), this)) {
   setObjectName(QStringLiteral("OddsStrip"));
-  setAccessibleName(tr("Odds of the next attack"));
-  setAccessibleDescription(tr("Tap for the full table of outcomes"));
+  // Its own name: the switch that shows it is "Odds of the next attack".
+  setAccessibleName(tr("Odds strip"));
+  setAccessibleDescription(tr("Enter, Space or a tap for the full table of outcomes"));
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_StyledBackground);
   // Off until switched on, so the figures wait for the first show.
   hide();
@@ -35,14 +38,14 @@ OddsStrip::OddsStrip(QWidget* parent)
   connect(attack_down_, &QPushButton::clicked, this, [this] { step_attack(-1); });
   connect(attack_up_, &QPushButton::clicked, this, [this] { step_attack(1); });
 
-  auto* stepper = new QVBoxLayout;
-  stepper->setContentsMargins(0, 0, 0, 0);
-  stepper->addWidget(attack_up_);
-  stepper->addWidget(attack_label_);
-  stepper->addWidget(attack_down_);
+  stepper_ = new QBoxLayout(QBoxLayout::BottomToTop);
+  stepper_->setContentsMargins(0, 0, 0, 0);
+  stepper_->addWidget(attack_down_);
+  stepper_->addWidget(attack_label_);
+  stepper_->addWidget(attack_up_);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(8, 4, 8, 4);
-  row->addLayout(stepper, 0);
+  row->addLayout(stepper_, 0);
   row->addWidget(figures_, 1);
   row->addWidget(two_attacks_, 0);
   set_attack(attack_);
@@ -54,6 +57,16 @@ QPushButton* OddsStrip::make_step(const char* name, const QString& caption, cons
   button->setAccessibleName(spoken);
   ControlKeys::attach(button);
   return button;
+}
+
+// A strip too low for the two steps above each other puts them either side of the attack.
+void OddsStrip::resizeEvent(QResizeEvent* event) {
+  const QMargins around = layout()->contentsMargins();
+  const int column = attack_up_->sizeHint().height() + attack_label_->sizeHint().height() +
+                     attack_down_->sizeHint().height() + 2 * stepper_->spacing() + around.top() +
+                     around.bottom();
+  stepper_->setDirection(height() >= column ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
+  QWidget::resizeEvent(event);
 }
 
 void OddsStrip::show_odds_of(const Deck* deck) {
@@ -106,15 +119,28 @@ void OddsStrip::apply_text_pixels() {
   figures_->set_text_pixels(applied_pixels_);
   setStyleSheet(theme::compact_control_rules() +
                 QStringLiteral("#OddsStrip { background: rgba(0, 0, 0, 70); border-radius: 8px; }"
-                               "QLabel, QPushButton { color: %2; font-size: %1px; }")
+                               "QLabel, QPushButton { color: %2; font-size: %1px; }"
+                               "QPushButton { min-width: %3px; min-height: %3px; }")
                     .arg(applied_pixels_)
-                    .arg(theme::text_colour().name()));
+                    .arg(theme::text_colour().name())
+                    .arg(theme::SMALLEST_TARGET));
 }
 
 void OddsStrip::setVisible(bool visible) {
   if (visible) apply_text_pixels();
   QWidget::setVisible(visible);
   if (visible && stale_) refresh();
+}
+
+void OddsStrip::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && !event->isAutoRepeat() &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    emit table_asked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void OddsStrip::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 
 class Deck;
 class OddsFigures;
+class QBoxLayout;
 class TwoAttackFigures;
 class QLabel;
 class QPushButton;
@@ -32,8 +33,11 @@ class OddsStrip : public QWidget {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QBoxLayout* stepper_ = nullptr;
   QPushButton* make_step(const char* name, const QString& caption, const QString& spoken);
   void step_attack(int step);
   void refresh();

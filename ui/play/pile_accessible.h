@@ -4,8 +4,8 @@
 
 class PileArea;
 
-// What assistive tools see of a pile: a button named by the play screen ("Draw pile, 17 cards,
-// tap or drag to draw") whose actions are the pile's own.
+// What assistive tools see of a pile: a button named by the play screen ("Draw pile, 17
+// cards") whose actions are the pile's own.
 class PileAccessible : public QAccessibleWidget {
  public:
   explicit PileAccessible(PileArea* pile);

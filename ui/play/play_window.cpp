@@ -128,6 +128,7 @@ void PlayWindow::build_menu_bar() {
   help_button_ = new PlayButton(QStringLiteral("HelpButton"), tr("?"), menu_bar_);
   help_button_->setToolTip(tr("How to play"));
   help_button_->setAccessibleName(tr("How to play"));
+  help_button_->setMinimumSize(theme::SMALLEST_TARGET, theme::SMALLEST_TARGET);
   connect(help_button_, &QPushButton::clicked, this, &PlayWindow::show_help);
   take_back_button_ = new PlayButton(QStringLiteral("TakeBackButton"), tr("\u21b6"), menu_bar_);
   take_back_button_->setToolTip(tr("Take back the newest change (Ctrl+Z)"));

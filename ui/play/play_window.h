@@ -70,6 +70,8 @@ class PlayWindow : public QWidget {
   void set_save_notice(bool shown);
   // The odds strip of the next attack, off until switched on; the controller keeps the choice.
   void set_odds_shown(bool shown);
+  // Cards land at once: every movement and flip ends at the next frame.
+  void set_reduce_motion(bool reduce) { reduce_motion_ = reduce; }
   void set_odds_attack(int attack);
   int odds_attack() const;
   // Advantage and disadvantage (play_window_two_attacks.cpp). The next draw as the controller
@@ -180,6 +182,7 @@ class PlayWindow : public QWidget {
   void name_discard_pile();
   void name_counters();
   void announce_draw();
+  void announce_shown_discard();
 
   // Pointer handling and animation (play_window_gestures.cpp).
   bool dispatch_pointer(QEvent::Type type, Qt::MouseButton button, QPoint point);
@@ -255,6 +258,7 @@ class PlayWindow : public QWidget {
   QPushButton* take_back_button_ = nullptr;
   OddsStrip* odds_strip_ = nullptr;
   bool odds_shown_ = false;
+  bool reduce_motion_ = false;
   QPushButton* next_draw_button_ = nullptr;
   TwoAttackPanel* two_attack_panel_ = nullptr;
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "model/deck.h"
 #include "platform/random.h"
@@ -241,6 +242,8 @@ void PlayWindow::start_movement(QPointF from, AnimationKind kind, QPointF to) {
 }
 
 void PlayWindow::update_frame(double elapsed_seconds) {
+  // Longer than any movement or flip, which so end where they were going.
+  if (reduce_motion_) elapsed_seconds = std::max(elapsed_seconds, play::REDUCED_MOTION_SECONDS);
   CardMovement& movement = gesture_.movement;
   if (movement.is_moving()) {
     const bool ended = movement.step(elapsed_seconds);
@@ -284,9 +287,11 @@ void PlayWindow::clean_up() {
       break;
     case AnimationKind::ANIMATE_SLIDE_OFF:
       adjust_discards(-1);
+      announce_shown_discard();
       break;
     case AnimationKind::ANIMATE_SLIDE_ON:
       adjust_discards(1);
+      announce_shown_discard();
       break;
     case AnimationKind::ANIMATE_RETURN_DECK:
       break;

@@ -8,6 +8,8 @@
 #include "model/deck.h"
 #include "ui/common/deck_button.h"
 #include "ui/control_keys.h"
+#include "ui/focus_ring.h"
+#include "ui/play/odds_strip.h"
 #include "ui/play/pile_area.h"
 #include "ui/play/play_window.h"
 #include "ui/screen_focus.h"
@@ -28,14 +30,20 @@ void PlayWindow::make_keyboard_controls() {
   ScreenFocus::set_first_control(this, deck_pile_);
 }
 
-// True when the key is taken. A focused button keeps Space and Enter, which press it; every
-// other key of the table is the screen's, the arrows included, which would otherwise move the
-// focus. While the pointer holds a card, the keys wait for it.
+// True when the key is taken. A button or the odds strip the ring stood around keeps Space
+// and Enter, which press it; with no ring in sight they draw, as D always does. Every other key of
+// the table is the screen's, the arrows included, which would otherwise move the focus. While the
+// pointer holds a card, the keys wait for it.
 bool PlayWindow::handle_key(QObject* watched, QKeyEvent* key) {
   const std::optional<PlayKey> found = find_play_key(*key);
   if (!found) return false;
-  const bool presses_control = found->action == PlayAction::DRAW;
-  if (presses_control && qobject_cast<QAbstractButton*>(watched) != nullptr) return false;
+  auto* control = qobject_cast<QWidget*>(watched);
+  const bool presses_itself = qobject_cast<QAbstractButton*>(watched) != nullptr ||
+                              (control != nullptr && watched == odds_strip_);
+  if (found->action == PlayAction::DRAW && presses_itself &&
+      FocusRing::was_around_before_key(control)) {
+    return false;
+  }
   if (gesture_.is_held() || (key->isAutoRepeat() && !found->repeats)) return true;
   perform(*found);
   return true;
@@ -44,6 +52,7 @@ bool PlayWindow::handle_key(QObject* watched, QKeyEvent* key) {
 void PlayWindow::perform(const PlayKey& key) {
   switch (key.action) {
     case PlayAction::DRAW:
+    case PlayAction::DRAW_ALWAYS:
       if (active_deck_ && deck_ && deck_->get_draw_count() > 0) {
         tap_deck_pile(element_rect(deck_pile_).center());
       }

@@ -2,6 +2,7 @@
 // every refresh of the display.
 
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "ui/play/odds_strip.h"
@@ -14,7 +15,8 @@ void PlayWindow::build_odds() {
   odds_button_->setAccessibleName(tr("Odds of the next attack"));
   odds_button_->setAccessibleDescription(tr("Shows or hides the odds strip"));
   odds_button_->setToolTip(tr("Odds of the next attack"));
-  connect(odds_button_, &QPushButton::clicked, this, &PlayWindow::odds_switched);
+  // Toggled, not clicked: a screen reader's toggle action changes the state without a click.
+  connect(odds_button_, &QPushButton::toggled, this, &PlayWindow::odds_switched);
 
   odds_strip_ = new OddsStrip(this);
   odds_strip_->hide();
@@ -29,7 +31,10 @@ void PlayWindow::place_odds(const QRect& button, const QRect& strip, int label_p
 }
 
 void PlayWindow::set_odds_shown(bool shown) {
-  odds_button_->setChecked(shown);
+  {
+    const QSignalBlocker told(odds_button_);
+    odds_button_->setChecked(shown);
+  }
   if (shown == odds_shown_) return;
   odds_shown_ = shown;
   odds_strip_->setVisible(shown);

@@ -30,26 +30,29 @@ void PlayWindow::describe_elements() {
   menu_bar_->setAccessibleName(tr("Decks and menu"));
   icon_grid_->setAccessibleName(tr("Decks at the table"));
   menu_button_->setAccessibleDescription(
-      tr("Choose decks, end the round, edit the deck and set preferences"));
+      tr("M: choose decks, end the round, edit the deck and set preferences"));
   deck_pile_->setAccessibleDescription(
-      tr("Drag its top card onto the discards to draw; drop a discard here for the shuffle "
-         "commands"));
+      tr("Space or D to draw, or drag its top card onto the discards; drop a discard here for "
+         "the shuffle commands"));
   top_deck_->setAccessibleName(tr("Top card of the draw pile, face down"));
   deck_stats_bar_->setAccessibleName(tr("Draw pile counters"));
-  deck_curses_->setAccessibleDescription(tr("Add a curse to this deck"));
-  deck_blesses_->setAccessibleDescription(tr("Add a bless to this deck"));
+  deck_curses_->setAccessibleDescription(tr("C to add a curse to this deck"));
+  deck_blesses_->setAccessibleDescription(tr("B to add a bless to this deck"));
   discard_pile_->setAccessibleDescription(
-      tr("Slide the shown discard aside to look back; drop it on the deck for the shuffle "
-         "commands"));
+      tr("Left and Right to look back and forth, S for the shuffle commands; or slide the shown "
+         "discard aside, and drop it on the deck"));
   side_discard_->setAccessibleDescription(tr("The next newer discard"));
   discard_stats_bar_->setAccessibleName(tr("Discard pile counters"));
   discard_push_->setAccessibleDescription(tr("Show the next older discard"));
   discard_pull_->setAccessibleDescription(tr("Show the next newer discard"));
-  active_count_->setAccessibleDescription(tr("Say how many drawn active cards are still in play"));
+  active_count_->setAccessibleDescription(
+      tr("A to say how many drawn active cards are still in play"));
   unused_active_->setAccessibleName(tr("No active cards in play"));
   drag_card_->setAccessibleName(tr("Moving card"));
   drag_back_->setAccessibleName(tr("Card back"));
-  for (DeckButton* button : buttons_) button->setAccessibleDescription(tr("Make this deck active"));
+  for (DeckButton* button : buttons_) {
+    button->setAccessibleDescription(tr("Make this deck active; 1 to 9 and 0 by its place"));
+  }
 
   deck_pile_->set_actions({{DRAW_ACTION, tr("Draw the top card"), [this] { draw_from_pile(); }}});
   discard_pile_->set_actions({
@@ -68,8 +71,9 @@ void PlayWindow::name_deck_pile() {
   } else if (left == 0) {
     name = tr("Draw pile, empty");
   } else {
-    name = tr("Draw pile, %n cards, tap or drag to draw", nullptr, left);
+    name = tr("Draw pile, %n cards", nullptr, left);
   }
+  // Its count changes by a draw, which says the count itself.
   deck_pile_->setAccessibleName(name);
 }
 
@@ -77,21 +81,21 @@ void PlayWindow::name_discard_pile() {
   const int size = active_deck_ && deck_ ? deck_->get_discard_count() : 0;
   const CardRecord* shown = size > 0 ? deck_->get_discard_card(discard_index_) : nullptr;
   if (shown == nullptr) {
-    discard_pile_->setAccessibleName(tr("Discard pile, empty"));
+    Announcer::rename(discard_pile_, tr("Discard pile, empty"));
     discard_pile_->setToolTip(QString());
     return;
   }
   const QString words = spoken_words::card(*shown);
-  discard_pile_->setAccessibleName(
-      tr("Discard %1 of %2: %3").arg(discard_index_).arg(size).arg(words));
+  Announcer::rename(discard_pile_,
+                    tr("Discard %1 of %2: %3").arg(discard_index_).arg(size).arg(words));
   discard_pile_->setToolTip(words);
 }
 
 void PlayWindow::name_counters() {
-  deck_curses_->setAccessibleName(tr("Curses in the draw pile: %1").arg(deck_curses_->text()));
-  deck_blesses_->setAccessibleName(tr("Blesses in the draw pile: %1").arg(deck_blesses_->text()));
-  deck_remaining_->setAccessibleName(tr("Cards left to draw: %1").arg(deck_remaining_->text()));
-  active_count_->setAccessibleName(tr("Active cards in play: %1").arg(active_count_->text()));
+  Announcer::rename(deck_curses_, tr("Curses in the draw pile: %1").arg(deck_curses_->text()));
+  Announcer::rename(deck_blesses_, tr("Blesses in the draw pile: %1").arg(deck_blesses_->text()));
+  Announcer::rename(deck_remaining_, tr("Cards left to draw: %1").arg(deck_remaining_->text()));
+  Announcer::rename(active_count_, tr("Active cards in play: %1").arg(active_count_->text()));
 }
 
 // Said at the draw itself, not at the end of the flip, so the words come with the gesture.
@@ -109,6 +113,11 @@ void PlayWindow::announce_draw() {
     line = tr("Drew %1. %n cards left.", nullptr, left).arg(words);
   }
   Announcer::say(this, line);
+}
+
+// Browsing moves no focus, so the card that came into view is said, wherever the focus is.
+void PlayWindow::announce_shown_discard() {
+  Announcer::say(this, discard_pile_->accessibleName());
 }
 
 void PlayWindow::draw_from_pile() {

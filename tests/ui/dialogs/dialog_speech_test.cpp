@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <functional>
@@ -47,25 +48,62 @@ TEST_P(DialogSpeechTest, EveryControlReadsInWords) {
   }
 }
 
+QString said_on_showing(QWidget* screen) {
+  screen->show();
+  // Said once the showing is done and the focus has moved.
+  QCoreApplication::sendPostedEvents();
+  return Announcer::of(screen)->last_line();
+}
+
+// The title and the question, each once, however the screen's tree holds them; a menu of
+// commands says nothing of its own, the focused command says it all.
 TEST_P(DialogSpeechTest, QuestionsAreSaidWhenShown) {
   const std::unique_ptr<QWidget> screen = GetParam().make();
-  screen->show();
-  const QString said = Announcer::of(screen.get())->last_line();
+  const QString said = said_on_showing(screen.get());
   if (!GetParam().asks) {
     EXPECT_TRUE(said.isEmpty()) << said.toStdString();
     return;
   }
+  EXPECT_TRUE(said.startsWith(screen->accessibleName())) << said.toStdString();
   const auto* title = screen->findChild<QLabel*>(QStringLiteral("Title"));
-  const auto* prompt = screen->findChild<QLabel*>(QStringLiteral("Prompt"));
   ASSERT_NE(title, nullptr);
-  ASSERT_NE(prompt, nullptr);
-  EXPECT_EQ(said, title->text() + " " + prompt->text());
+  EXPECT_EQ(said.count(title->text()), 1) << said.toStdString();
+  if (const auto* prompt = screen->findChild<QLabel*>(QStringLiteral("Prompt"))) {
+    EXPECT_EQ(said.count(prompt->text().simplified()), 1) << said.toStdString();
+  }
+}
+
+// A switch says its state itself ("checked"), so its name is the caption without the state
+// the eye reads in it.
+TEST(DialogSpeech, APreferenceSwitchSaysItsStateOnce) {
+  PrefsWindow prefs;
+  prefs.set_swap(true);
+  auto* swap = prefs.findChild<QAbstractButton*>(QStringLiteral("SwapDecks"));
+  ASSERT_NE(swap, nullptr);
+  EXPECT_TRUE(swap->text().endsWith(": On"));
+  QAccessibleInterface* tool = QAccessible::queryAccessibleInterface(swap);
+  EXPECT_EQ(tool->text(QAccessible::Name), "Swap Piles");
+  EXPECT_TRUE(tool->state().checked);
+  prefs.set_swap(false);
+  EXPECT_EQ(tool->text(QAccessible::Name), "Swap Piles");
+  EXPECT_FALSE(tool->state().checked);
+}
+
+// The deck a curse or bless is for is said, though the dialog does not show it.
+TEST(DialogSpeech, CurseAndBlessNameTheirDeck) {
+  CurseWindow curse;
+  curse.set_deck(QStringLiteral("wing"));
+  EXPECT_TRUE(said_on_showing(&curse).startsWith("Add a curse? For the Wing deck. Shuffle In:"))
+      << said_on_showing(&curse).toStdString();
+  BlessWindow bless;
+  bless.set_deck(QStringLiteral("qv_owl"));
+  EXPECT_TRUE(said_on_showing(&bless).contains("For the Owl (QV) deck."));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, DialogSpeechTest,
     ::testing::Values(ScreenCase{"TopMenu", maker<TopMenu>(), false},
-                      ScreenCase{"ShuffleMenu", maker<ShuffleMenu>(), false},
+                      ScreenCase{"ShuffleMenu", maker<ShuffleMenu>(), true},
                       ScreenCase{"PrefsWindow", maker<PrefsWindow>(), false},
                       ScreenCase{"ChooseWindow", maker<ChooseWindow>(), false},
                       ScreenCase{"CurseWindow", maker<CurseWindow>(), true},

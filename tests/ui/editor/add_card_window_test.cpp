@@ -12,6 +12,7 @@
 #include "model/deck_data.h"
 #include "model/tables/effects.h"
 #include "tests/ui/editor/editor_fixture.h"
+#include "ui/announcer.h"
 #include "ui/common/card_face.h"
 #include "ui/common/card_image.h"
 
@@ -74,6 +75,14 @@ class StepTest : public AddCardWindowTest, public ::testing::WithParamInterface<
 TEST_P(StepTest, StepsSkipRollingAndStopAtTheBounds) {
   for (const auto& [button, times] : GetParam().presses) press(&window, button, times);
   EXPECT_EQ(effects(), GetParam().expected);
+}
+
+// Each step says the card it made, the stepped effect's name in it.
+TEST_F(AddCardWindowTest, EachStepSaysTheCardItMade) {
+  press(&window, "UpMain", 1);
+  EXPECT_EQ(Announcer::of(&window)->last_line(), "plus 1");
+  press(&window, "UpRight", 1);
+  EXPECT_EQ(Announcer::of(&window)->last_line(), "plus 1, rolling");
 }
 
 INSTANTIATE_TEST_SUITE_P(

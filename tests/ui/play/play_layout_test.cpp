@@ -91,6 +91,26 @@ TEST_F(PlayLayoutTest, TheHelpButtonCollidesWithNothingOnTheTable) {
   }
 }
 
+// The table's smallest controls, the odds strip's steps included, are targets a pointer can hit:
+// 24 by 24 pixels in the smallest window.
+TEST_F(PlayLayoutTest, EveryControlIsATargetInTheSmallestWindow) {
+  window.set_odds_shown(true);
+  show_deck("lantern");
+  window.resize(play::MIN_SIZE);
+  // As the event loop would, before the player sees the window.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (const char* name : {"HelpButton", "OddsAttackUp", "OddsAttackDown"}) {
+    const QWidget* control = element(name);
+    EXPECT_GE(control->width(), 24) << control->objectName().toStdString();
+    EXPECT_GE(control->height(), 24) << control->objectName().toStdString();
+  }
+  // And whole: the strip's steps fit inside it rather than being cut off.
+  const QWidget* strip = element("OddsStrip");
+  for (const char* name : {"OddsAttackUp", "OddsAttackDown"}) {
+    EXPECT_TRUE(strip->rect().contains(element(name)->geometry())) << name;
+  }
+}
+
 TEST_F(PlayLayoutTest, CounterIconsStayReadableInTheSmallestWindow) {
   window.resize(play::MIN_SIZE);
   for (const char* name : {"DeckCurses", "DeckBlesses", "ActiveCount"}) {

@@ -1,5 +1,7 @@
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,31 @@ TEST(PlayKeyTableTest, DigitsNameTheTenPlacesOfTheBarInOrder) {
     ++place;
   }
   EXPECT_EQ(place, PlayWindow::DECK_BUTTONS);
+}
+
+// The help is read from the key tables, so a key added to a table is in the help with its
+// caps' words and a line that says what it does; the window's keys are there too.
+TEST(PlayKeyTableTest, TheHelpNamesEveryKeyOfTheTablesWithWhatItDoes) {
+  QStringList keys;
+  for (const KeyHelpLine& line : key_help()) {
+    EXPECT_FALSE(line.does.isEmpty()) << line.keys.toStdString() << " says nothing";
+    keys.append(line.keys.split(QStringLiteral(", ")));
+  }
+  for (const char* expected :
+       {"Space",  "Shift+Space",  "Ctrl+Space", "Enter", "D",      "Left", "Right", "U",
+        "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y",     "S",     "C",      "B",    "A",     "M",
+        "Escape", "F1",           "?",          "F11",   "Ctrl+Q", "Tab"}) {
+    EXPECT_TRUE(keys.contains(QString::fromLatin1(expected))) << expected << " is not in the help";
+  }
+  EXPECT_TRUE(keys.contains(QStringLiteral("1 to 9"))) << keys.join(" | ").toStdString();
+  EXPECT_FALSE(keys.contains(QStringLiteral("Return"))) << "Return and Enter are one key";
+}
+
+TEST(PlayKeyTableTest, KeyWordsNameTheModifiersBeforeTheKey) {
+  EXPECT_EQ(key_words(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z), "Ctrl+Shift+Z");
+  EXPECT_EQ(key_words(Qt::Key_Enter), "Enter");
+  EXPECT_EQ(key_words(Qt::Key_F11), "F11");
+  EXPECT_EQ(key_words(QKeyCombination(Qt::Key_Question)), "?");
 }
 
 // Keys sent to the focused deck pile, as the window delivers them.

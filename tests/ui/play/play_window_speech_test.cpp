@@ -23,7 +23,7 @@ TEST_F(PlaySpeechTest, NamesFollowTheDisplay) {
   window.set_deck_list({"lantern", "qv_owl"}, char_data);
   window.set_active_deck(QString("lantern"), char_data.get_texture("lantern"));
   draw_cards(3);
-  EXPECT_EQ(name_of(element("DeckPile")), "Draw pile, 17 cards, tap or drag to draw");
+  EXPECT_EQ(name_of(element("DeckPile")), "Draw pile, 17 cards");
   EXPECT_EQ(name_of(element("DiscardPile")), "Discard 3 of 3: minus 2");
   EXPECT_EQ(name_of(element("TopDiscard")), "minus 2");
   // The card's words stand for its images, which tools pass over.
@@ -63,7 +63,7 @@ TEST_F(PlaySpeechTest, DrawActionDrawsAsATapDoesAndIsAnnounced) {
   reloaded.load_config("lantern");
   EXPECT_EQ(reloaded.get_discards(), std::vector<int>{DeckData::NULL_CARD});
   EXPECT_EQ(Announcer::of(&window)->last_line(), "Drew null. 19 cards left.");
-  EXPECT_EQ(tool_view(Announcer::of(&window))->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(tool_view(Announcer::of(&window))->role(), QAccessible::Notification);
   finish_animation();
   EXPECT_EQ(name_of(element("DiscardPile")), "Discard 1 of 1: null");
 }
