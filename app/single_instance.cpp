@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view RAISE_REQUEST = "raise\n";
 constexpr std::string_view RAISE_ANSWER = "raised\n";
+// A caller that says more than this without a line end is not a later start of ours.
+constexpr std::size_t LONGEST_REQUEST = 64;
 constexpr int HASH_LETTERS = 32;
 // The window that holds the lock may be between taking it and listening.
 constexpr int CONNECT_MILLISECONDS = 2000;
@@ -118,7 +120,7 @@ void SingleInstance::hear(platform::LocalSocket caller) {
   connect(notifier, &QSocketNotifier::activated, this, [this, socket, heard, notifier] {
     const bool open = socket->read_arrived(*heard);
     const std::size_t end = heard->find('\n');
-    if (end == std::string::npos && open) return;
+    if (end == std::string::npos && open && heard->size() < LONGEST_REQUEST) return;
     notifier->setEnabled(false);
     notifier->deleteLater();
     if (end == std::string::npos || std::string_view(*heard).substr(0, end + 1) != RAISE_REQUEST)
