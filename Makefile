@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: deps deps-app deps-package build-app run test test-asan bench fuzz soak package install \
-	uninstall format clean
+	uninstall format clean pictures
 
 FUZZ_SECONDS ?= 60
 
@@ -31,6 +31,10 @@ build-app: configure-app
 
 run: build-app
 	@scripts/launch build/app/app/brevask
+
+# Every picture of the README, rendered from the application itself into docs/.
+pictures: build-app
+	@scripts/pictures build/app/app/brevask docs
 
 # The Debian packages of the application: build/app/brevask_<version>_amd64.deb and
 # build/app/brevask-data_<version>_all.deb. Needs only what building and packing them needs.

@@ -129,7 +129,7 @@ void Brevask::create_screens() {
   help_window = new HelpWindow(this);
 
   frame_clock.add_client({[this](double elapsed) { play_window->update_frame(elapsed); },
-                          [this] { return play_window->is_animating(); }});
+                          [this] { return play_window->wants_frames(); }});
   frame_clock.add_client({[this](double elapsed) { test_window->update_frame(elapsed); },
                           [this] { return test_window->wants_frames(); }});
   connect(play_window, &PlayWindow::animation_started, &frame_clock, &FrameClock::wake);

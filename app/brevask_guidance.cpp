@@ -71,7 +71,7 @@ void Brevask::greet_newcomer() {
   show_help();
 }
 
-// A first run has nothing stored and takes the default size, which a small screen must hold too.
+// A first run has nothing stored and opens to fit the screen it starts on.
 void Brevask::remember_window() {
   const auto view_file = ViewState::path();
   if (!view_file) return;
@@ -82,8 +82,15 @@ void Brevask::remember_window() {
   const QScreen* screen = QGuiApplication::screenAt(wanted.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
+  if (!stored) {
+    const FirstPlacement first =
+        first_placement(screen->availableGeometry(), DEFAULT_SIZE, minimumSize());
+    setGeometry(first.rect);
+    if (first.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
   setGeometry(fit_on_screen(wanted, screen->availableGeometry(), minimumSize()));
-  if (stored && stored->full_screen) setWindowState(windowState() | Qt::WindowFullScreen);
+  if (stored->full_screen) setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 void Brevask::closeEvent(QCloseEvent* event) {

@@ -38,9 +38,11 @@ void Brevask::record_step(StepKind kind, std::optional<CardRecord> card, int num
                           std::optional<DrawOdds> odds) {
   if (!history) return;
   const StepFacts facts{kind, active_deck.value_or(QString()).toStdString(), card, number, odds};
-  // Each change is said once, here; only a draw the play screen says itself, with the cards left.
+  // One change, one line: the table's sign shows the step's words and is what says them, so the
+  // sign, the speech and the history list cannot tell it apart. Only a draw the play screen says
+  // itself, with the cards left.
   if (history->record(facts) && kind != StepKind::DRAW)
-    Announcer::say(this, step_words::said(facts));
+    play_window->show_sign(step_words::said(facts));
 }
 
 bool Brevask::take_back(int steps) {
@@ -68,17 +70,17 @@ void Brevask::moved(History::Move move, const StepFacts& facts, int steps, bool 
   switch (move) {
     case History::Move::DONE:
       reload_from_files();
-      Announcer::say(
-          this, back ? step_words::taken_back(facts, steps) : step_words::redone(facts, steps));
+      play_window->show_sign(back ? step_words::taken_back(facts, steps)
+                                  : step_words::redone(facts, steps));
       break;
     case History::Move::NOTHING:
-      Announcer::say(this, back ? tr("Nothing to take back") : tr("Nothing to redo"));
+      play_window->show_sign(back ? tr("Nothing to take back") : tr("Nothing to redo"));
       break;
     case History::Move::NOT_SAVED:
-      Announcer::say(this, tr("Changes are not being saved: the table stays as it is"));
+      play_window->show_sign(tr("Changes are not being saved: the table stays as it is"));
       break;
     case History::Move::OUT_OF_STEP:
-      Announcer::say(this, tr("That step cannot be taken back: its files changed since"));
+      play_window->show_sign(tr("That step cannot be taken back: its files changed since"));
       break;
   }
 }

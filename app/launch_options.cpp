@@ -64,7 +64,7 @@ constexpr LaunchOptions::Option OPTIONS[] = {
        o.exercise_ticks = parse_number<long>(v);
        return o.exercise_ticks.has_value();
      }},
-    {"seed", '\0', "S", "with --exercise: replay the run that seed S gave",
+    {"seed", '\0', "S", "with --exercise or --draw: replay the run that seed S gave",
      [](LaunchOptions& o, std::string_view v) {
        o.seed = parse_number<unsigned long>(v);
        return o.seed.has_value();

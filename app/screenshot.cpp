@@ -4,14 +4,19 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <memory>
 
 #include "app/brevask.h"
 #include "app/launch_options.h"
 #include "app/picture_screens.h"
+#include "platform/random.h"
 
 int take_screenshot(Brevask& window, const LaunchOptions& options) {
   if (options.screenshot_size)
     window.resize(options.screenshot_size->width, options.screenshot_size->height);
+  // A seed draws the same cards on every run, so a picture comes out the same each time.
+  if (options.seed)
+    window.shared_deck().set_random(std::make_unique<platform::Random>(*options.seed));
   window.draw_cards(options.screenshot_draws);
   QCoreApplication::processEvents();
   if (options.screenshot_show && !show_screen_for_picture(window, *options.screenshot_show)) {

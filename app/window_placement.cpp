@@ -17,3 +17,15 @@ QRect fit_on_screen(const QRect& wanted, const QRect& available, QSize minimum) 
                fit_start(wanted.y(), size.height(), available.y(), available.height()),
                size.width(), size.height());
 }
+
+FirstPlacement first_placement(const QRect& available, QSize default_size, QSize minimum) {
+  const bool upright = available.height() > available.width();
+  const QSize wanted = upright == (default_size.height() > default_size.width())
+                           ? default_size
+                           : default_size.transposed();
+  if (wanted.width() > available.width() || wanted.height() > available.height())
+    return {fit_on_screen(available, available, minimum), true};
+  QRect centred(QPoint(), wanted);
+  centred.moveCenter(available.center());
+  return {centred, false};
+}

@@ -25,6 +25,7 @@ std::string summary(const AssetSearch& search) {
       break;
   }
   line += "; looked in";
+  // Appended in two steps: g++ 12 at -O2 reports a false -Wrestrict on `" " + string`.
   for (const std::filesystem::path& folder : search.tried) {
     line += ' ';
     line += folder.string();

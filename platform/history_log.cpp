@@ -59,8 +59,8 @@ bool append_to(const std::filesystem::path& path, const std::string& text) {
 }
 
 // Cuts a record that a crash left without its line end off the file, so that the next record
-// starts a line of its own; the bytes of the whole records. A file that cannot be cut counts as
-// full, so that the next record starts a segment of its own rather than join the cut one.
+// starts a line of its own; the bytes of the whole records. A file that cannot be cut counts
+// as full, so the next record opens a segment of its own instead of joining the cut one.
 std::uintmax_t complete_bytes(const std::filesystem::path& path) {
   std::optional<std::string> bytes;
   if (!read_file_bytes(path, bytes) || !bytes) return 0;

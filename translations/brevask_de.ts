@@ -1221,10 +1221,6 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
         <translation>Lege eine Ablagekarte auf den Stapel: mischen, Zug zurücknehmen, Karte zurücklegen</translation>
     </message>
     <message>
-        <source>Tap the curse or bless counter to add one; the active counter tracks cards in play</source>
-        <translation>Fluch- oder Segenzähler antippen fügt eine Karte hinzu; der Aktiv-Zähler zählt Karten im Spiel</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>So wird gespielt</translation>
     </message>
@@ -1239,6 +1235,10 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Back to the table</source>
         <translation>Zurück zum Tisch</translation>
+    </message>
+    <message>
+        <source>Tap the curse or bless counter to add one; the active counter tracks cards in play, and shows faded while none is</source>
+        <translation>Fluch- oder Segenzähler antippen fügt eine Karte hinzu; der Aktiv-Zähler zählt Karten im Spiel und ist blass, solange keine im Spiel ist</translation>
     </message>
     <message>
         <source>Reduce motion</source>
@@ -2496,6 +2496,19 @@ Lege eine Karte auf den Stapel für mehr</translation>
     <message>
         <source>Puts the table back exactly as it was before the newest change</source>
         <translation>Setzt den Tisch genau auf den Stand vor der neuesten Änderung zurück</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>Under the number of cards left to draw, as in &quot;16 left&quot;.</extracomment>
+        <translation>übrig</translation>
+    </message>
+    <message>
+        <source>Once an active card is drawn, its count shows here: tap it to say how many stay in play.</source>
+        <translation>Sobald eine aktive Karte gezogen ist, steht ihre Zahl hier: Tippe sie an, um zu sagen, wie viele im Spiel bleiben.</translation>
+    </message>
+    <message>
+        <source>No active cards in play. Once an active card is drawn, its count shows here: tap it to say how many stay in play.</source>
+        <translation>Keine aktiven Karten im Spiel. Sobald eine aktive Karte gezogen ist, steht ihre Zahl hier: Tippe sie an, um zu sagen, wie viele im Spiel bleiben.</translation>
     </message>
     <message>
         <source>M: choose decks, end the round, edit the deck and set preferences</source>

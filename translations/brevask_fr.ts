@@ -1221,10 +1221,6 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
         <translation>Déposez une carte défaussée sur le paquet pour mélanger, annuler ou remettre cette carte</translation>
     </message>
     <message>
-        <source>Tap the curse or bless counter to add one; the active counter tracks cards in play</source>
-        <translation>Touchez le compteur de malédictions ou de bénédictions pour en ajouter une&#xa0;; le compteur actif suit les cartes en jeu</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
@@ -1239,6 +1235,10 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     <message>
         <source>Back to the table</source>
         <translation>Retour à la table</translation>
+    </message>
+    <message>
+        <source>Tap the curse or bless counter to add one; the active counter tracks cards in play, and shows faded while none is</source>
+        <translation>Touchez le compteur de malédictions ou de bénédictions pour en ajouter une&#xa0;; le compteur actif suit les cartes en jeu et reste pâle tant qu’il n’y en a aucune</translation>
     </message>
     <message>
         <source>Reduce motion</source>
@@ -2496,6 +2496,19 @@ Déposez une carte sur le paquet pour plus</translation>
     <message>
         <source>Puts the table back exactly as it was before the newest change</source>
         <translation>Remet la table exactement comme avant le dernier changement</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>Under the number of cards left to draw, as in &quot;16 left&quot;.</extracomment>
+        <translation>restantes</translation>
+    </message>
+    <message>
+        <source>Once an active card is drawn, its count shows here: tap it to say how many stay in play.</source>
+        <translation>Dès qu’une carte active est piochée, son nombre s’affiche ici&#xa0;: touchez-le pour dire combien restent en jeu.</translation>
+    </message>
+    <message>
+        <source>No active cards in play. Once an active card is drawn, its count shows here: tap it to say how many stay in play.</source>
+        <translation>Aucune carte active en jeu. Dès qu’une carte active est piochée, son nombre s’affiche ici&#xa0;: touchez-le pour dire combien restent en jeu.</translation>
     </message>
     <message>
         <source>M: choose decks, end the round, edit the deck and set preferences</source>

@@ -5,14 +5,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "ui/screen_scale.h"
 #include "ui/theme.h"
-
-namespace {
-
-// From the control's edge outward: a gap, then the ring.
-constexpr int OUTSET = theme::FOCUS_RING_GAP + theme::FOCUS_RING_WIDTH;
-
-}  // namespace
 
 FocusRing::FocusRing(QWidget* window) : QWidget(window), window_(window) {
   setObjectName(QStringLiteral("FocusRing"));
@@ -110,8 +104,13 @@ void FocusRing::place() {
     hide();
     return;
   }
+  // From the control's edge outward: a gap, then the ring, both at the scale of its screen.
+  const ScreenScale scale = ScreenScale::of(target_);
+  width_ = scale.length(theme::FOCUS_RING_WIDTH);
+  radius_ = scale.length(theme::FOCUS_RING_RADIUS);
+  const int outset = scale.length(theme::FOCUS_RING_GAP) + width_;
   const QRect around = QRect(target_->mapTo(window_, QPoint(0, 0)), target_->size())
-                           .adjusted(-OUTSET, -OUTSET, OUTSET, OUTSET);
+                           .adjusted(-outset, -outset, outset, outset);
   const QRect shown = around & clip_of(target_);
   if (shown.isEmpty()) {
     hide();
@@ -129,11 +128,11 @@ void FocusRing::place() {
 void FocusRing::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const double half = theme::FOCUS_RING_WIDTH / 2.0;
+  const double half = width_ / 2.0;
   const QRectF ring = QRectF(ring_).adjusted(half, half, -half, -half);
-  const double radius = theme::FOCUS_RING_RADIUS;
+  const double radius = radius_;
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(theme::focus_colour(), theme::FOCUS_RING_WIDTH));
+  painter.setPen(QPen(theme::focus_colour(), width_));
   painter.drawRoundedRect(ring, radius, radius);
   // A dark line inside the ring keeps it clear on the light cards as well as on the table.
   const double inner = half + 0.5;

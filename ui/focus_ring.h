@@ -36,6 +36,8 @@ class FocusRing : public QWidget {
   QList<QPointer<QWidget>> watched_;
   // Where the ring lies in this widget's coordinates; it may reach past a clipped edge.
   QRect ring_;
+  int width_ = 0;
+  int radius_ = 0;
   bool keyboard_in_use_ = false;
   QPointer<QWidget> target_before_key_;
 };

@@ -1,5 +1,7 @@
 #include "ui/screen.h"
 
+#include <QEvent>
+
 #include "ui/theme.h"
 
 Screen::Screen(QWidget* parent) : QWidget(parent) {}
@@ -12,6 +14,11 @@ void Screen::setVisible(bool visible) {
     styled_ = true;
     apply_style();
     prepare_first_show();
+    scale_.apply_to(this);
+    scale_changed();
+  } else if (visible && !follow_size()) {
+    // Rows made while the screen was hidden take its scale.
+    scale_.apply_to(this);
   }
   QWidget::setVisible(visible);
 }
@@ -32,5 +39,21 @@ void Screen::set_own_style(const QString& rules) {
 }
 
 void Screen::apply_style() {
-  setStyleSheet(theme::style_sheet() + own_style_);
+  scale_ = ScreenScale(size()).stepped();
+  scale_.mark(this);
+  setStyleSheet(scale_.sheet(theme::style_sheet() + own_style_));
+}
+
+// Before the screen's own resize handling, which lays its parts out at the new scale.
+bool Screen::event(QEvent* event) {
+  if (event->type() == QEvent::Resize) follow_size();
+  return QWidget::event(event);
+}
+
+bool Screen::follow_size() {
+  if (!styled_ || ScreenScale(size()).stepped() == scale_) return false;
+  apply_style();
+  scale_.apply_to(this);
+  scale_changed();
+  return true;
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ui/control_keys.h"
+#include "ui/screen_scale.h"
 
 namespace theme {
 
@@ -99,7 +100,7 @@ QString scroll_bar_style() {
 QPushButton* make_touch_button(const QString& name, const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setMinimumHeight(TOUCH_TARGET);
+  ScreenScale::keep_minimum_height(button, TOUCH_TARGET);
   ControlKeys::attach(button);
   return button;
 }

@@ -13,6 +13,7 @@
 #include "platform/assets.h"
 #include "ui/control_keys.h"
 #include "ui/image_store.h"
+#include "ui/screen_scale.h"
 #include "ui/spoken_words.h"
 #include "ui/text_images.h"
 #include "ui/theme.h"
@@ -59,7 +60,7 @@ PerksSelector::PerksSelector(QWidget* parent)
   setObjectName(QStringLiteral("PerksSelector"));
   TextImages::install(IMAGE_HEIGHT);
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(row_style());
+  ScreenScale::keep_style(this, row_style());
 
   perks_text_->setObjectName(QStringLiteral("PerksText"));
   perks_text_->setTextFormat(Qt::RichText);
@@ -68,7 +69,7 @@ PerksSelector::PerksSelector(QWidget* parent)
   perks_text_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
   perks_checks_->setObjectName(QStringLiteral("PerksChecks"));
-  perks_checks_->setFixedWidth(CHECKS_WIDTH);
+  ScreenScale::keep_fixed_width(perks_checks_, CHECKS_WIDTH);
   grid_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid_->setContentsMargins(0, 0, 0, 0);
   grid_->setSpacing(BOX_SPACING);
@@ -112,7 +113,14 @@ void PerksSelector::name_boxes() {
   }
 }
 
-QString PerksSelector::to_rich_text(const QList<PerkTextPart>& parts) {
+void PerksSelector::set_image_height(int height) {
+  if (height == image_height_) return;
+  image_height_ = height;
+  TextImages::install(height);
+  perks_text_->setText(to_rich_text(read_perk_markup(perk_text_)));
+}
+
+QString PerksSelector::to_rich_text(const QList<PerkTextPart>& parts) const {
   // pre-wrap keeps the texts' line breaks and runs of spaces as written while still wrapping.
   QString html = QStringLiteral("<p align=\"center\" style=\"white-space: pre-wrap;\">");
   for (const PerkTextPart& part : parts) {
@@ -122,12 +130,12 @@ QString PerksSelector::to_rich_text(const QList<PerkTextPart>& parts) {
 }
 
 // An image that cannot be loaded is named by its stem, so the sentence still reads.
-QString PerksSelector::image_html(const QString& file_name) {
+QString PerksSelector::image_html(const QString& file_name) const {
   const auto url = loadable_image(file_name);
   if (!url) return text_html(QFileInfo(file_name).completeBaseName());
   return QStringLiteral("<img src=\"%1\" height=%2 style=\"vertical-align: middle\">")
       .arg(url->toString(QUrl::FullyEncoded).toHtmlEscaped())
-      .arg(IMAGE_HEIGHT);
+      .arg(image_height_);
 }
 
 QString PerksSelector::text_html(const QString& text) {
@@ -140,7 +148,7 @@ void PerksSelector::set_checkbox_count(int count_in, int count_checked) {
   while (boxes_.size() < count) {
     auto* box = new QCheckBox(perks_checks_);
     box->setObjectName(QStringLiteral("PerkCheck"));
-    box->setFixedSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET);
+    ScreenScale::keep_fixed_size(box, QSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET));
     ControlKeys::attach(box);
     connect(box, &QCheckBox::toggled, this, &PerksSelector::ticks_changed);
     connect(box, &QCheckBox::toggled, this, &PerksSelector::name_boxes);

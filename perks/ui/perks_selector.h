@@ -29,6 +29,8 @@ class PerksSelector : public QWidget {
   // Flips a shown box without raising its toggle event; false, and nothing flipped, for an index
   // outside the shown boxes.
   bool toggle_check(int index);
+  // The height the sentence's images show at, which follows the screen's scale.
+  void set_image_height(int height);
 
   // What the row shows, for tests and accessibility tools.
   const QString& get_perk_text() const { return perk_text_; }
@@ -42,10 +44,10 @@ class PerksSelector : public QWidget {
   void ticks_changed();
 
  private:
-  static QString to_rich_text(const QList<PerkTextPart>& parts);
+  QString to_rich_text(const QList<PerkTextPart>& parts) const;
   static QString to_spoken_text(const QList<PerkTextPart>& parts);
   void name_boxes();
-  static QString image_html(const QString& file_name);
+  QString image_html(const QString& file_name) const;
   static QString text_html(const QString& text);
   void place_boxes(int column_count);
 
@@ -56,4 +58,5 @@ class PerksSelector : public QWidget {
   QString perk_text_;
   int box_count_ = 0;
   int column_count_ = 0;
+  int image_height_ = IMAGE_HEIGHT;
 };

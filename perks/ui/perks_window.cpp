@@ -24,6 +24,7 @@
 #include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
 #include "ui/screen_focus.h"
+#include "ui/screen_scale.h"
 #include "ui/theme.h"
 
 namespace {
@@ -88,7 +89,7 @@ QScrollArea* PerksWindow::make_perks_list() {
   list->setFrameShape(QFrame::NoFrame);
   // Sentences wrap to the width instead, so nothing is ever hidden to the side.
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setStyleSheet(theme::scroll_bar_style());
+  ScreenScale::keep_style(list, theme::scroll_bar_style());
 
   auto* content = new QWidget(list);
   content->setAccessibleName(tr("Perk rows"));
@@ -97,7 +98,8 @@ QScrollArea* PerksWindow::make_perks_list() {
   rows_layout_->setSpacing(dialog_layout::ICON_SPACING);
   class_icon_->setParent(content);
   class_icon_->setObjectName(QStringLiteral("ClassIcon"));
-  class_icon_->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
+  ScreenScale::keep_fixed_size(class_icon_,
+                               QSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE));
   rows_layout_->addWidget(class_icon_, 0, Qt::AlignHCenter);
   rows_layout_->addStretch(1);
   list->setWidget(content);
@@ -136,8 +138,17 @@ void PerksWindow::resizeEvent(QResizeEvent* event) {
   if (is_built()) lay_out_for_width();
 }
 
+// The images in the sentences grow with the screen like the text around them.
+void PerksWindow::scale_changed() {
+  for (PerksSelector* row : perks_entries_)
+    row->set_image_height(scale().length(PerksSelector::IMAGE_HEIGHT));
+  lay_out_for_width();
+}
+
+// A window wider than tall keeps the list beside the odds, so a low one still shows several
+// rows; a narrow or tall one stacks them.
 void PerksWindow::lay_out_for_width() {
-  const bool side_by_side = width() >= SIDE_BY_SIDE_WIDTH;
+  const bool side_by_side = width() >= scale().length(SIDE_BY_SIDE_WIDTH) && width() > height();
   body_->setDirection(side_by_side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   odds_panel_->set_side_by_side(!side_by_side);
 }
@@ -162,6 +173,8 @@ void PerksWindow::init_perks(const QString& in_name, const platform::Texture& ic
 
 PerksSelector* PerksWindow::make_row() {
   auto* row = new PerksSelector(class_icon_->parentWidget());
+  row->set_image_height(scale().length(PerksSelector::IMAGE_HEIGHT));
+  scale().apply_to(row);
   connect(row, &PerksSelector::ticks_changed, this, &PerksWindow::refresh_odds);
   // Ahead of the closing stretch, which keeps a short list at the top.
   rows_layout_->insertWidget(rows_layout_->count() - 1, row);

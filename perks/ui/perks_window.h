@@ -68,6 +68,7 @@ class PerksWindow : public Screen {
  protected:
   void build() override;
   void resizeEvent(QResizeEvent* event) override;
+  void scale_changed() override;
 
  signals:
   void perks_done(Deck& perks_deck);

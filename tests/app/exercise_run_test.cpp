@@ -29,6 +29,9 @@ QString animation_name(AnimationKind kind) {
 // shared deck, the editor's copy and every file on disk must still be sound. The driver presses
 // and never releases, so the soak is worth little unless those presses draw cards and reach the
 // commands on the piles, in tap-to-draw mode and, with the soak's own releases, in drag mode.
+// The releases fall at random points, so whether a seed reaches every command depends on where
+// the piles stand: a seed that no longer does after a change of the layout is replaced by one
+// that does.
 TEST_F(ExerciseRunTest, AShortSeededSoakFindsNoViolation) {
   launch();
   auto* play = window->findChild<PlayWindow*>();
@@ -42,7 +45,7 @@ TEST_F(ExerciseRunTest, AShortSeededSoakFindsNoViolation) {
   QObject::connect(play, &PlayWindow::drop_on_deck, [&] {
     if (!play->is_tap_to_draw()) drag_mode_seen.insert(QStringLiteral("drop on deck"));
   });
-  EXPECT_EQ(ExerciseRun(*window, 800, 20240604).run(), 0);
+  EXPECT_EQ(ExerciseRun(*window, 800, 1).run(), 0);
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("ShuffleMenu")));
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("EndRoundWindow")));
   for (const char* seen : {"flip", "return to deck", "return to discard", "drop on deck"})

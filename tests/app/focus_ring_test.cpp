@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "tests/app/keyboard_fixture.h"
+#include "ui/dialogs/test_window.h"
 #include "ui/focus_ring.h"
 #include "ui/theme.h"
 
@@ -30,6 +31,18 @@ TEST_F(FocusRingTest, ShowsAroundTheFocusedControlOnceAKeyIsUsedAndHidesAtATap) 
   EXPECT_EQ(ring()->target(), focused()) << "the ring follows the focus";
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(2, window->height() - 2));
   EXPECT_EQ(ring()->target(), nullptr);
+}
+
+// On a screen twice the design size the ring stands twice as far out, so it reads from as far.
+TEST_F(FocusRingTest, GrowsWithTheScreen) {
+  launch_at_table();
+  window->resize(2560, 1600 + TestWindow::SIZE.height());
+  QApplication::processEvents();
+  type(Qt::Key_Tab);
+  ASSERT_EQ(ring()->target(), focused());
+  const int outset = 2 * (theme::FOCUS_RING_GAP + theme::FOCUS_RING_WIDTH);
+  EXPECT_EQ(ring()->geometry(),
+            rect_in_window(focused()).adjusted(-outset, -outset, outset, outset));
 }
 
 // The ring is drawn in its own colour on the table, at least two pixels wide.

@@ -157,6 +157,9 @@ TEST_F(NewcomerTest, CtrlQQuitsThroughTheCloseThatKeepsTheWindow) {
   window->remember_window();
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect left(available.topLeft() + QPoint(30, 40), QSize(720, 480));
+  // The test screen is smaller than the default size, so the first window opens maximised; a
+  // player who sizes it takes it out of that first.
+  window->showNormal();
   window->setGeometry(left);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -190,6 +193,10 @@ TEST_F(NewcomerTest, AFirstWindowFitsASmallScreen) {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(available.contains(window->geometry()));
   EXPECT_FALSE(window->windowState().testFlag(Qt::WindowFullScreen));
+  // The test screen is smaller than the default size, so the window takes all of it.
+  const bool small = available.width() < Brevask::DEFAULT_SIZE.width() ||
+                     available.height() < Brevask::DEFAULT_SIZE.height();
+  EXPECT_EQ(window->windowState().testFlag(Qt::WindowMaximized), small);
 }
 
 TEST_F(NewcomerTest, AWindowLeftFullScreenReturnsFullScreen) {
@@ -252,3 +259,33 @@ TEST(WindowPlacement, KeepsTheWindowOnTheAvailableArea) {
 }
 
 }  // namespace
+
+struct FirstWindowCase {
+  const char* what;
+  QRect available;
+  QRect expected;
+  bool maximised;
+};
+
+TEST(WindowPlacement, OpensTheFirstWindowToFitItsScreen) {
+  const FirstWindowCase cases[] = {
+      {"a desktop holds the default size, centred",
+       {0, 30, 1920, 1050},
+       {320, 155, 1280, 800},
+       false},
+      {"a portrait screen opens portrait", {0, 0, 1080, 1920}, {140, 320, 800, 1280}, false},
+      {"a laptop less its panel is filled", {0, 0, 1280, 770}, {0, 0, 1280, 770}, true},
+      {"a portrait tablet is filled upright", {0, 0, 800, 1248}, {0, 0, 800, 1248}, true},
+      {"a small screen is filled", {0, 0, 1024, 600}, {0, 0, 1024, 600}, true},
+      {"a screen below the minimum still gets the minimum",
+       {0, 0, 600, 380},
+       {0, 0, 640, 400},
+       true},
+  };
+  for (const FirstWindowCase& c : cases) {
+    const FirstPlacement placement =
+        first_placement(c.available, Brevask::DEFAULT_SIZE, Brevask::MINIMUM_SIZE);
+    EXPECT_EQ(placement.rect, c.expected) << c.what;
+    EXPECT_EQ(placement.maximised, c.maximised) << c.what;
+  }
+}

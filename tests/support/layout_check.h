@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QTableWidget>
@@ -64,10 +66,34 @@ inline bool table_text_is_cut(const QTableWidget* table) {
   return false;
 }
 
-// Text cut by its own label: a wrapped text taller than the label, or a line wider than it.
+// What a button's rim takes from each side of its caption, and the gap a caption keeps from it
+// so that it never touches the rim.
+constexpr int BUTTON_RIM = 2;
+constexpr int CAPTION_GAP = 2;
+
+// A caption, with its icon beside it, wider or taller than the button inside its rim.
+inline bool caption_is_cut(const QAbstractButton* button) {
+  if (button->text().isEmpty()) return false;
+  const QFontMetrics metrics = button->fontMetrics();
+  int width = 0;
+  int height = 0;
+  for (const QString& line : button->text().split(QLatin1Char('\n'))) {
+    width = std::max(width, metrics.horizontalAdvance(line));
+    // The ink of a line: a sign such as "+" fills far less than the line's height.
+    height += metrics.tightBoundingRect(line).height();
+  }
+  if (!button->icon().isNull()) width += button->iconSize().width() + 4;
+  const int inset = BUTTON_RIM + CAPTION_GAP;
+  return width > button->width() - 2 * inset || height > button->height() - 2 * BUTTON_RIM;
+}
+
+// Text cut by its own label or button: a wrapped text taller than the label, or a line wider
+// than it.
 inline bool text_is_cut(const QWidget* widget) {
   if (const auto* table = qobject_cast<const QTableWidget*>(widget))
     return table_text_is_cut(table);
+  // A check box's caption is its row's sentence, which the box does not draw.
+  if (const auto* button = qobject_cast<const QPushButton*>(widget)) return caption_is_cut(button);
   const auto* label = qobject_cast<const QLabel*>(widget);
   if (!label) return false;
   if (label->wordWrap()) return label->heightForWidth(label->width()) > label->height();
@@ -100,6 +126,17 @@ inline void expect_apart_inside(QWidget* screen, QWidget* within, const QRect& r
       EXPECT_FALSE(parts[i].place.intersects(parts[j].place))
           << parts[i].name.toStdString() << " overlaps " << parts[j].name.toStdString();
     }
+  }
+}
+
+// The side a finger presses: every button at least `smallest` pixels across and down.
+inline void expect_large_enough(QWidget* screen, int smallest) {
+  for (const QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(screen)) continue;
+    const QString name =
+        button->objectName().isEmpty() ? button->accessibleName() : button->objectName();
+    EXPECT_GE(std::min(button->width(), button->height()), smallest)
+        << name.toStdString() << " is " << button->width() << "x" << button->height();
   }
 }
 

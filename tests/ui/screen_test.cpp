@@ -16,7 +16,8 @@ class SampleScreen : public Screen {
     title->setObjectName(QStringLiteral("Title"));
     // The application's sheet gives every button its own least height; this rule must win.
     set_own_style(QStringLiteral("QPushButton { min-height: 90px; }"));
-    resize(400, 300);
+    // At the design size, where the sheets' sizes are their own.
+    resize(ScreenScale::DESIGN_SIZE);
   }
 
   QLabel* title = new QLabel(QStringLiteral("Sample"), this);
@@ -44,7 +45,10 @@ TEST(ScreenTest, TakesTheApplicationsStyleAndThenItsOwnOnlyWhenFirstShown) {
 // Builds its one button in build(), as the application's screens do.
 class BuildingScreen : public Screen {
  public:
-  BuildingScreen() { build_unless_deferred(); }
+  BuildingScreen() {
+    resize(ScreenScale::DESIGN_SIZE);
+    build_unless_deferred();
+  }
 
   QPushButton* button() const { return findChild<QPushButton*>(QStringLiteral("Go")); }
   int builds = 0;

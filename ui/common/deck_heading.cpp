@@ -1,23 +1,27 @@
 #include "ui/common/deck_heading.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "ui/common/card_image.h"
 #include "ui/deck_names.h"
+#include "ui/screen_scale.h"
 #include "ui/theme.h"
 
 DeckHeading::DeckHeading(int icon_side, int name_point_size, QWidget* parent)
     : QWidget(parent), name_(new QLabel(this)), detail_(new QLabel(this)) {
   setObjectName(QStringLiteral("DeckHeading"));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  auto* icon_holder = new QWidget(this);
-  icon_holder->setFixedSize(icon_side, icon_side);
-  icon_ = new CardImage(QStringLiteral("DeckIcon"), icon_holder);
-  icon_->place(icon_holder->rect(), 1.0, 0);
+  icon_holder_ = new QWidget(this);
+  ScreenScale::keep_fixed_size(icon_holder_, QSize(icon_side, icon_side));
+  icon_ = new CardImage(QStringLiteral("DeckIcon"), icon_holder_);
+  icon_->place(icon_holder_->rect(), 1.0, 0);
+  icon_holder_->installEventFilter(this);
   name_->setObjectName(QStringLiteral("DeckName"));
-  name_->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: bold;").arg(name_point_size));
+  ScreenScale::keep_style(
+      name_, QStringLiteral("font-size: %1pt; font-weight: bold;").arg(name_point_size));
   detail_->setObjectName(QStringLiteral("DeckDetail"));
   detail_->hide();
 
@@ -30,7 +34,7 @@ DeckHeading::DeckHeading(int icon_side, int name_point_size, QWidget* parent)
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::SPACING);
-  row->addWidget(icon_holder);
+  row->addWidget(icon_holder_);
   row->addLayout(words);
 }
 
@@ -55,4 +59,10 @@ QString DeckHeading::detail_text() const {
 
 const platform::Texture& DeckHeading::icon() const {
   return icon_->texture();
+}
+
+bool DeckHeading::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == icon_holder_ && event->type() == QEvent::Resize)
+    icon_->place(icon_holder_->rect(), 1.0, 0);
+  return QWidget::eventFilter(watched, event);
 }

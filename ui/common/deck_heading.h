@@ -23,7 +23,12 @@ class DeckHeading : public QWidget {
   QString detail_text() const;
   const platform::Texture& icon() const;
 
+ protected:
+  // The icon fills its place at every scale.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  QWidget* icon_holder_;
   CardImage* icon_;
   QLabel* name_;
   QLabel* detail_;

@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include "ui/screen_scale.h"
+
 // Speeds, durations and sizes of the play screen and its card views, kept together so the feel
 // of the table can be tuned in one place.
 namespace play {
@@ -15,8 +17,8 @@ inline constexpr double FLIP_MIDDLE = FLIP_SECONDS / 2.0;
 // largest window, so each ends at the first frame.
 inline constexpr double REDUCED_MOTION_SECONDS = 60.0;
 
-// The layout is designed at this size and scales down to the smallest usable window.
-inline constexpr QSize DESIGN_SIZE{1280, 800};
+// The layout is designed at this size and scales with the window as every screen does.
+inline constexpr QSize DESIGN_SIZE = ScreenScale::DESIGN_SIZE;
 inline constexpr QSize MIN_SIZE{640, 400};
 
 // A card's width over its height, shared with the generated artwork (280 by 400).
@@ -41,11 +43,19 @@ inline constexpr double BUTTON_ACTIVE_FRAME = 0.07;
 // Design-size lengths of the play screen, scaled with the window.
 inline constexpr int MARGIN = 12;
 inline constexpr int MENU_BAR_HEIGHT = 168;
-inline constexpr int MENU_BUTTON_WIDTH = 140;
+// Wide enough that the row under the menu button holds the help's square, the take-back square
+// and the odds switch, each at a finger's size with its caption whole, down to the smallest
+// window.
+inline constexpr int MENU_BUTTON_WIDTH = 200;
 // The deck icon bar never takes more columns than this, in its two rows.
 inline constexpr int MOST_ICON_COLUMNS = 5;
 inline constexpr int STATS_BAR_HEIGHT = 64;
+// The share of its cell's height the number of cards left takes above its caption.
+inline constexpr double REMAINING_NUMBER_SHARE = 0.64;
 inline constexpr int PILE_GAP = 48;
+// The column beside the deck pile that holds the next draw's switch (single, advantage,
+// disadvantage), wide enough for its longest caption in every language.
+inline constexpr int NEXT_DRAW_WIDTH = 150;
 // Where the side card stands right of the shown discard, as a fraction of the card width: clear
 // of it, so a press on the shown card never lifts the side card.
 inline constexpr double SIDE_OFFSET = 1.06;
@@ -56,8 +66,11 @@ inline constexpr int HELP_BUTTON_SIDE = 56;
 // How strongly the back of an empty draw pile shows.
 inline constexpr double EMPTY_PILE_OPACITY = 0.35;
 inline constexpr int NOTICE_HEIGHT = 28;
+// The line on the table after a change that is not a draw: how long it stays in all, and the
+// last part of that in which it fades.
+inline constexpr double SIGN_SECONDS = 2.5;
+inline constexpr double SIGN_FADE_SECONDS = 0.6;
+inline constexpr int SIGN_SMALLEST_PIXELS = 8;
 inline constexpr int NOTICE_WIDTH = 320;
-// The smallest scale of the design lengths, reached at MIN_SIZE.
-inline constexpr double MIN_SCALE = 0.5;
 
 }  // namespace play

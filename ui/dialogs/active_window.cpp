@@ -12,6 +12,7 @@
 #include "ui/common/dialog_keys.h"
 #include "ui/dialogs/screen_commands.h"
 #include "ui/screen_focus.h"
+#include "ui/screen_scale.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void ActiveWindow::build() {
   body->setSpacing(theme::SPACING);
   body->addStretch();
   card_face = new CardFace(this);
-  card_face->setFixedSize(dialog_layout::CARD_SIZE);
+  ScreenScale::keep_fixed_size(card_face, dialog_layout::CARD_SIZE);
   card_face->set_class_icon(class_icon);
   body->addWidget(card_face);
 
@@ -57,16 +58,16 @@ void ActiveWindow::build() {
   }};
   QPushButton* minus_button = make_command_button(this, STEPS[0]);
   minus_button->setAccessibleName(tr("One fewer in play"));
-  minus_button->setFixedWidth(theme::TOUCH_TARGET);
+  ScreenScale::keep_fixed_width(minus_button, theme::TOUCH_TARGET);
   stepper->addWidget(minus_button);
   card_count = new QLabel(this);
   card_count->setObjectName(QStringLiteral("CardCount"));
   card_count->setAlignment(Qt::AlignCenter);
-  card_count->setMinimumWidth(theme::TOUCH_TARGET);
+  ScreenScale::keep_minimum_width(card_count, theme::TOUCH_TARGET);
   stepper->addWidget(card_count);
   QPushButton* plus_button = make_command_button(this, STEPS[1]);
   plus_button->setAccessibleName(tr("One more in play"));
-  plus_button->setFixedWidth(theme::TOUCH_TARGET);
+  ScreenScale::keep_fixed_width(plus_button, theme::TOUCH_TARGET);
   stepper->addWidget(plus_button);
   counter->addLayout(stepper);
   max_label = dialog_layout::make_explanation(QString(), this);

@@ -52,9 +52,8 @@ const QStringList& roster_names_shown() {
 
 // The largest name text, from the roster's usual size down to a smallest, in which every deck
 // name fits the width of its column.
-int name_pixels_for(int width, const QFont& font) {
-  int pixels =
-      std::clamp(width / 5, dialog_layout::ROSTER_NAME_MIN, dialog_layout::ROSTER_NAME_MAX);
+int name_pixels_for(int width, const QFont& font, int largest) {
+  int pixels = std::clamp(width / 5, dialog_layout::ROSTER_NAME_MIN, largest);
   for (; pixels > dialog_layout::ROSTER_NAME_MIN; --pixels) {
     QFont sized = font;
     sized.setPixelSize(pixels);
@@ -70,20 +69,27 @@ int name_pixels_for(int width, const QFont& font) {
 
 // The column count that gives the largest icons in the room, each with its name under it, so
 // that the whole roster fits without scrolling in any window the application allows; the
-// widest grid wins a tie.
-RosterFit fit_in(QSize room, const QFont& font) {
+// widest grid wins a tie. The smallest sizes stay as they are at every scale: below them a name
+// or a press would be lost.
+RosterFit fit_in(QSize room, const QFont& font, const ScreenScale& scale) {
   RosterFit best{10, 0, 0, dialog_layout::ROSTER_NAME_MIN};
+  const int largest_name =
+      std::max(dialog_layout::ROSTER_NAME_MIN, scale.text_pixels(dialog_layout::ROSTER_NAME_MAX));
+  const int largest_icon =
+      std::max(dialog_layout::ROSTER_MIN, scale.length(dialog_layout::ROSTER_MAX));
   for (const int columns : {10, 8, 5, 4}) {
     const int rows = (ROSTER_SIZE + columns - 1) / columns;
-    const int across = (room.width() - (columns - 1) * dialog_layout::ICON_SPACING) / columns;
-    const int down = (room.height() - (rows - 1) * dialog_layout::ROSTER_ROW_SPACING) / rows;
-    int name_pixels = name_pixels_for(across, font);
+    const int across =
+        (room.width() - (columns - 1) * scale.length(dialog_layout::ICON_SPACING)) / columns;
+    const int down =
+        (room.height() - (rows - 1) * scale.length(dialog_layout::ROSTER_ROW_SPACING)) / rows;
+    int name_pixels = name_pixels_for(across, font, largest_name);
     // In a short room the names give up their size before the icons shrink below a press.
     while (name_pixels > dialog_layout::ROSTER_NAME_MIN &&
            down - DeckTile::height_for(0, name_pixels) < dialog_layout::ROSTER_MIN)
       --name_pixels;
     const int name_height = DeckTile::height_for(0, name_pixels);
-    const int cell = std::min({across, down - name_height, dialog_layout::ROSTER_MAX});
+    const int cell = std::min({across, down - name_height, largest_icon});
     if (cell > best.cell) best = {columns, across, cell, name_pixels};
   }
   best.cell = std::max(best.cell, dialog_layout::ROSTER_MIN);
@@ -323,6 +329,11 @@ void ChooseWindow::resizeEvent(QResizeEvent* event) {
   fit_chosen_slots();
 }
 
+void ChooseWindow::scale_changed() {
+  fit_chosen_slots();
+  fit_roster();
+}
+
 void ChooseWindow::showEvent(QShowEvent* event) {
   fit_chosen_slots();
   QWidget::showEvent(event);
@@ -334,9 +345,10 @@ void ChooseWindow::showEvent(QShowEvent* event) {
 void ChooseWindow::fit_chosen_slots() {
   if (!isVisible()) return;
   // The room left by the screen's two margins, the count and the gap after it.
-  const int room = width() - 3 * theme::SPACING - chosen_count->sizeHint().width();
-  const int across = (room - (MAX_CHOSEN - 1) * dialog_layout::ICON_SPACING) / MAX_CHOSEN;
-  const int side = std::clamp(across, 1, dialog_layout::CHOSEN_SLOT_SIZE);
+  const int room = width() - 3 * scale().length(theme::SPACING) - chosen_count->sizeHint().width();
+  const int across =
+      (room - (MAX_CHOSEN - 1) * scale().length(dialog_layout::ICON_SPACING)) / MAX_CHOSEN;
+  const int side = std::clamp(across, 1, scale().length(dialog_layout::CHOSEN_SLOT_SIZE));
   for (DeckButton* slot : buttons) slot->setFixedSize(side, side);
   // The row is as tall as its slots, so the room they give up goes to the roster below.
   buttons[0]->parentWidget()->setFixedHeight(side);
@@ -344,7 +356,7 @@ void ChooseWindow::fit_chosen_slots() {
 
 void ChooseWindow::fit_roster() {
   if (roster.isEmpty()) return;
-  const RosterFit fit = fit_in(deck_panel->viewport()->size(), font());
+  const RosterFit fit = fit_in(deck_panel->viewport()->size(), font(), scale());
   for (DeckTile* tile : roster) tile->set_sizes(fit.width, fit.cell, fit.name_pixels);
   if (fit.columns == roster_columns) return;
   roster_columns = fit.columns;

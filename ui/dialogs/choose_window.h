@@ -49,6 +49,7 @@ class ChooseWindow : public Screen {
   bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void scale_changed() override;
 
  private:
   bool in_roster(const QWidget* widget) const;

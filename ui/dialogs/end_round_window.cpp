@@ -12,6 +12,7 @@
 #include "ui/common/dialog_keys.h"
 #include "ui/deck_names.h"
 #include "ui/dialogs/screen_commands.h"
+#include "ui/screen_scale.h"
 
 namespace {
 
@@ -34,9 +35,11 @@ void EndRoundWindow::build() {
   holder->setAccessibleName(tr("Decks to shuffle"));
   deck_grid = new QGridLayout(holder);
   deck_grid->setHorizontalSpacing(theme::SPACING);
+  ScreenScale::leave_spacing(deck_grid);
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
     buttons[slot] = new DeckButton(holder);
-    buttons[slot]->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
+    ScreenScale::keep_fixed_size(buttons[slot],
+                                 QSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE));
     buttons[slot]->hide();
     buttons[slot]->installEventFilter(this);
     names[slot] = new QLabel(holder);
@@ -59,12 +62,26 @@ void EndRoundWindow::build() {
 
 // The names lie under the slots, in the room the grid leaves below each row. Measured when the
 // screen is first opened: the measure loads a font that nothing shown at start-up uses.
-void EndRoundWindow::prepare_first_show() {
+void EndRoundWindow::scale_changed() {
   QFont name_font = font();
-  name_font.setPointSize(NAME_POINT_SIZE);
-  const int name_room = QFontMetrics(name_font).height() + dialog_layout::ICON_SPACING;
+  name_font.setPointSizeF(scale().text_points(NAME_POINT_SIZE));
+  const int name_room =
+      QFontMetrics(name_font).height() + scale().length(dialog_layout::ICON_SPACING);
   deck_grid->setContentsMargins(0, 0, 0, name_room);
   deck_grid->setVerticalSpacing(name_room);
+  fit_names();
+}
+
+// Text shrinks less than the slots in a small window, so the slots part as far as the widest
+// name needs.
+void EndRoundWindow::fit_names() {
+  int widest = 0;
+  for (int slot = 0; slot < MAX_DECKS; ++slot) {
+    if (!names[slot]->isHidden()) widest = std::max(widest, names[slot]->sizeHint().width());
+  }
+  deck_grid->setHorizontalSpacing(
+      std::max(scale().length(theme::SPACING), widest - buttons[0]->width()));
+  for (int slot = 0; slot < MAX_DECKS; ++slot) place_name(slot);
 }
 
 void EndRoundWindow::init_decks(const QStringList& to_do, const CharData& char_data) {
@@ -80,6 +97,7 @@ void EndRoundWindow::init_decks(const QStringList& to_do, const CharData& char_d
     names[slot]->setVisible(shown);
   }
   arrange_slots(std::clamp(static_cast<int>(to_do.size()), 1, MAX_COLUMNS));
+  if (is_styled()) fit_names();
 }
 
 void EndRoundWindow::confirm() {
@@ -98,13 +116,17 @@ void EndRoundWindow::arrange_slots(int columns) {
 bool EndRoundWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
     for (int slot = 0; slot < MAX_DECKS; ++slot) {
-      if (watched != buttons[slot]) continue;
-      const QRect place = buttons[slot]->geometry();
-      names[slot]->setGeometry(place.left() - theme::SPACING / 2, place.bottom() + 1,
-                               place.width() + theme::SPACING, deck_grid->verticalSpacing());
+      if (watched == buttons[slot]) place_name(slot);
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void EndRoundWindow::place_name(int slot) {
+  const QRect place = buttons[slot]->geometry();
+  const int gap = deck_grid->horizontalSpacing();
+  names[slot]->setGeometry(place.left() - gap / 2, place.bottom() + 1, place.width() + gap,
+                           deck_grid->verticalSpacing());
 }
 
 void EndRoundWindow::test_tick(platform::Random& rando_in) {

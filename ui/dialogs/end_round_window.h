@@ -34,7 +34,9 @@ class EndRoundWindow : public Screen {
  protected:
   void build() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void prepare_first_show() override;
+  void scale_changed() override;
+  void fit_names();
+  void place_name(int slot);
 
  private:
   void confirm();

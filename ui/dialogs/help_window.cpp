@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "ui/common/dialog_layout.h"
 #include "ui/common/play_keys.h"
 #include "ui/dialogs/gesture_picture.h"
+#include "ui/screen_scale.h"
 #include "ui/theme.h"
 
 namespace {
@@ -43,7 +45,7 @@ const std::array<Picture, 5> PICTURES = {{
     {GesturePicture::Gesture::counters,
      QT_TRANSLATE_NOOP("HelpWindow",
                        "Tap the curse or bless counter to add one; the active counter tracks "
-                       "cards in play")},
+                       "cards in play, and shows faded while none is")},
 }};
 
 QString translated(const char* text) {
@@ -105,9 +107,9 @@ constexpr int NARROWEST_KEYS_COLUMN = 640;
 constexpr int PICTURE_MIN_WIDTH = 120;
 constexpr int PICTURE_MAX_WIDTH = 360;
 
-int columns_for(int width) {
-  return std::clamp((width + theme::SPACING) / (NARROWEST_COLUMN + theme::SPACING), 1,
-                    MOST_COLUMNS);
+int columns_for(int width, const ScreenScale& scale) {
+  const int gap = scale.length(theme::SPACING);
+  return std::clamp((width + gap) / (scale.length(NARROWEST_COLUMN) + gap), 1, MOST_COLUMNS);
 }
 
 }  // namespace
@@ -122,7 +124,7 @@ HelpWindow::HelpWindow(QWidget* parent) : Screen(parent) {
 }
 
 // Built when first shown, so a start that shows no help pays nothing for it.
-void HelpWindow::build_panel() {
+void HelpWindow::build() {
   panel_ = new QWidget(this);
   panel_->setObjectName(QStringLiteral("HelpPanel"));
   auto* column = new QVBoxLayout(panel_);
@@ -133,7 +135,7 @@ void HelpWindow::build_panel() {
   scroll_->setFrameShape(QFrame::NoFrame);
   // Captions and keys wrap to the width instead, so nothing is ever hidden to the side.
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setStyleSheet(theme::scroll_bar_style());
+  ScreenScale::keep_style(scroll_, theme::scroll_bar_style());
   auto* content = new QWidget(scroll_);
   auto* rows = new QVBoxLayout(content);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -181,8 +183,9 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HelpWindow::lay_out() {
-  if (!parentWidget() || !panel_) return;
+  if (!parentWidget()) return;
   setGeometry(parentWidget()->rect());
+  if (!panel_) return;
   const QSize wanted(static_cast<int>(width() * PANEL_SHARE),
                      static_cast<int>(height() * PANEL_SHARE));
   panel_->setGeometry(
@@ -192,16 +195,20 @@ void HelpWindow::lay_out() {
 // As many columns as the width gives captions room to read, pictures sized from the column;
 // the keys take a row of their own below, in two columns where the row is wide enough.
 void HelpWindow::fit_content() {
-  const int width = scroll_->viewport()->width();
-  const int columns = columns_for(width);
-  const int column_width = (width - (columns - 1) * theme::SPACING) / columns;
+  // Room for the scroll bar is kept even while it is hidden, so that its coming never pushes
+  // the columns past the right edge.
+  const QScrollBar* bar = scroll_->verticalScrollBar();
+  const int width = scroll_->viewport()->width() - (bar->isVisible() ? 0 : bar->sizeHint().width());
+  const int columns = columns_for(width, scale());
+  const int column_width = (width - (columns - 1) * scale().length(theme::SPACING)) / columns;
   // A picture never takes more than half the height in view, so its caption shows with it.
   const int widest = GesturePicture::width_for_height(scroll_->viewport()->height() / 2);
   const int picture_width =
-      std::clamp(std::min(column_width, widest), PICTURE_MIN_WIDTH, PICTURE_MAX_WIDTH);
+      std::clamp(std::min(column_width, widest), PICTURE_MIN_WIDTH,
+                 std::max(PICTURE_MIN_WIDTH, scale().length(PICTURE_MAX_WIDTH)));
   for (GesturePicture* picture : pictures_)
     picture->setFixedSize(picture_width, picture->heightForWidth(picture_width));
-  const int key_columns = width >= 2 * NARROWEST_KEYS_COLUMN ? 2 : 1;
+  const int key_columns = width >= 2 * scale().length(NARROWEST_KEYS_COLUMN) ? 2 : 1;
   if (key_columns != key_columns_) {
     key_columns_ = key_columns;
     keys_->setText(key_table(key_columns));
@@ -217,12 +224,12 @@ void HelpWindow::fit_content() {
   grid_->addWidget(keys_, (pictures + columns - 1) / columns, 0, 1, columns, Qt::AlignTop);
 }
 
+void HelpWindow::scale_changed() {
+  if (scroll_) fit_content();
+}
+
 void HelpWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!panel_) {
-    build_panel();
-    panel_->show();
-  }
   lay_out();
   raise();
   QWidget* focused = QApplication::focusWidget();
@@ -269,7 +276,7 @@ bool HelpWindow::event(QEvent* event) {
       return true;
     }
   }
-  return QWidget::event(event);
+  return Screen::event(event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

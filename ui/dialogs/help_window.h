@@ -38,9 +38,10 @@ class HelpWindow : public Screen {
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void build() override;
+  void scale_changed() override;
 
  private:
-  void build_panel();
   void lay_out();
   void fit_content();
 

@@ -6,6 +6,7 @@
 #include "ui/common/dialog_keys.h"
 #include "ui/console_log.h"
 #include "ui/dialogs/screen_commands.h"
+#include "ui/screen_scale.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void PerksFailWindow::build() {
       tr("They remove more copies of this card than the deck has. "
          "Change the ticks and try again."));
   card_face = new CardFace(this);
-  card_face->setFixedSize(dialog_layout::CARD_SIZE);
+  ScreenScale::keep_fixed_size(card_face, dialog_layout::CARD_SIZE);
   column->addWidget(card_face, 0, Qt::AlignCenter);
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);

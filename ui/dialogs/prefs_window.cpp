@@ -11,6 +11,7 @@
 #include "ui/common/dialog_keys.h"
 #include "ui/common/dialog_layout.h"
 #include "ui/console_log.h"
+#include "ui/screen_scale.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void PrefsWindow::build() {
   column->addLayout(grid);
   column->addStretch();
   QPushButton* done = dialog_layout::make_button("DoneButton", tr("Done"), this);
-  done->setMinimumWidth(dialog_layout::ANSWER_WIDTH);
+  ScreenScale::keep_minimum_width(done, dialog_layout::ANSWER_WIDTH);
   connect(done, &QPushButton::clicked, this, &PrefsWindow::prefs_done);
   column->addWidget(done, 0, Qt::AlignHCenter);
   bind_dialog_keys(this, nullptr, done);

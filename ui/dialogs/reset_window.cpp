@@ -9,6 +9,7 @@
 #include "ui/control_keys.h"
 #include "ui/dialogs/screen_commands.h"
 #include "ui/screen_focus.h"
+#include "ui/screen_scale.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void ResetWindow::build() {
   auto* icon_row = new QHBoxLayout(icon_area);
   icon_row->setContentsMargins(0, 0, 0, 0);
   deck_button = new DeckButton(icon_area);
-  deck_button->setFixedSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE);
+  ScreenScale::keep_fixed_size(deck_button,
+                               QSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE));
   icon_row->addWidget(deck_button, 0, Qt::AlignCenter);
   column->insertWidget(1, icon_area);
   const auto buttons = add_answer_row(this, column, ANSWERS);

@@ -70,8 +70,8 @@ void ShuffleMenu::build() {
   position_ = new QLabel(this);
   position_->setObjectName(QStringLiteral("ShufflePosition"));
   position_->setAlignment(Qt::AlignCenter);
-  position_->setStyleSheet(
-      QStringLiteral("font-size: %1pt; font-weight: bold;").arg(POSITION_POINT_SIZE));
+  ScreenScale::keep_style(
+      position_, QStringLiteral("font-size: %1pt; font-weight: bold;").arg(POSITION_POINT_SIZE));
   card_column->addWidget(position_);
   card_column->addWidget(dialog_layout::make_explanation(tr("1 is the oldest discard"), this));
 

@@ -20,6 +20,7 @@
 #include "ui/console_log.h"
 #include "ui/editor/build_card.h"
 #include "ui/editor/wrapped_caption.h"
+#include "ui/screen_scale.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 
@@ -147,7 +148,7 @@ QBoxLayout* AddCardWindow::make_command_column() {
   column->addWidget(build_name_);
   column->addStretch(1);
   for (QPushButton* button : {pick_button_, add_button, cancel_button}) {
-    button->setMinimumWidth(COMMAND_WIDTH);
+    ScreenScale::keep_minimum_width(button, COMMAND_WIDTH);
     column->addWidget(button);
   }
   column->addStretch(1);

@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "ui/common/card_face.h"
 #include "ui/common/play_constants.h"
+#include "ui/screen_scale.h"
 #include "ui/spoken_words.h"
 #include "ui/theme.h"
 
@@ -20,7 +22,7 @@ constexpr int ROW_PADDING = 6;
 
 QPushButton* make_step_button(const QString& name, const QString& caption, QWidget* parent) {
   QPushButton* button = theme::make_touch_button(name, caption, parent);
-  button->setFixedSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET);
+  ScreenScale::keep_fixed_size(button, QSize(theme::TOUCH_TARGET, theme::TOUCH_TARGET));
   return button;
 }
 
@@ -29,9 +31,12 @@ QLabel* make_delete_label(QWidget* face) {
   auto* label = new QLabel(QCoreApplication::translate("CardSelector", "Delete"), face);
   label->setObjectName(QStringLiteral("DeleteLabel"));
   label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(QRect(QPoint(), ROW_CARD_SIZE));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->hide();
+  // Over the whole card at every scale.
+  auto* cover = new QVBoxLayout(face);
+  cover->setContentsMargins(0, 0, 0, 0);
+  cover->addWidget(label);
   return label;
 }
 
@@ -39,7 +44,7 @@ QLabel* make_count_label(QWidget* parent) {
   auto* label = new QLabel(QStringLiteral("0"), parent);
   label->setObjectName(QStringLiteral("CardCount"));
   label->setAlignment(Qt::AlignCenter);
-  label->setFixedWidth(COUNT_WIDTH);
+  ScreenScale::keep_fixed_width(label, COUNT_WIDTH);
   return label;
 }
 
@@ -57,7 +62,7 @@ CardSelector::CardSelector(QWidget* parent)
   // A tile of its own, so that in a grid of rows each card reads with its own buttons.
   setAttribute(Qt::WA_StyledBackground);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  face_->setFixedSize(ROW_CARD_SIZE);
+  ScreenScale::keep_fixed_size(face_, ROW_CARD_SIZE);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(ROW_PADDING, ROW_PADDING, ROW_PADDING, ROW_PADDING);

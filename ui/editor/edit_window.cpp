@@ -25,6 +25,7 @@
 #include "ui/editor/card_selector.h"
 #include "ui/editor/row_highlight.h"
 #include "ui/screen_focus.h"
+#include "ui/screen_scale.h"
 #include "ui/theme.h"
 
 namespace {
@@ -122,9 +123,9 @@ QWidget* EditWindow::make_header() {
   notice_->setObjectName(QStringLiteral("EditNotice"));
   notice_->setWordWrap(true);
   notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  notice_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
-                             .arg(theme::accent_colour().name())
-                             .arg(NOTICE_POINT_SIZE));
+  ScreenScale::keep_style(notice_, QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
+                                       .arg(theme::accent_colour().name())
+                                       .arg(NOTICE_POINT_SIZE));
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::SPACING);
@@ -139,7 +140,7 @@ QBoxLayout* EditWindow::make_button_column() {
   column->setSpacing(theme::SPACING);
   auto add_button = [this, column](const QString& name, const QString& caption) {
     QPushButton* button = theme::make_touch_button(name, caption, this);
-    button->setMinimumWidth(BUTTON_WIDTH);
+    ScreenScale::keep_minimum_width(button, BUTTON_WIDTH);
     column->addWidget(button);
     return button;
   };
@@ -315,7 +316,7 @@ void EditWindow::place_row(int card_id) {
 // As many columns of rows as the list's width holds, in card id order along each line.
 int EditWindow::column_count() const {
   if (cards_.empty()) return 1;
-  const int row_width = cards_.front()->sizeHint().width() + theme::SPACING;
+  const int row_width = cards_.front()->sizeHint().width() + scale().length(theme::SPACING);
   const int room = scroll_box_->width() - scroll_box_->verticalScrollBar()->sizeHint().width();
   return std::max(1, room / row_width);
 }

@@ -21,11 +21,15 @@ class PlayLayout {
   QRect icon_grid() const;         // in the menu bar
   QRect menu_button() const;       // in the menu bar
   QRect help_button() const;       // in the menu bar, under the menu button
-  QRect take_back_button() const;  // in the menu bar, left of the menu button
+  QRect take_back_button() const;  // in the menu bar, beside the help button
   QRect save_notice() const { return save_notice_; }
   // The middle of the menu bar, clear of the deck icons at their widest, the menu button and the
   // save notice.
   QRect bar_middle() const;
+  // The active deck's name, in the upper half of the bar beside the deck icons, and the line
+  // that follows a change on the table, under it.
+  QRect active_name() const;
+  QRect table_sign() const;
 
   QRect deck_pile() const { return swapped_ ? second_slot() : first_slot(); }
   QRect discard_pile() const { return swapped_ ? first_slot() : second_slot(); }
@@ -36,7 +40,9 @@ class PlayLayout {
   QRect deck_stats_bar() const;
   // In the deck pile's stats bar.
   QRect deck_curses() const;
+  // The number of cards left, over the word that says what it counts.
   QRect deck_remaining() const;
+  QRect remaining_caption() const;
   QRect deck_blesses() const;
 
   // In the discard pile.
@@ -50,9 +56,9 @@ class PlayLayout {
   QRect active_count() const;
 
   // The odds strip's switch, in the menu bar: under the menu button, above the save notice,
-  // beside the help button.
+  // beside the take-back button.
   QRect odds_button() const;
-  // The next draw's switch (single, advantage, disadvantage), beside the odds switch.
+  // The next draw's switch (single, advantage, disadvantage), beside the deck pile.
   QRect next_draw_button() const;
   // The odds strip's band along the bottom of a window; the piles are laid out above it.
   static QRect odds_band(QSize window);
@@ -69,10 +75,13 @@ class PlayLayout {
  private:
   // In the menu bar, under the menu button and above the save notice.
   QRect row_under_menu() const;
+  QRect name_and_sign_band() const;
   // The pile that stands left, or on top in portrait, and the other one.
   QRect first_slot() const;
   QRect second_slot() const;
   int landscape_card_width(QSize window, int piles_top) const;
+  // The width the next draw's switch takes beside the deck pile, with its gap.
+  int next_draw_column() const;
   int portrait_card_width(QSize window, int piles_top) const;
   QSize deck_pile_size() const;
   QSize discard_pile_size() const;
@@ -85,6 +94,7 @@ class PlayLayout {
   int margin_;
   int stats_height_;
   int pile_gap_;
+  int next_draw_width_;
   QRect menu_bar_;
   QRect save_notice_;
   QSize card_;

@@ -1,6 +1,7 @@
 #include "ui/play/play_window.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +27,8 @@
 #include "ui/play/pile_area.h"
 #include "ui/play/play_button.h"
 #include "ui/play/play_layout.h"
+#include "ui/play/table_sign.h"
+#include "ui/screen_scale.h"
 #include "ui/theme.h"
 
 namespace {
@@ -71,6 +74,24 @@ View* make_card(const QString& name, QWidget* parent) {
   card->setObjectName(name);
   card->setAttribute(Qt::WA_TransparentForMouseEvents);
   return card;
+}
+
+// A caption keeps this far inside its button's sides, clear of the rim.
+constexpr int CAPTION_INSET = 5;
+constexpr int SMALLEST_CAPTION_PIXELS = 7;
+
+// A caption too wide for its place at the screen's size gives up some of that size instead of
+// touching the rim, as a long translation or deck name would in a narrow window.
+void fit_caption(QWidget* place, const QString& text, int pixels, bool bold) {
+  QFont font = place->font();
+  font.setBold(bold);
+  const int room = place->width() - 2 * CAPTION_INSET;
+  for (; pixels > SMALLEST_CAPTION_PIXELS; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  font.setPixelSize(pixels);
+  if (font != place->font()) place->setFont(font);
 }
 
 QString decimal(int value) {
@@ -140,6 +161,10 @@ void PlayWindow::build_menu_bar() {
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   set_text_colour(save_notice_, theme::accent_colour());
   save_notice_->hide();
+  // The bar's buttons show icons only; the name says which deck the piles are, without a hover.
+  active_name_ = make_label(QStringLiteral("ActiveDeckName"), QString(), this);
+  active_name_->setAlignment(Qt::AlignCenter);
+  sign_ = new TableSign(this);
 }
 
 void PlayWindow::build_deck_pile() {
@@ -159,6 +184,12 @@ void PlayWindow::build_deck_pile() {
   deck_remaining_ =
       make_label(QStringLiteral("DeckRemaining"), QStringLiteral("0"), deck_stats_bar_);
   deck_remaining_->setToolTip(tr("Cards left to draw"));
+  deck_remaining_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+  remaining_caption_ = make_label(QStringLiteral("RemainingCaption"),
+                                  //: Under the number of cards left to draw, as in "16 left".
+                                  tr("left"), deck_stats_bar_);
+  remaining_caption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  set_text_colour(remaining_caption_, theme::hint_text_colour());
   deck_blesses_ =
       new PlayButton(QStringLiteral("DeckBlesses"), QStringLiteral("0"), deck_stats_bar_);
   deck_blesses_->setToolTip(tr("Blesses in the deck"));
@@ -190,6 +221,12 @@ void PlayWindow::build_discard_pile() {
   active_count_->setToolTip(tr("Active cards in play"));
   unused_active_ = new FaintIcon(QStringLiteral("UnusedActive"), discard_stats_bar_);
   unused_active_->setAccessibleName(tr("No active cards in play"));
+  unused_active_->setAccessibleDescription(
+      tr("Once an active card is drawn, its count shows here: tap it to say how many stay in "
+         "play."));
+  unused_active_->setToolTip(
+      tr("No active cards in play. Once an active card is drawn, its "
+         "count shows here: tap it to say how many stay in play."));
   // The two share one place; no deck shown means no active card in play.
   active_count_->hide();
   connect(discard_push_, &QPushButton::clicked, this, &PlayWindow::discard_push_pressed);
@@ -241,6 +278,8 @@ void PlayWindow::apply_layout() {
   // The strip takes a band along the bottom and the piles stand above it.
   const QRect odds_band = PlayLayout::odds_band(size());
   const PlayLayout layout(odds_shown_ ? QSize(width(), odds_band.top()) : size(), swapped_);
+  // Parts drawn over the screen, such as the focus ring, follow its scale.
+  ScreenScale(size()).mark(this);
   menu_bar_->setGeometry(layout.menu_bar());
   icon_grid_->setGeometry(layout.icon_grid());
   menu_button_->setGeometry(layout.menu_button());
@@ -256,6 +295,9 @@ void PlayWindow::apply_layout() {
   deck_stats_bar_->setGeometry(layout.deck_stats_bar());
   deck_curses_->setGeometry(layout.deck_curses());
   deck_remaining_->setGeometry(layout.deck_remaining());
+  remaining_caption_->setGeometry(layout.remaining_caption());
+  active_name_->setGeometry(layout.active_name());
+  sign_->setGeometry(layout.table_sign());
   deck_blesses_->setGeometry(layout.deck_blesses());
 
   discard_pile_->setGeometry(layout.discard_pile());
@@ -282,8 +324,16 @@ void PlayWindow::apply_layout() {
   apply_fonts(layout.counter_font(), layout.label_font());
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
-  place_two_attacks(layout.next_draw_button().translated(layout.menu_bar().topLeft()),
-                    layout.invitation());
+  place_two_attacks(layout.next_draw_button(), layout.invitation());
+  for (QPushButton* button :
+       {menu_button_, odds_button_, next_draw_button_, discard_push_, discard_pull_})
+    fit_label_caption(button);
+  fit_caption(active_name_, active_name_->text(), layout.counter_font(), false);
+}
+
+void PlayWindow::fit_label_caption(QPushButton* button) {
+  if (font_pixels_.height() <= 0) return;  // laid out later, and fitted then
+  fit_caption(button, button->text(), font_pixels_.height(), false);
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the
@@ -299,10 +349,14 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
            help_button_, take_back_button_})
     counter->setFont(counter_font);
   const QFont label_font = font_of(this, label_pixels, false);
-  for (QWidget* label : std::initializer_list<QWidget*>{menu_button_, discard_push_, discard_pull_,
-                                                        odds_button_, discard_hint_, save_notice_})
+  for (QWidget* label :
+       std::initializer_list<QWidget*>{menu_button_, discard_push_, discard_pull_, odds_button_,
+                                       next_draw_button_, discard_hint_, save_notice_})
     label->setFont(label_font);
   need_shuffle_->setFont(font_of(this, label_pixels, true));
+  remaining_caption_->setFont(label_font);
+  active_name_->setFont(counter_font);
+  sign_->set_text_pixels(label_pixels);
 }
 
 // An empty card place shows an outline, so an empty pile still shows where its cards go. It is
@@ -350,6 +404,7 @@ void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& cha
       const QString& name = deck_list[i];
       button->set_deck(name, char_data.get_texture(name.toStdString()));
       button->setToolTip(display_name_of(name));
+      icon_grid_->set_name(i, display_name_of(name));
       button->show();
     } else {
       button->hide();
@@ -387,6 +442,9 @@ void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
     clear_display();
     return;
   }
+  show_counters(true);
+  active_name_->setText(display_name_of(*deck_name));
+  fit_caption(active_name_, active_name_->text(), font_pixels_.width(), false);
   top_deck_->set_deck_icon(icon_texture);
   top_deck_->show();
   deck_->load_config(deck_name->toStdString());
@@ -403,10 +461,27 @@ void PlayWindow::clear_display() {
   deck_remaining_->setText(QStringLiteral("0"));
   deck_blesses_->setText(QStringLiteral("0"));
   discard_count_->setText(position_text(0, 0));
+  show_counters(false);
+  active_name_->clear();
   refresh_odds();
   name_deck_pile();
   name_discard_pile();
   name_counters();
+}
+
+// Counters of no deck would read as a deck of nothing: they wait for a deck to count.
+void PlayWindow::show_counters(bool shown) {
+  deck_stats_bar_->setVisible(shown);
+  discard_stats_bar_->setVisible(shown);
+}
+
+bool PlayWindow::wants_frames() const {
+  return is_animating() || sign_->is_showing();
+}
+
+void PlayWindow::show_sign(const QString& line) {
+  sign_->show_line(line);
+  emit animation_started();
 }
 
 void PlayWindow::set_decks(int index) {

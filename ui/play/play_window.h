@@ -24,6 +24,7 @@ class DeckIconGrid;
 class QKeyEvent;
 class OddsStrip;
 class FaintIcon;
+class TableSign;
 class FirstRunInvitation;
 class PlayLayout;
 class PileArea;
@@ -96,6 +97,10 @@ class PlayWindow : public QWidget {
   void update_frame(double elapsed_seconds);
   // Whether a movement or the flip is under way, so the frame clock may sleep when not.
   bool is_animating() const;
+  // Animating, or fading the line of the last change.
+  bool wants_frames() const;
+  // A short line on the table after a change that is not a draw, also said to screen readers.
+  void show_sign(const QString& line);
   // The decoding of this deck's images ahead of their first showing.
   DecodeAhead& decode_ahead() { return *decode_ahead_; }
 
@@ -164,10 +169,13 @@ class PlayWindow : public QWidget {
   void show_counter_icons();
   void decode_ahead_of_deck();
   void apply_fonts(int counter_pixels, int label_pixels);
+  // A caption in the labels' size, smaller where its button would cut it.
+  void fit_label_caption(QPushButton* button);
   void show_invitation(bool shown);
   void lay_out_invitation(const PlayLayout& layout);
   void show_draw_pile_empty(bool empty);
   void clear_display();
+  void show_counters(bool shown);
   void deck_bar_pressed(const QString& in_name);
   void mark_active_button();
   void active_count_pressed();
@@ -233,6 +241,8 @@ class PlayWindow : public QWidget {
   QSize font_pixels_;  // the counters' and the labels' pixel sizes last given
   FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
+  QLabel* active_name_ = nullptr;
+  TableSign* sign_ = nullptr;
 
   PileArea* deck_pile_ = nullptr;
   CardBack* top_deck_ = nullptr;
@@ -241,6 +251,7 @@ class PlayWindow : public QWidget {
   QWidget* deck_stats_bar_ = nullptr;
   QPushButton* deck_curses_ = nullptr;
   QLabel* deck_remaining_ = nullptr;
+  QLabel* remaining_caption_ = nullptr;
   QPushButton* deck_blesses_ = nullptr;
 
   PileArea* discard_pile_ = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/play/card_back.h"
 #include "ui/play/pile_area.h"
 #include "ui/play/play_window.h"
+#include "ui/play/table_sign.h"
 #include "ui/play/two_attack_panel.h"
 
 namespace {
@@ -251,6 +252,7 @@ void PlayWindow::update_frame(double elapsed_seconds) {
     if (ended && !gesture_.is_flipping()) clean_up();
   }
   if (gesture_.is_flipping()) step_flip(elapsed_seconds);
+  sign_->update_frame(elapsed_seconds);
   two_attack_panel_->advance(elapsed_seconds);
 }
 

@@ -1,4 +1,4 @@
-// Advantage and disadvantage on the play screen: the next draw's switch under the menu button,
+// Advantage and disadvantage on the play screen: the next draw's switch beside the deck pile,
 // and the two attacks of such a draw side by side over the piles until the player is done.
 
 #include <QPushButton>
@@ -35,6 +35,7 @@ void PlayWindow::set_next_draw(std::optional<TwoAttacks> mode) {
   next_draw_button_->setChecked(mode.has_value());
   const QString caption = mode ? TwoAttackFigures::mode_name(*mode) : tr("Single draw");
   next_draw_button_->setText(caption);
+  fit_label_caption(next_draw_button_);
   next_draw_button_->setAccessibleName(tr("Next draw: %1").arg(caption));
   next_draw_button_->setToolTip(tr("Next draw: %1 (Shift+Space advantage, Ctrl+Space "
                                    "disadvantage)")

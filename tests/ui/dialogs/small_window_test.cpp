@@ -76,12 +76,13 @@ TEST_F(SmallWindowTest, ChooserShowsTheWholeRosterWithItsNamesWithoutScrolling) 
 }
 
 // The help scrolls down, never sideways, from the smallest window through a portrait screen
-// to a large one, where it needs no scrolling at all.
+// to a large one, where its pictures have grown with the window.
 TEST_F(SmallWindowTest, HelpScrollsOnlyDownwardsWithItsPartsApart) {
   auto* help = new HelpWindow(&window);
   show(help);
   auto* scroll = help->panel()->findChild<QScrollArea*>();
   ASSERT_NE(scroll, nullptr);
+  int smallest_picture = 0;
   for (const QSize size : {SMALLEST_SCREEN, QSize(800, 1260), QSize(1920, 1060)}) {
     SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
     window.setFixedSize(size);
@@ -90,8 +91,9 @@ TEST_F(SmallWindowTest, HelpScrollsOnlyDownwardsWithItsPartsApart) {
     layout_check::expect_apart_inside(help, scroll->widget(), help->rect());
     for (GesturePicture* picture : help->findChildren<GesturePicture*>())
       EXPECT_GE(picture->width(), 120);
+    if (size == SMALLEST_SCREEN) smallest_picture = help->findChild<GesturePicture*>()->width();
   }
-  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_GT(help->findChild<GesturePicture*>()->width(), smallest_picture * 3 / 2);
 }
 
 }  // namespace

@@ -243,9 +243,10 @@ TEST_F(EditWindowTest, FitsTheSmallestWindowAndScrollsItsRows) {
   QCoreApplication::processEvents();
   auto* scroll_box = window.findChild<QAbstractScrollArea*>(QStringLiteral("EditScrollBox"));
   EXPECT_GT(scroll_box->verticalScrollBar()->maximum(), 0);
-  EXPECT_GT(row(1)->y(), row(0)->y()) << "one column in a small window";
+  // The rows shrink with the window, their buttons no further than a finger's press.
   EXPECT_GE(row(0)->findChild<QPushButton*>(QStringLiteral("PlusButton"))->height(),
-            theme::TOUCH_TARGET);
+            window.scale().length(theme::TOUCH_TARGET));
+  EXPECT_GE(row(0)->findChild<QPushButton*>(QStringLiteral("PlusButton"))->height(), 24);
 }
 
 TEST_F(EditWindowTest, AWideWindowLinesRowsUpInCardIdOrder) {
@@ -258,10 +259,18 @@ TEST_F(EditWindowTest, AWideWindowLinesRowsUpInCardIdOrder) {
   EXPECT_FALSE(rows().last()->isHidden());
   EXPECT_GE(rows().last()->y(), row(LANTERN_KINDS - 1)->y());
 
+  // The smallest window shrinks the rows with it: they keep their order and the list's width.
   window.resize(640, 400);
   QCoreApplication::processEvents();
-  EXPECT_GT(row(1)->y(), row(0)->y());
-  EXPECT_EQ(row(1)->x(), row(0)->x());
+  EXPECT_TRUE(row(1)->y() > row(0)->y() ||
+              (row(1)->y() == row(0)->y() && row(1)->x() > row(0)->x()));
+  const int list_width =
+      window.findChild<QAbstractScrollArea*>(QStringLiteral("EditScrollBox"))->viewport()->width();
+  for (const QWidget* shown : rows()) {
+    if (!shown->isHidden()) {
+      EXPECT_LE(shown->geometry().right(), list_width);
+    }
+  }
 }
 
 class EditWindowDriverTest : public EditWindowTest {

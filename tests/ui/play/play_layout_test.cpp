@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <string>
 #include <vector>
 
 #include "tests/ui/play/play_fixture.h"
@@ -40,6 +41,34 @@ TEST(PortraitLayout, StacksThePilesWithoutOverlapAndWithLargerCards) {
 TEST(PortraitLayout, ANearlySquareWindowKeepsThePilesInOneRow) {
   EXPECT_FALSE(PlayLayout(QSize(640, 641), false).is_portrait());
   EXPECT_FALSE(PlayLayout(QSize(1280, 800), false).is_portrait());
+}
+
+// The next draw's switch stands beside the deck card, level with it, clear of both piles and of
+// the bar, and inside the window: left of the piles side by side, in the side card's room of the
+// discards when the deck stands above or below them.
+TEST(NextDrawLayout, TheSwitchStandsBesideTheDeckCard) {
+  for (const QSize window : EVERY_SIZE) {
+    for (const bool swapped : {false, true}) {
+      SCOPED_TRACE(std::to_string(window.width()) + "x" + std::to_string(window.height()) +
+                   (swapped ? " swapped" : ""));
+      const PlayLayout layout(window, swapped);
+      const QRect button = layout.next_draw_button();
+      const QRect deck = layout.deck_pile();
+      const QRect card(deck.topLeft(), layout.card());
+      EXPECT_TRUE(QRect(QPoint(0, 0), window).contains(button));
+      EXPECT_FALSE(button.intersects(deck));
+      EXPECT_FALSE(button.intersects(layout.discard_pile()));
+      EXPECT_FALSE(button.intersects(layout.menu_bar()));
+      EXPECT_GE(button.top(), card.top());
+      EXPECT_LE(button.bottom(), card.bottom());
+      if (layout.is_portrait()) {
+        EXPECT_GT(button.left(), deck.right());
+        EXPECT_LE(button.right(), deck.left() + layout.discard_pile().width());
+      } else {
+        EXPECT_LT(button.right(), std::min(deck.left(), layout.discard_pile().left()));
+      }
+    }
+  }
 }
 
 using PlayLayoutTest = PlayFixture;
