@@ -178,6 +178,7 @@ void Brevask::start_up() {
   // What start-up itself wrote (a deck dealt for the first time) is where the history starts.
   open_history();
   load_motion_view();
+  load_theme_view();
 }
 
 void Brevask::load_config() {

@@ -205,7 +205,9 @@ class Brevask : public QWidget {
   void show_help();
   void help_done();
   void load_motion_view();
+  void load_theme_view();
   void reduce_motion_switched(bool reduce);
+  void high_contrast_switched(bool high);
   void keep_window();
   void window_changed();
 

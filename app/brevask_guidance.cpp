@@ -15,6 +15,7 @@
 #include "ui/common/play_keys.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/play/play_window.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -33,6 +34,19 @@ void Brevask::connect_guidance_flows() {
   keep_window_timer->setInterval(KEEP_WINDOW_AFTER_MILLISECONDS);
   connect(keep_window_timer, &QTimer::timeout, this, &Brevask::keep_window);
   connect(help_window, &HelpWindow::reduce_motion_switched, this, &Brevask::reduce_motion_switched);
+  connect(help_window, &HelpWindow::high_contrast_switched, this, &Brevask::high_contrast_switched);
+}
+
+// Once the view file's reader has someone to tell of a broken file; before the window is first
+// shown, and a screen not yet built is built in the stored look.
+void Brevask::load_theme_view() {
+  const auto path = ViewState::path();
+  theme::set_high_contrast(path && ViewState::load(*path).high_contrast);
+}
+
+void Brevask::high_contrast_switched(bool high) {
+  theme::set_high_contrast(high);
+  ViewState::change([high](ViewState& view) { view.high_contrast = high; });
 }
 
 void Brevask::load_motion_view() {

@@ -48,6 +48,7 @@ ViewState from_file(const platform::SettingsFile& settings) {
       std::clamp(settings.get_int(SECTION, "odds_attack", ViewState::DEFAULT_ATTACK),
                  ViewState::MIN_ATTACK, ViewState::MAX_ATTACK);
   state.reduce_motion = settings.get_bool(SECTION, "reduce_motion", false);
+  state.high_contrast = settings.get_bool(SECTION, "high_contrast", false);
   return state;
 }
 
@@ -83,5 +84,6 @@ bool ViewState::save(const std::filesystem::path& file) const {
   settings.set(SECTION, "odds_shown", odds_shown);
   settings.set(SECTION, "odds_attack", odds_attack);
   settings.set(SECTION, "reduce_motion", reduce_motion);
+  settings.set(SECTION, "high_contrast", high_contrast);
   return settings.save(file);
 }

@@ -28,6 +28,8 @@ struct ViewState {
   int odds_attack = DEFAULT_ATTACK;
   // Cards land at once instead of flying and flipping, for players whom motion troubles.
   bool reduce_motion = false;
+  // White and yellow on black, every text at 7:1 or more, for players who need it.
+  bool high_contrast = false;
 
   static std::optional<std::filesystem::path> path();
 

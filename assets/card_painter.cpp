@@ -10,6 +10,7 @@
 #include "assets/glyph_paths.h"
 #include "assets/icon_painter.h"
 #include "assets/paint_kit.h"
+#include "model/contrast_ratio.h"
 
 using namespace art;
 
@@ -144,12 +145,13 @@ void draw_qv_frame(QPainter& painter, const IconArt& art) {
   painter.drawPath(octagon(line, QV_CARD_CHAMFER - inset));
 }
 
-// The modifier again, small, in the top left corner, which the card face leaves free.
+// The modifier again, small, in the top left corner, which the card face leaves free: in the
+// effect's hue, darkened where the hue alone would not read as text on the face.
 void draw_corner_text(QPainter& painter, const IconArt& art, Edition edition) {
   const QPainterPath small = text_path(to_qstring(art.text), CARD_CORNER_HEIGHT);
   const QColor outline = edition == Edition::qv ? QColor(QV_SLATE) : QColor(RIM_DARK);
   draw_outlined(painter, place_centred(small, QPointF(CARD_CORNER_AT, CARD_CORNER_AT), 60),
-                QColor(art.hue), outline, 1.2);
+                QColor(CardPainter::corner_ink(art.hue, edition)), outline, 1.2);
 }
 
 void draw_corner_icon(QPainter& painter, const IconArt& art, Edition edition) {
@@ -245,4 +247,10 @@ QImage CardPainter::card(const IconArt& art, Edition edition) {
   }
   if (!art.label.empty()) draw_ribbon(painter, CARD_RIBBON, to_qstring(art.label), edition);
   return image;
+}
+
+QRgb CardPainter::corner_ink(QRgb hue, Edition edition) {
+  // The darker end of the face's gradient lies under the corner.
+  const QRgb ground = edition == Edition::qv ? QV_IVORY_DARK : PARCHMENT_DARK;
+  return contrast::darkened_to(hue, ground, contrast::NORMAL_TEXT);
 }

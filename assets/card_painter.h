@@ -10,4 +10,6 @@
 class CardPainter {
  public:
   static QImage card(const art::IconArt& art, art::Edition edition);
+  // The colour of the small modifier in the corner: the hue, dark enough to read on the face.
+  static QRgb corner_ink(QRgb hue, art::Edition edition);
 };

@@ -1205,6 +1205,14 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
 <context>
     <name>HelpWindow</name>
     <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>White and yellow on black, for the clearest text</source>
+        <translation>Weiß und Gelb auf Schwarz, für die klarste Schrift</translation>
+    </message>
+    <message>
         <source>Drag the top card of the deck onto the discard pile to draw</source>
         <translation>Ziehe die oberste Karte auf die Ablage, um zu ziehen</translation>
     </message>
@@ -1576,6 +1584,10 @@ Sechste Karte: Er wird ab jetzt die sechste gezogene Karte.</translation>
     <message>
         <source>Enter, Space or a tap for the full table of outcomes</source>
         <translation>Eingabe, Leertaste oder Tippen für die ganze Tabelle der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Opens the full table of outcomes</source>
+        <translation>Öffnet die ganze Tabelle der Ergebnisse</translation>
     </message>
 </context>
 <context>

@@ -1205,6 +1205,14 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
 <context>
     <name>HelpWindow</name>
     <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>White and yellow on black, for the clearest text</source>
+        <translation>Blanc et jaune sur noir, pour un texte des plus nets</translation>
+    </message>
+    <message>
         <source>Drag the top card of the deck onto the discard pile to draw</source>
         <translation>Faites glisser la carte du dessus du paquet sur la défausse pour piocher</translation>
     </message>
@@ -1576,6 +1584,10 @@ Sixième carte&#xa0;: ce sera la sixième carte piochée à partir de maintenant
     <message>
         <source>Enter, Space or a tap for the full table of outcomes</source>
         <translation>Entrée, Espace ou une touche pour le tableau complet des résultats</translation>
+    </message>
+    <message>
+        <source>Opens the full table of outcomes</source>
+        <translation>Ouvre le tableau complet des résultats</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,9 @@ AssetNotice::AssetNotice(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
   setMargin(theme::SPACING);
   hide();
+  theme::follow(this, [this] {
+    if (!styleSheet().isEmpty()) style();
+  });
 }
 
 void AssetNotice::set_search(const platform::AssetSearch& search) {
@@ -46,14 +49,18 @@ void AssetNotice::set_search(const platform::AssetSearch& search) {
   }
   setAccessibleDescription(text());
   // Styled only once it has something to say: with every image in place it is never shown.
-  if (styleSheet().isEmpty()) {
-    setStyleSheet(theme::style_sheet() +
-                  QStringLiteral("#AssetNotice { background: #8e2a20; color: #fff6e2;"
-                                 " border: 2px solid %1; border-radius: 10px; }")
-                      .arg(theme::accent_colour().name()));
-  }
+  if (styleSheet().isEmpty()) style();
   show();
   raise();
+}
+
+void AssetNotice::style() {
+  setStyleSheet(theme::style_sheet() +
+                QStringLiteral("#AssetNotice { background: %2; color: %3;"
+                               " border: 2px solid %1; border-radius: 10px; }")
+                    .arg(theme::accent_colour().name(),
+                         QColor(theme::colours().warning_ground).name(),
+                         QColor(theme::colours().warning_text).name()));
 }
 
 void AssetNotice::place_in(const QRect& window) {

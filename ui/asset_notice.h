@@ -21,4 +21,7 @@ class AssetNotice : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void style();
 };

@@ -4,7 +4,11 @@
 
 #include "ui/theme.h"
 
-Screen::Screen(QWidget* parent) : QWidget(parent) {}
+Screen::Screen(QWidget* parent) : QWidget(parent) {
+  theme::follow(this, [this] {
+    if (styled_) apply_style();
+  });
+}
 
 // Built and styled before Qt shows it, so that its layout, its resize handling and its first
 // frame all see its widgets with the sheet's fonts and margins.

@@ -1,41 +1,86 @@
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <vector>
 
 #include "ui/control_keys.h"
 #include "ui/screen_scale.h"
 
 namespace theme {
 
+namespace {
+
+struct Follower {
+  QPointer<QWidget> widget;
+  std::function<void()> apply;
+};
+
+const ThemeColours* in_use = &NORMAL_COLOURS;
+
+std::vector<Follower>& followers() {
+  static std::vector<Follower> all;
+  return all;
+}
+
+}  // namespace
+
+const ThemeColours& colours() {
+  return *in_use;
+}
+
+bool high_contrast() {
+  return in_use == &HIGH_CONTRAST_COLOURS;
+}
+
+void set_high_contrast(bool high) {
+  const ThemeColours* wanted = high ? &HIGH_CONTRAST_COLOURS : &NORMAL_COLOURS;
+  if (wanted == in_use) return;
+  in_use = wanted;
+  // By index: a widget may start following while another applies the new look.
+  for (std::size_t i = 0; i < followers().size(); ++i) {
+    if (!followers()[i].widget.isNull()) followers()[i].apply();
+  }
+  for (QWidget* window : QApplication::topLevelWidgets()) window->update();
+}
+
+void follow(QWidget* widget, std::function<void()> apply) {
+  apply();
+  // Rows and tiles come and go with the decks; the gone are dropped whenever the list would grow.
+  std::vector<Follower>& all = followers();
+  if (all.size() == all.capacity()) {
+    std::erase_if(all, [](const Follower& follower) { return follower.widget.isNull(); });
+  }
+  all.push_back({widget, std::move(apply)});
+}
+
 QColor table_colour() {
-  return QColor(0x1f, 0x3b, 0x2d);
+  return QColor(colours().table);
 }
 QColor panel_colour() {
-  return QColor(0x2b, 0x4d, 0x3b);
+  return QColor(colours().panel);
 }
 QColor accent_colour() {
-  return QColor(0xe0, 0xb0, 0x4a);
+  return QColor(colours().accent);
 }
 QColor text_colour() {
-  return QColor(0xf4, 0xec, 0xd8);
+  return QColor(colours().text);
 }
-
-// Light sky blue: unlike the accent gold of pressed and checked buttons, and bright on the felt.
 QColor focus_colour() {
-  return QColor(0x8c, 0xdc, 0xff);
+  return QColor(colours().focus);
 }
-
 QColor muted_line_colour() {
-  return QColor(0x55, 0x67, 0x5b);
+  return QColor(colours().muted_line);
 }
 QColor muted_text_colour() {
-  return QColor(0x7d, 0x8a, 0x80);
+  return QColor(colours().muted_text);
 }
 QColor hint_text_colour() {
-  return QColor(0xb8, 0xc4, 0xb0);
+  return QColor(colours().hint_text);
 }
 
 namespace {
@@ -79,11 +124,13 @@ QString compact_control_rules() {
 }
 
 void give_text_look(QWidget* screen) {
-  QPalette palette = screen->palette();
-  for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    palette.setColor(role, text_colour());
-  screen->setPalette(palette);
+  follow(screen, [screen] {
+    QPalette palette = screen->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(role, text_colour());
+    screen->setPalette(palette);
+  });
   QFont font = screen->font();
   font.setPointSize(BODY_POINT_SIZE);
   screen->setFont(font);
@@ -107,9 +154,11 @@ QPushButton* make_touch_button(const QString& name, const QString& caption, QWid
 
 void paint_as_screen(QWidget* screen) {
   screen->setAutoFillBackground(true);
-  QPalette palette = screen->palette();
-  palette.setColor(QPalette::Window, table_colour());
-  screen->setPalette(palette);
+  follow(screen, [screen] {
+    QPalette palette = screen->palette();
+    palette.setColor(QPalette::Window, table_colour());
+    screen->setPalette(palette);
+  });
 }
 
 }  // namespace theme

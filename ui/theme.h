@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
+
+#include "ui/theme_colours.h"
 
 class QPushButton;
 class QWidget;
@@ -22,6 +25,15 @@ inline constexpr int EXPLANATION_POINT_SIZE = 11;
 inline constexpr int FOCUS_RING_WIDTH = 3;
 inline constexpr int FOCUS_RING_GAP = 2;
 inline constexpr int FOCUS_RING_RADIUS = 10;
+
+// The look in use: the normal one, or the high-contrast one. Switching applies the new look at
+// once to every widget that follows the theme and repaints every window.
+const ThemeColours& colours();
+bool high_contrast();
+void set_high_contrast(bool high);
+// Runs `apply` now and again after every switch of the look, for as long as `widget` lives: how
+// a widget that bakes colours into a sheet, a palette or a picture keeps up with the theme.
+void follow(QWidget* widget, std::function<void()> apply);
 
 QColor table_colour();
 QColor panel_colour();

@@ -78,6 +78,36 @@ TEST_P(ActionFlowTest, EveryControlsActionDoesWhatItsClickDoes) {
   }
 }
 
+// The odds strip is no button, but a tool's press on it is the tap on it: the full table, and no
+// file touched.
+class OddsStripActionTest : public KeyboardFixture {};
+
+TEST_F(OddsStripActionTest, ThePressDoesWhatATapOnTheStripDoes) {
+  std::vector<Outcome> outcomes;
+  for (const bool by_tool : {false, true}) {
+    window.reset();
+    remove_files();
+    launch_at_table();
+    press("PlayWindow", "OddsButton");
+    QWidget* strip = screen("PlayWindow")->findChild<QWidget*>("OddsStrip");
+    ASSERT_TRUE(strip->isVisible());
+    if (by_tool) {
+      QAccessibleActionInterface* actions =
+          QAccessible::queryAccessibleInterface(strip)->actionInterface();
+      ASSERT_NE(actions, nullptr);
+      ASSERT_EQ(actions->actionNames().front(), QAccessibleActionInterface::pressAction());
+      actions->doAction(actions->actionNames().front());
+    } else {
+      QWidget* chart = strip->findChild<QWidget*>("OddsChart");
+      QTest::mouseClick(chart, Qt::LeftButton, {}, chart->rect().center());
+    }
+    run_frames(1.0);
+    outcomes.push_back({files(), shown()});
+  }
+  EXPECT_EQ(outcomes[0].screen, "OddsTableWindow");
+  EXPECT_EQ(outcomes[1], outcomes[0]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ActionFlowTest, ::testing::ValuesIn(EVERY_SCREEN),
                          [](const auto& info) { return std::string(info.param.screen); });
 

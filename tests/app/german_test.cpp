@@ -9,6 +9,7 @@
 #include "perks/ui/perk_text_part.h"
 #include "tests/app/language_fixture.h"
 #include "ui/deck_names.h"
+#include "ui/history/step_words.h"
 #include "ui/spoken_words.h"
 
 namespace {
@@ -94,6 +95,16 @@ TEST_F(GermanLanguageTest, ThePlayScreensCountersAndTheCardWordsAreGerman) {
   EXPECT_EQ(spoken_words::card({1, effect::PLUS0, effect::FIRE, -1}),
             QStringLiteral("plus 0, Feuer"));
   EXPECT_EQ(spoken_words::image(QStringLiteral("pull.png")), QStringLiteral("Heranziehen"));
+}
+
+// The history's steps, as listed and as said when made, are looked up where lupdate files them
+// and name their decks as the deck bar does.
+TEST_F(GermanLanguageTest, HistoryStepsAreGerman) {
+  EXPECT_EQ(step_words::of(StepFacts{StepKind::PREFERENCES, {}, std::nullopt, 0, std::nullopt}),
+            QStringLiteral("Einstellungen geändert"));
+  const StepFacts taken{StepKind::DECK_SWITCHED, "hourglass", std::nullopt, 0, std::nullopt};
+  EXPECT_EQ(step_words::said(taken), QStringLiteral("Sanduhr, aktiv"));
+  EXPECT_EQ(step_words::of(taken), QStringLiteral("Sanduhr zum aktiven Stapel gemacht"));
 }
 
 TEST_F(GermanLanguageTest, EveryEffectOfTheOverviewShowsItsWholeName) {

@@ -111,5 +111,6 @@ void CardFace::paintEvent(QPaintEvent*) {
   if (main_->texture()) return;
   const QRect card = CardImage::folded(rect(), scale_y_, height() / 2);
   QPainter painter(this);
+  plate_.set_colours(theme::text_colour(), theme::text_colour());
   plate_.paint(painter, card, size(), devicePixelRatioF());
 }

@@ -7,6 +7,13 @@
 CardPlate::CardPlate(QColor rim, QColor fill, double rim_width)
     : rim_(rim), fill_(fill), rim_width_(rim_width) {}
 
+void CardPlate::set_colours(QColor rim, QColor fill) {
+  if (rim == rim_ && fill == fill_) return;
+  rim_ = rim;
+  fill_ = fill;
+  pixmap_ = QPixmap();
+}
+
 void CardPlate::paint(QPainter& painter, const QRect& target, QSize natural, qreal pixel_ratio) {
   if (target.isEmpty() || natural.isEmpty()) return;
   if (pixmap_.deviceIndependentSize() != QSizeF(natural) ||

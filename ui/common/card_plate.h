@@ -15,6 +15,8 @@ class CardPlate {
   CardPlate(QColor rim, QColor fill, double rim_width);
 
   // Draws the plate of a card of `natural` size into `target`, its folded rectangle.
+  // Drawn again at the next paint when they differ, as after a switch of the theme.
+  void set_colours(QColor rim, QColor fill);
   void paint(QPainter& painter, const QRect& target, QSize natural, qreal pixel_ratio);
 
  private:

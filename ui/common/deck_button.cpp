@@ -24,12 +24,15 @@ const QPixmap& resting_plate(QSize size, qreal ratio, bool lit) {
     QSize size;
     qreal ratio;
     bool lit;
+    const ThemeColours* look;
     QPixmap picture;
   };
   constexpr std::size_t KEPT = 8;
   static std::deque<Drawn> drawn;
   for (const Drawn& plate : drawn) {
-    if (plate.size == size && plate.ratio == ratio && plate.lit == lit) return plate.picture;
+    if (plate.size == size && plate.ratio == ratio && plate.lit == lit &&
+        plate.look == &theme::colours())
+      return plate.picture;
   }
   QPixmap picture(size * ratio);
   picture.setDevicePixelRatio(ratio);
@@ -38,12 +41,12 @@ const QPixmap& resting_plate(QSize size, qreal ratio, bool lit) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF plate = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
   const double radius = radius_for(size);
-  painter.setPen(QPen(lit ? theme::accent_colour() : theme::panel_colour().lighter(140), 2.0));
+  painter.setPen(QPen(lit ? theme::accent_colour() : QColor(theme::colours().rest_rim), 2.0));
   painter.setBrush(lit ? theme::accent_colour().darker(160) : theme::panel_colour());
   painter.drawRoundedRect(plate, radius, radius);
   painter.end();
   if (drawn.size() == KEPT) drawn.pop_back();
-  drawn.push_front({size, ratio, lit, std::move(picture)});
+  drawn.push_front({size, ratio, lit, &theme::colours(), std::move(picture)});
   return drawn.front().picture;
 }
 

@@ -132,8 +132,10 @@ void ChooseWindow::build() {
   notice = dialog_layout::make_prompt(QString(), this);
   notice->setObjectName(QStringLiteral("ChooseNotice"));
   notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  notice->setStyleSheet(
-      QStringLiteral("color: %1; font-weight: bold;").arg(theme::accent_colour().name()));
+  theme::follow(notice, [notice = notice] {
+    notice->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(theme::accent_colour().name()));
+  });
   notice->hide();
   heading->addWidget(notice);
   top_bar->addLayout(heading, 1);

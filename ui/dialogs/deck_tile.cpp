@@ -49,6 +49,9 @@ DeckTile::DeckTile(QWidget* parent)
   name_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   name_->setAttribute(Qt::WA_TransparentForMouseEvents);
   describe();
+  theme::follow(this, [this] {
+    if (icon_side_ > 0) style_marks();
+  });
 }
 
 void DeckTile::set_deck(const QString& in_name, const platform::Texture& texture) {
@@ -80,6 +83,13 @@ void DeckTile::set_sizes(int width, int icon_side, int name_pixels) {
   name_->setStyleSheet(QStringLiteral("font-size: %1px;").arg(name_pixels));
   const int badge = std::max(14, static_cast<int>(icon_side * BADGE_SHARE));
   badge_->setFixedSize(badge, badge);
+  style_marks();
+  setFixedSize(width, height_for(icon_side, name_pixels));
+  lay_out();
+}
+
+void DeckTile::style_marks() {
+  const int badge = badge_->width();
   badge_->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px;"
                                        " font-size: %4px; font-weight: bold;")
                             .arg(theme::accent_colour().name(), theme::table_colour().name())
@@ -90,9 +100,7 @@ void DeckTile::set_sizes(int width, int icon_side, int name_pixels) {
                                       " border-radius: %3px; background: transparent; }")
                            .arg(RING)
                            .arg(theme::accent_colour().name())
-                           .arg(static_cast<int>(icon_side * 0.2)));
-  setFixedSize(width, height_for(icon_side, name_pixels));
-  lay_out();
+                           .arg(static_cast<int>(icon_side_ * 0.2)));
 }
 
 void DeckTile::shake() {

@@ -40,6 +40,8 @@ class DeckTile : public QWidget {
   QRect icon_rect() const;
   void describe();
   void lay_out();
+  // The turn badge and the chosen ring, in the theme's colours at the tile's size.
+  void style_marks();
 
   DeckButton* button_;
   QLabel* name_;

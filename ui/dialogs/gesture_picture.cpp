@@ -38,7 +38,7 @@ void draw_card(QPainter& painter, QPointF corner, bool face_up, double opacity =
 
 void draw_place(QPainter& painter, QPointF corner) {
   painter.save();
-  painter.setPen(QPen(theme::panel_colour().lighter(170), 1.5, Qt::DashLine));
+  painter.setPen(QPen(QColor(theme::colours().empty_place), 1.5, Qt::DashLine));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(QRectF(corner, CARD), 4, 4);
   painter.restore();

@@ -107,9 +107,14 @@ constexpr int NARROWEST_KEYS_COLUMN = 640;
 constexpr int PICTURE_MIN_WIDTH = 120;
 constexpr int PICTURE_MAX_WIDTH = 360;
 
+// As few rows as the width allows, the pictures spread evenly over them (three and two, not
+// four and one).
 int columns_for(int width, const ScreenScale& scale) {
   const int gap = scale.length(theme::SPACING);
-  return std::clamp((width + gap) / (scale.length(NARROWEST_COLUMN) + gap), 1, MOST_COLUMNS);
+  const int fit =
+      std::clamp((width + gap) / (scale.length(NARROWEST_COLUMN) + gap), 1, MOST_COLUMNS);
+  const int rows = (MOST_COLUMNS + fit - 1) / fit;
+  return (MOST_COLUMNS + rows - 1) / rows;
 }
 
 }  // namespace
@@ -135,7 +140,7 @@ void HelpWindow::build() {
   scroll_->setFrameShape(QFrame::NoFrame);
   // Captions and keys wrap to the width instead, so nothing is ever hidden to the side.
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ScreenScale::keep_style(scroll_, theme::scroll_bar_style());
+  theme::follow(scroll_, [this] { ScreenScale::keep_style(scroll_, theme::scroll_bar_style()); });
   auto* content = new QWidget(scroll_);
   auto* rows = new QVBoxLayout(content);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -163,12 +168,20 @@ void HelpWindow::build() {
   // Toggled, not clicked, so a screen reader's toggle action switches it too.
   connect(motion_toggle_, &QPushButton::toggled, this, &HelpWindow::reduce_motion_switched);
 
+  contrast_toggle_ = dialog_layout::make_button("HighContrast", tr("High contrast"), panel_);
+  contrast_toggle_->setCheckable(true);
+  contrast_toggle_->setChecked(theme::high_contrast());
+  contrast_toggle_->setAccessibleDescription(
+      tr("White and yellow on black, for the clearest text"));
+  connect(contrast_toggle_, &QPushButton::toggled, this, &HelpWindow::high_contrast_switched);
+
   close_button_ = dialog_layout::make_button("HelpClose", tr("Close"), panel_);
   close_button_->setAccessibleDescription(tr("Back to the table"));
   // One row, so the help's own pictures and keys keep the panel's height.
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(motion_toggle_);
+  buttons->addWidget(contrast_toggle_);
   buttons->addWidget(close_button_);
   buttons->addStretch();
   column->addLayout(buttons);

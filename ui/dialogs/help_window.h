@@ -28,6 +28,7 @@ class HelpWindow : public Screen {
  signals:
   void help_done();
   void reduce_motion_switched(bool reduce);
+  void high_contrast_switched(bool high);
 
  protected:
   bool event(QEvent* event) override;
@@ -55,6 +56,7 @@ class HelpWindow : public Screen {
   QLabel* keys_ = nullptr;
   QPushButton* close_button_ = nullptr;
   QPushButton* motion_toggle_ = nullptr;
+  QPushButton* contrast_toggle_ = nullptr;
   bool reduce_motion_ = false;
   QPointer<QWidget> focus_before_;
 };

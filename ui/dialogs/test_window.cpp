@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int CAPTION_POINT_SIZE = 9;
-const QColor GO_COLOUR(0x4c, 0xc8, 0x68);
-const QColor STOP_COLOUR(0xe2, 0x5a, 0x4f);
 
 }  // namespace
 
@@ -30,7 +28,7 @@ TestWindow::TestWindow(QWidget* parent) : QWidget(parent) {
   fill->addWidget(toggle);
   connect(toggle, &QPushButton::pressed, this, &TestWindow::toggle_pressed);
   connect(toggle, &QPushButton::released, this, &TestWindow::toggle_released);
-  show_caption();
+  theme::follow(this, [this] { show_caption(); });
 }
 
 void TestWindow::update_frame(double elapsed_seconds) {
@@ -93,7 +91,7 @@ void TestWindow::show_caption() {
   if (started_once) {
     //: The exercise driver's state, not an order: "Go" while it runs, "Stop" while it is stopped
     caption = running ? tr("Go") : tr("Stop");
-    colour = running ? GO_COLOUR : STOP_COLOUR;
+    colour = QColor(running ? theme::colours().go_text : theme::colours().stop_text);
   }
   toggle->setText(caption);
   toggle->set_caption_colour(colour);

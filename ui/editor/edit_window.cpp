@@ -58,7 +58,7 @@ EditWindow::EditWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("EditWindow"));
   setAccessibleName(tr("Deck editor"));
   theme::paint_as_screen(this);
-  set_own_style(editor_style());
+  theme::follow(this, [this] { set_own_style(editor_style()); });
   build_unless_deferred();
 }
 
@@ -123,9 +123,12 @@ QWidget* EditWindow::make_header() {
   notice_->setObjectName(QStringLiteral("EditNotice"));
   notice_->setWordWrap(true);
   notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ScreenScale::keep_style(notice_, QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
-                                       .arg(theme::accent_colour().name())
-                                       .arg(NOTICE_POINT_SIZE));
+  theme::follow(notice_, [this] {
+    ScreenScale::keep_style(notice_,
+                            QStringLiteral("color: %1; font-weight: bold; font-size: %2pt;")
+                                .arg(theme::accent_colour().name())
+                                .arg(NOTICE_POINT_SIZE));
+  });
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::SPACING);

@@ -79,7 +79,7 @@ QScrollArea* EffectPicker::make_page(Slot slot) {
   page->setWidgetResizable(true);
   page->setFrameShape(QFrame::NoFrame);
   page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  page->setStyleSheet(theme::scroll_bar_style());
+  theme::follow(page, [page] { page->setStyleSheet(theme::scroll_bar_style()); });
   // The tiles take the focus, and the page scrolls to them.
   page->setFocusPolicy(Qt::NoFocus);
   auto* content = new QWidget(page);

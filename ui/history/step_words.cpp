@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "model/char_data.h"
+#include "ui/deck_names.h"
 #include "ui/spoken_words.h"
 
 namespace {
@@ -15,8 +15,9 @@ QString tr_n(const char* text, int count) {
   return QCoreApplication::translate("step_words", text, nullptr, count);
 }
 
+// As the deck bar names it, in the player's language.
 QString deck_of(const StepFacts& facts) {
-  return QString::fromStdString(CharData::display_name(facts.deck));
+  return display_name_of(QString::fromStdString(facts.deck));
 }
 
 QString card_of(const StepFacts& facts) {

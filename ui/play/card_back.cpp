@@ -14,6 +14,7 @@ namespace {
 CardPlate& back_plate() {
   static CardPlate plate(theme::accent_colour(), theme::panel_colour().darker(130),
                          play::BACK_RIM_WIDTH);
+  plate.set_colours(theme::accent_colour(), theme::panel_colour().darker(130));
   return plate;
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/theme.h"
 
@@ -39,6 +40,10 @@ FirstRunInvitation::FirstRunInvitation(QWidget* parent)
   column->addWidget(how_to_draw_);
   column->addStretch(1);
   connect(button_, &QPushButton::clicked, this, &FirstRunInvitation::choose_decks);
+  theme::follow(this, [this] {
+    if (const int title = std::exchange(title_pixels_, 0); title > 0)
+      set_font_pixels(title, body_pixels_);
+  });
 }
 
 // A style sheet costs a full polish of the widget and its children, so only a change sets one.

@@ -12,7 +12,7 @@ constexpr int DASHED_PADDING = 8;
 
 }  // namespace
 
-FramedLabel::FramedLabel(Frame frame, QColor colour, int radius, QWidget* parent)
+FramedLabel::FramedLabel(Frame frame, QColor (*colour)(), int radius, QWidget* parent)
     : QLabel(parent), frame_(frame), colour_(colour), radius_(radius) {
   if (frame_ == Frame::DASHED) {
     const int margin = static_cast<int>(DASHED_LINE) + DASHED_PADDING;
@@ -27,10 +27,10 @@ void FramedLabel::paintEvent(QPaintEvent* event) {
     if (frame_ == Frame::DASHED) {
       const double inset = DASHED_LINE / 2;
       paint_dashed_outline(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset),
-                           radius_ - inset, QPen(colour_, DASHED_LINE, Qt::DashLine));
+                           radius_ - inset, QPen(colour_(), DASHED_LINE, Qt::DashLine));
     } else {
       painter.setPen(Qt::NoPen);
-      painter.setBrush(colour_);
+      painter.setBrush(colour_());
       painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
     }
   }

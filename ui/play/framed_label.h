@@ -11,13 +11,14 @@ class FramedLabel : public QLabel {
  public:
   enum class Frame { DASHED, FILLED };
 
-  FramedLabel(Frame frame, QColor colour, int radius, QWidget* parent);
+  // `colour` is asked at every paint, so the frame follows a switch of the theme.
+  FramedLabel(Frame frame, QColor (*colour)(), int radius, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   Frame frame_;
-  QColor colour_;
+  QColor (*colour_)();
   int radius_;
 };

@@ -28,6 +28,11 @@ KeptFileNotice::KeptFileNotice(QWidget* play_screen) : QWidget(play_screen) {
   connect(dismiss_, &QPushButton::clicked, this, &KeptFileNotice::dismiss);
   play_screen->installEventFilter(this);
   hide();
+  theme::follow(this, [this] {
+    if (styleSheet().isEmpty()) return;
+    setStyleSheet(QString());
+    style_once();
+  });
 }
 
 QString KeptFileNotice::tell(const QString& deck_name, const QString& kept_file,

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <utility>
 
 #include "ui/play/odds_chart.h"
 #include "ui/play/odds_text.h"
@@ -40,6 +41,10 @@ OddsFigures::OddsFigures(const QString& prefix, Qt::Orientation orientation, QWi
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(numbers, 0);
   layout->addWidget(chart_, 1);
+  // A new look sets the sheet again at the size it has.
+  theme::follow(this, [this] {
+    if (const int pixels = std::exchange(text_pixels_, 0); pixels > 0) set_text_pixels(pixels);
+  });
 }
 
 QLabel* OddsFigures::make_figure(const QString& name) {

@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "model/deck.h"
 #include "model/deck_odds.h"
 #include "model/two_attack_odds.h"
+#include "ui/accessible_factory.h"
 #include "ui/control_keys.h"
 #include "ui/play/odds_figures.h"
+#include "ui/play/odds_strip_accessible.h"
 #include "ui/play/two_attack_figures.h"
 #include "ui/theme.h"
 
@@ -21,6 +24,7 @@ OddsStrip::OddsStrip(QWidget* parent)
       attack_(DeckOdds::DEFAULT_ATTACK),
       figures_(new OddsFigures(QStringLiteral("Odds"), Qt::Horizontal, this)),
       two_attacks_(new TwoAttackFigures(QStringLiteral("Odds"), this)) {
+  install_accessible_factory("OddsStrip", OddsStripAccessible::make);
   setObjectName(QStringLiteral("OddsStrip"));
   // Its own name: the switch that shows it is "Odds of the next attack".
   setAccessibleName(tr("Odds strip"));
@@ -49,6 +53,9 @@ OddsStrip::OddsStrip(QWidget* parent)
   row->addWidget(figures_, 1);
   row->addWidget(two_attacks_, 0);
   set_attack(attack_);
+  theme::follow(this, [this] {
+    if (std::exchange(applied_pixels_, 0) > 0) apply_text_pixels();
+  });
 }
 
 QPushButton* OddsStrip::make_step(const char* name, const QString& caption, const QString& spoken) {
@@ -137,7 +144,7 @@ void OddsStrip::keyPressEvent(QKeyEvent* event) {
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   if (plain && !event->isAutoRepeat() &&
       (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-    emit table_asked();
+    ask_for_table();
     return;
   }
   QWidget::keyPressEvent(event);
@@ -145,7 +152,7 @@ void OddsStrip::keyPressEvent(QKeyEvent* event) {
 
 void OddsStrip::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    emit table_asked();
+    ask_for_table();
     return;
   }
   QWidget::mouseReleaseEvent(event);

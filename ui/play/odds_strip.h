@@ -26,6 +26,8 @@ class OddsStrip : public QWidget {
   // Fonts follow the strip's height.
   void set_text_pixels(int pixels);
   void setVisible(bool visible) override;
+  // What a tap, Enter, Space and a screen reader's press all do.
+  void ask_for_table() { emit table_asked(); }
 
  signals:
   void attack_changed(int attack);

@@ -36,14 +36,16 @@ void OddsTableWindow::build_table() {
   table_->setAccessibleName(tr("Every outcome of the next attack"));
   //: Column heads of the odds table: the outcome, its chance as an exact fraction, and rounded
   table_->setHorizontalHeaderLabels({tr("Outcome"), tr("Exact"), tr("Rounded")});
-  table_->setStyleSheet(
-      QStringLiteral("QTableWidget { background: %1; color: %2; gridline-color: %3;"
-                     "  font-size: 20px; border: none; }"
-                     "QHeaderView::section { background: %4; color: %2; font-size: 20px;"
-                     "  font-weight: bold; border: none; padding: 6px; }")
-          .arg(theme::panel_colour().name(), theme::text_colour().name(),
-               theme::table_colour().lighter(140).name(), theme::table_colour().name()) +
-      theme::scroll_bar_style());
+  theme::follow(table_, [this] {
+    table_->setStyleSheet(
+        QStringLiteral("QTableWidget { background: %1; color: %2; gridline-color: %3;"
+                       "  font-size: 20px; border: none; }"
+                       "QHeaderView::section { background: %4; color: %2; font-size: 20px;"
+                       "  font-weight: bold; border: none; padding: 6px; }")
+            .arg(theme::panel_colour().name(), theme::text_colour().name(),
+                 theme::table_colour().lighter(140).name(), theme::table_colour().name()) +
+        theme::scroll_bar_style());
+  });
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   // The outcomes' long names keep their width in the smallest window; the figures share the rest.
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

@@ -55,10 +55,12 @@ QLabel* make_label(const QString& name, const QString& text, QWidget* parent) {
   return name_label(new QLabel(parent), name, text);
 }
 
-void set_text_colour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
+void set_text_colour(QWidget* widget, QColor (*colour)()) {
+  theme::follow(widget, [widget, colour] {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour());
+    widget->setPalette(palette);
+  });
 }
 
 QFont font_of(const QWidget* screen, int pixels, bool bold) {
@@ -159,7 +161,7 @@ void PlayWindow::build_menu_bar() {
   connect(take_back_button_, &QPushButton::clicked, this, &PlayWindow::take_back);
   save_notice_ = make_label(QStringLiteral("SaveNotice"), tr("Changes are not being saved"), this);
   save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  set_text_colour(save_notice_, theme::accent_colour());
+  set_text_colour(save_notice_, theme::accent_colour);
   save_notice_->hide();
   // The bar's buttons show icons only; the name says which deck the piles are, without a hover.
   active_name_ = make_label(QStringLiteral("ActiveDeckName"), QString(), this);
@@ -174,10 +176,10 @@ void PlayWindow::build_deck_pile() {
   deck_empty_ = make_label(QStringLiteral("DeckEmpty"), tr("empty"), deck_pile_);
   deck_empty_->hide();
   //: A null or double was drawn: the deck is shuffled at the end of the round
-  need_shuffle_ = name_label(new FramedLabel(FramedLabel::Frame::FILLED, theme::accent_colour(),
+  need_shuffle_ = name_label(new FramedLabel(FramedLabel::Frame::FILLED, theme::accent_colour,
                                              NEED_SHUFFLE_RADIUS, deck_pile_),
                              QStringLiteral("NeedShuffle"), tr("Shuffle needed"));
-  set_text_colour(need_shuffle_, theme::table_colour());
+  set_text_colour(need_shuffle_, theme::table_colour);
   deck_stats_bar_ = make_area(QStringLiteral("DeckStatsBar"), deck_pile_);
   deck_curses_ = new PlayButton(QStringLiteral("DeckCurses"), QStringLiteral("0"), deck_stats_bar_);
   deck_curses_->setToolTip(tr("Curses in the deck"));
@@ -189,7 +191,7 @@ void PlayWindow::build_deck_pile() {
                                   //: Under the number of cards left to draw, as in "16 left".
                                   tr("left"), deck_stats_bar_);
   remaining_caption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  set_text_colour(remaining_caption_, theme::hint_text_colour());
+  set_text_colour(remaining_caption_, theme::hint_text_colour);
   deck_blesses_ =
       new PlayButton(QStringLiteral("DeckBlesses"), QStringLiteral("0"), deck_stats_bar_);
   deck_blesses_->setToolTip(tr("Blesses in the deck"));
@@ -200,12 +202,12 @@ void PlayWindow::build_deck_pile() {
 void PlayWindow::build_discard_pile() {
   discard_pile_ = new PileArea(QStringLiteral("DiscardPile"), this);
   // The hint marks the side card's place, so it lies beneath the side card.
-  discard_hint_ = name_label(new FramedLabel(FramedLabel::Frame::DASHED, theme::muted_line_colour(),
+  discard_hint_ = name_label(new FramedLabel(FramedLabel::Frame::DASHED, theme::muted_line_colour,
                                              DISCARD_HINT_RADIUS, discard_pile_),
                              QStringLiteral("DiscardHint"),
                              tr("Slide a card here to look back\n\n"
                                 "Drop a card on the deck for more"));
-  set_text_colour(discard_hint_, theme::hint_text_colour());
+  set_text_colour(discard_hint_, theme::hint_text_colour);
   discard_hint_->setWordWrap(true);
   top_discard_ = make_card<CardFace>(QStringLiteral("TopDiscard"), discard_pile_);
   side_discard_ = make_card<CardFace>(QStringLiteral("SideDiscard"), discard_pile_);
@@ -373,7 +375,7 @@ void PlayWindow::paintEvent(QPaintEvent* event) {
 void PlayWindow::paint_empty_place(QPainter& painter, const QRect& place) {
   const double radius = place.width() * play::CARD_RADIUS;
   paint_dashed_outline(painter, QRectF(place).adjusted(1, 1, -1, -1), radius,
-                       QPen(theme::panel_colour().lighter(150), 2.0, Qt::DashLine));
+                       QPen(QColor(theme::colours().empty_place), 2.0, Qt::DashLine));
 }
 
 QRect PlayWindow::element_rect(const QWidget* element) const {

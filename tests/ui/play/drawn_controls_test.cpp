@@ -66,13 +66,13 @@ TEST(DrawnControlsTest, PlayButtonsCaptionTakesTheTextColourOfItsState) {
 }
 
 TEST(DrawnControlsTest, FramedLabelsDrawAPlateOrADashedOutlineAndKeepTheirTextInside) {
-  FramedLabel plate(FramedLabel::Frame::FILLED, theme::accent_colour(), 8, nullptr);
+  FramedLabel plate(FramedLabel::Frame::FILLED, theme::accent_colour, 8, nullptr);
   const QImage plate_image = picture_of(plate);
   EXPECT_EQ(QColor(plate_image.pixel(BUTTON.width() / 2, BUTTON.height() / 2)),
             theme::accent_colour());
   EXPECT_EQ(qAlpha(plate_image.pixel(0, 0)), 0);
 
-  FramedLabel outline(FramedLabel::Frame::DASHED, theme::muted_line_colour(), 12, nullptr);
+  FramedLabel outline(FramedLabel::Frame::DASHED, theme::muted_line_colour, 12, nullptr);
   const QImage outline_image = picture_of(outline);
   EXPECT_EQ(qAlpha(outline_image.pixel(BUTTON.width() / 2, BUTTON.height() / 2)), 0);
   // The first dash of the left side starts where the corner's arc ends.
