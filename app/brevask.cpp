@@ -156,6 +156,9 @@ void Brevask::create_screens() {
 }
 
 void Brevask::start_up() {
+  // Before any file of the table is read, and before the temporary files of a take-back that a
+  // kill cut short could go: opening the history finishes that take-back.
+  open_history();
   // A save cut short by a crash or power cut leaves its temporary file beside the real one.
   if (const auto folder = platform::data_dir()) {
     platform::SettingsFile::remove_stale_temporary_files(*folder);
@@ -176,7 +179,7 @@ void Brevask::start_up() {
   update_decks();
   load_odds_view();
   // What start-up itself wrote (a deck dealt for the first time) is where the history starts.
-  open_history();
+  if (history) history->listen();
   load_motion_view();
   load_theme_view();
 }

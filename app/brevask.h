@@ -217,10 +217,11 @@ class Brevask : public QWidget {
   // The one place where a change of the table becomes a step of the history.
   void record_step(StepKind kind, std::optional<CardRecord> card = std::nullopt, int number = 0,
                    std::optional<DrawOdds> odds = std::nullopt);
-  void moved(History::Move move, const StepFacts& facts, int steps, bool back);
+  void moved(History::Move move, const StepFacts& facts, int steps, bool back,
+             const std::optional<ShownPlace>& place);
   // Everything the files of the table hold, read again as at start-up: the chosen and active
   // decks, the preferences, the shared deck and the perk ticks.
-  void reload_from_files();
+  void reload_from_files(const std::optional<ShownPlace>& place);
   void tell_set_aside_history();
   void show_history();
   void fill_history_window();

@@ -19,7 +19,10 @@ void Brevask::open_history() {
   const auto folder = platform::data_dir();
   if (!folder) return;
   history = std::make_unique<History>(*folder);
-  history->listen();
+  history->set_place_source([this] {
+    return ShownPlace{play_window->get_active_deck().value_or(QString()).toStdString(),
+                      play_window->get_discard_index()};
+  });
 }
 
 void Brevask::connect_history_flows() {
@@ -48,28 +51,33 @@ void Brevask::record_step(StepKind kind, std::optional<CardRecord> card, int num
 bool Brevask::take_back(int steps) {
   if (!history || visible_screen() != play_window || play_window->dragging() != DragKind::DRAG_NONE)
     return false;
+  // A flip or slide under way belongs to the table as it is now, not to the one brought back.
+  play_window->end_animation();
   const HistoryStep* step = history->step_at(history->newest_position() - steps + 1);
   const StepFacts facts = step ? step->facts : StepFacts{};
+  const std::optional<ShownPlace> place = step ? step->shown_before : std::nullopt;
   const History::Move move = history->take_back(steps);
-  moved(move, facts, steps, true);
+  moved(move, facts, steps, true, place);
   return move == History::Move::DONE;
 }
 
 bool Brevask::redo(int steps) {
   if (!history || visible_screen() != play_window || play_window->dragging() != DragKind::DRAG_NONE)
     return false;
+  play_window->end_animation();
   const HistoryStep* step = history->step_at(history->newest_position() + steps);
   const StepFacts facts = step ? step->facts : StepFacts{};
   const History::Move move = history->redo(steps);
-  moved(move, facts, steps, false);
+  moved(move, facts, steps, false, std::nullopt);
   return move == History::Move::DONE;
 }
 
-void Brevask::moved(History::Move move, const StepFacts& facts, int steps, bool back) {
+void Brevask::moved(History::Move move, const StepFacts& facts, int steps, bool back,
+                    const std::optional<ShownPlace>& place) {
   tell_set_aside_history();
   switch (move) {
     case History::Move::DONE:
-      reload_from_files();
+      reload_from_files(place);
       play_window->show_sign(back ? step_words::taken_back(facts, steps)
                                   : step_words::redone(facts, steps));
       break;
@@ -86,8 +94,9 @@ void Brevask::moved(History::Move move, const StepFacts& facts, int steps, bool 
 }
 
 // No file is written here: every file already holds what the step left, and the shared deck is
-// read from its file even when the play screen shows that deck already.
-void Brevask::reload_from_files() {
+// read from its file even when the play screen shows that deck already. The discard the play
+// screen showed before the step is shown again when that deck is shown; else the newest.
+void Brevask::reload_from_files(const std::optional<ShownPlace>& place) {
   const auto path = AppSettings::path();
   const AppSettings stored =
       (path ? AppSettings::load(*path) : std::nullopt).value_or(AppSettings{});
@@ -104,7 +113,8 @@ void Brevask::reload_from_files() {
   if (active_deck && deck.get_name() == active_deck->toStdString())
     deck.load_config(active_deck->toStdString());
   update_active_deck();
-  play_window->set_decks(0);
+  const bool same_deck = place && active_deck && place->deck == active_deck->toStdString();
+  play_window->set_decks(same_deck ? place->discard : 0);
   if (history) history->absorb();
 }
 

@@ -182,7 +182,7 @@ void Brevask::show_active(int count, int max_count) {
 
 void Brevask::active_done(int count) {
   active_window->hide();
-  play_window->set_active_count(count);
+  if (play_window->set_active_count(count)) save_deck_change();
   if (!pending_shuffle || !pending_shuffle->active_shuffle) {
     record_step(StepKind::ACTIVE_COUNT, std::nullopt, deck.get_active_count());
     play_window->show();

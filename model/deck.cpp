@@ -319,11 +319,15 @@ void Deck::add_card_outside_multiset(int card_id) {
 }
 
 void Deck::set_active_count(int count) {
+  if (change_active_count(count)) save_config();
+}
+
+bool Deck::change_active_count(int count) {
   const int clamped = std::clamp(count, 0, std::max(max_active_, 0));
-  if (clamped == active_count_) return;
+  if (clamped == active_count_) return false;
   active_count_ = clamped;
-  save_config();
   verify_after("set_active_count");
+  return true;
 }
 
 // Shuffling and returning ---------------------------------------------------------------------

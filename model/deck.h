@@ -113,7 +113,11 @@ class Deck {
   int draw_remaining_card();
   void draw_card();
   void add_card(int card_id);
+  // Saves when the count changes.
   void set_active_count(int count);
+  // The same change in memory only, for a caller that saves every change itself; true when the
+  // count changed, and only then is there anything to save.
+  bool change_active_count(int count);
 
   // Shuffling and returning ------------------------------------------------------------------
   // Returns the discards at positions 1..index (all of them for index < 1 or >= the pile size)

@@ -20,9 +20,27 @@ History::History(const std::filesystem::path& data_folder)
     // A folder named with a trailing separator is the same folder as its files' parent.
     : data_folder_((data_folder / "file").parent_path()), log_(data_folder_ / "history") {
   if (const auto last = log_.last_line()) {
-    if (const auto record = HistoryRecord::decode(*last)) newest_ = record->position;
+    if (const auto record = HistoryRecord::decode(*last)) {
+      newest_ = record->position;
+      if (record->type == HistoryRecord::Type::MOVING) finish_cut_short_move(*record);
+    }
   }
   first_position_ = newest_ + 1;
+}
+
+// A kill or a crash came between the renames of a move: every file is given what the move was
+// writing, so the table is one of the two it was between, never a mix. Should that fail, the
+// files are left as they are and the first look at the history sorts them out (it finds them
+// out of step and starts afresh).
+void History::finish_cut_short_move(const HistoryRecord& record) {
+  std::vector<platform::Replacement> replacements;
+  for (const HistoryRecord::Renaming& renaming : record.renamings) {
+    replacements.push_back(
+        {data_folder_ / renaming.file_name,
+         renaming.temporary.empty() ? std::filesystem::path() : data_folder_ / renaming.temporary});
+  }
+  if (platform::finish_replacing(replacements))
+    append({HistoryRecord::Type::MOVE, newest_, std::nullopt});
 }
 
 History::~History() {
@@ -63,6 +81,7 @@ History::Pending* History::pending_for(const std::filesystem::path& path) {
 }
 
 void History::before_save(const std::filesystem::path& path) {
+  if (pending_.empty() && place_source_) pending_place_ = place_source_();
   pending_for(path);
 }
 
@@ -71,7 +90,7 @@ void History::saved(const std::filesystem::path& path, const std::string& text) 
 }
 
 bool History::record(const StepFacts& facts) {
-  HistoryStep step{facts, {}};
+  HistoryStep step{facts, {}, std::exchange(pending_place_, std::nullopt)};
   for (const Pending& entry : pending_) {
     if (entry.before == entry.after) continue;
     step.files.push_back(FileDelta::between(entry.file_name, entry.before, entry.after));
@@ -151,6 +170,8 @@ void History::ensure_loaded() {
 }
 
 void History::replay(const HistoryRecord& record) {
+  // Where it stands is known only once the move is done, by the MOVE record after it.
+  if (record.type == HistoryRecord::Type::MOVING) return;
   newest_ = record.position;
   if (record.type == HistoryRecord::Type::SCENARIO) scenario_start_ = record.position;
 }
@@ -228,12 +249,15 @@ History::Move History::redo(int steps) {
 // and writes them all at once. A file that changed outside can never be moved over again, so the
 // history goes on from the files as they are, and the next press is not refused the same way.
 History::Move History::move_to(int position) {
+  // What each file holds now, and what it is to hold at `position`.
+  std::map<std::string, std::optional<std::string>> now;
   std::map<std::string, std::optional<std::string>> contents;
   const auto current = [&](const std::string& name) -> std::optional<std::string>* {
     auto found = contents.find(name);
     if (found != contents.end()) return &found->second;
     std::optional<std::string> bytes;
     if (!platform::read_file_bytes(data_folder_ / name, bytes)) return nullptr;
+    now.emplace(name, bytes);
     return &contents.emplace(name, std::move(bytes)).first->second;
   };
   const bool back = position < newest_;
@@ -255,12 +279,34 @@ History::Move History::move_to(int position) {
     }
   }
   std::vector<platform::FileContent> wanted;
+  std::vector<platform::FileContent> found;
   wanted.reserve(contents.size());
-  for (auto& [name, bytes] : contents) wanted.push_back({data_folder_ / name, bytes});
-  const bool written = platform::replace_files(wanted);
+  found.reserve(contents.size());
+  for (auto& [name, bytes] : contents) {
+    wanted.push_back({data_folder_ / name, std::move(bytes)});
+    found.push_back({data_folder_ / name, std::move(now[name])});
+  }
+  // What is about to be renamed is on the disk first, so that a move cut short between its
+  // renames is finished at the next start. A history that cannot say so moves nothing.
+  bool told = false;
+  const auto tell_renamings = [&](const std::vector<platform::Replacement>& replacements) {
+    HistoryRecord record{HistoryRecord::Type::MOVING, position, std::nullopt};
+    for (const platform::Replacement& file : replacements) {
+      record.renamings.push_back(
+          {file.path.filename().string(),
+           file.temporary.empty() ? std::string() : file.temporary.filename().string()});
+    }
+    told = log_.append(record.encode(), /*synced=*/true);
+    return told;
+  };
+  const bool written = platform::replace_files(wanted, std::move(found), tell_renamings);
   for (const platform::FileContent& file : wanted)
     platform::SaveMonitor::report(file.path, written);
-  if (!written) return Move::NOT_SAVED;
+  if (!written) {
+    // Nothing was renamed, or what was is back as it was: the next start must not finish it.
+    if (told) append({HistoryRecord::Type::MOVE, newest_, std::nullopt});
+    return Move::NOT_SAVED;
+  }
   newest_ = position;
   append({HistoryRecord::Type::MOVE, newest_, std::nullopt});
   return Move::DONE;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,7 +53,13 @@ class History : private platform::SettingsFile::SaveObserver {
   // The saves noted since the last step become a step with these facts; false when no file
   // changed, and then there is no step.
   bool record(const StepFacts& facts);
-  void absorb() { pending_.clear(); }
+  void absorb() {
+    pending_.clear();
+    pending_place_.reset();
+  }
+  // Asked at the first save of each step where the play screen stands, which the step keeps so
+  // that taking it back can show the table as it was.
+  void set_place_source(std::function<ShownPlace()> source) { place_source_ = std::move(source); }
 
   Move take_back(int steps = 1);
   Move redo(int steps = 1);
@@ -83,6 +90,7 @@ class History : private platform::SettingsFile::SaveObserver {
   void saved(const std::filesystem::path& path, const std::string& text) override;
   Pending* pending_for(const std::filesystem::path& path);
 
+  void finish_cut_short_move(const HistoryRecord& record);
   void ensure_loaded();
   void replay(const HistoryRecord& record);
   void keep_contiguous_run();
@@ -99,6 +107,8 @@ class History : private platform::SettingsFile::SaveObserver {
   platform::HistoryLog log_;
   bool listening_ = false;
   std::vector<Pending> pending_;
+  std::function<ShownPlace()> place_source_;
+  std::optional<ShownPlace> pending_place_;
 
   bool loaded_ = false;
   // Until loaded: where the history stands, from the log's last line.

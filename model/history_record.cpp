@@ -11,7 +11,9 @@
 // "r" the record's type, "n" its position, "s" a step's facts ("k" kind, "d" deck, "c" card, "v"
 // number, "o" odds) and "f" its files ("p" name, "b" and "a" the fingerprints before and after,
 // "l" the changed lines as [at, removed, added], or "t" the whole text of the side that is a
-// file when the other is none).
+// file when the other is none), and "w" where the play screen stood before the step ([deck,
+// discard position]; records of older runs have none); a move about to rename has "m", its
+// renamings as [file, temporary].
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -21,10 +23,11 @@ double rounded(double chance) {
   return std::round(chance * 10'000.0) / 10'000.0;
 }
 
-constexpr std::array<std::pair<HistoryRecord::Type, const char*>, 3> TYPE_NAMES = {{
+constexpr std::array<std::pair<HistoryRecord::Type, const char*>, 4> TYPE_NAMES = {{
     {HistoryRecord::Type::STEP, "step"},
     {HistoryRecord::Type::MOVE, "move"},
     {HistoryRecord::Type::SCENARIO, "scenario"},
+    {HistoryRecord::Type::MOVING, "moving"},
 }};
 
 // Stored by name, so a reordered list of kinds never changes what an old log says.
@@ -198,6 +201,13 @@ std::string HistoryRecord::encode() const {
     Json files = Json::array();
     for (const FileDelta& file : step->files) files.push_back(file_json(file));
     json["f"] = std::move(files);
+    if (step->shown_before) json["w"] = {step->shown_before->deck, step->shown_before->discard};
+  }
+  if (type == Type::MOVING) {
+    Json renamings = Json::array();
+    for (const Renaming& renaming : this->renamings)
+      renamings.push_back({renaming.file_name, renaming.temporary});
+    json["m"] = std::move(renamings);
   }
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -213,6 +223,16 @@ std::optional<HistoryRecord> HistoryRecord::decode(const std::string& line) {
     return std::nullopt;
   record.type = *type;
   record.position = position.get<int>();
+  if (record.type == Type::MOVING) {
+    const Json& renamings = json.value("m", Json());
+    if (!renamings.is_array()) return std::nullopt;
+    for (const Json& renaming : renamings) {
+      if (!renaming.is_array() || renaming.size() != 2 || !renaming[0].is_string() ||
+          !renaming[1].is_string())
+        return std::nullopt;
+      record.renamings.push_back({renaming[0].get<std::string>(), renaming[1].get<std::string>()});
+    }
+  }
   if (record.type != Type::STEP) return record;
   const auto facts = facts_from(json.value("s", Json()));
   const Json& files = json.value("f", Json());
@@ -222,6 +242,12 @@ std::optional<HistoryRecord> HistoryRecord::decode(const std::string& line) {
     auto read = file_from(file);
     if (!read) return std::nullopt;
     step.files.push_back(std::move(*read));
+  }
+  if (const Json& shown = json.value("w", Json()); !shown.is_null()) {
+    if (!shown.is_array() || shown.size() != 2 || !shown[0].is_string() ||
+        !shown[1].is_number_integer())
+      return std::nullopt;
+    step.shown_before = ShownPlace{shown[0].get<std::string>(), shown[1].get<int>()};
   }
   record.step = std::move(step);
   return record;

@@ -72,9 +72,19 @@ struct FileDelta {
   bool operator==(const FileDelta&) const = default;
 };
 
+// The deck and the discard position the play screen showed just before a step.
+struct ShownPlace {
+  std::string deck;
+  int discard = 0;
+
+  bool operator==(const ShownPlace&) const = default;
+};
+
 struct HistoryStep {
   StepFacts facts;
   std::vector<FileDelta> files;
+  // None for a step recorded without a place to show, or before places were kept.
+  std::optional<ShownPlace> shown_before = std::nullopt;
 
   bool operator==(const HistoryStep&) const = default;
 };

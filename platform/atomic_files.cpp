@@ -30,35 +30,79 @@ bool write_all(int fd, const std::string& text) {
   return true;
 }
 
-void sync_folder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// A temporary file beside the file it is to replace, written but still open.
+struct Temporary {
+  std::string name;
+  int fd = -1;
+};
+
+// A temporary file beside `path` holding `text`, not yet synced; none when it could not be
+// written.
+std::optional<Temporary> write_unsynced(const std::filesystem::path& path,
+                                        const std::string& text) {
+  std::error_code error;
+  const auto folder = path.parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  Temporary temporary{path.string() + TEMP_PATTERN, -1};
+  temporary.fd = ::mkstemp(temporary.name.data());
+  if (temporary.fd < 0) return std::nullopt;
+  if (!write_all(temporary.fd, text)) {
+    ::close(temporary.fd);
+    std::remove(temporary.name.c_str());
+    return std::nullopt;
+  }
+  return temporary;
+}
+
+// Syncs and closes the file; on failure it is removed.
+bool sync_and_close(Temporary& temporary) {
+  const bool synced = ::fsync(temporary.fd) == 0;
+  const bool closed = ::close(temporary.fd) == 0;
+  temporary.fd = -1;
+  if (synced && closed) return true;
+  std::remove(temporary.name.c_str());
+  return false;
 }
 
 // A synced temporary file beside `path` holding `text`; none when it could not be written.
 std::optional<std::string> write_temporary(const std::filesystem::path& path,
                                            const std::string& text) {
-  std::error_code error;
-  const auto folder = path.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  std::string temp_name = path.string() + TEMP_PATTERN;
-  const int fd = ::mkstemp(temp_name.data());
-  if (fd < 0) return std::nullopt;
-  const bool written = write_all(fd, text) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    std::remove(temp_name.c_str());
-    return std::nullopt;
-  }
-  return temp_name;
+  auto temporary = write_unsynced(path, text);
+  if (!temporary || !sync_and_close(*temporary)) return std::nullopt;
+  return temporary->name;
 }
 
-void remove_all(const std::vector<std::string>& temporaries) {
-  for (const std::string& name : temporaries) {
-    if (!name.empty()) std::remove(name.c_str());
+void remove_all(std::vector<Temporary>& temporaries) {
+  for (Temporary& temporary : temporaries) {
+    if (temporary.fd >= 0) ::close(temporary.fd);
+    temporary.fd = -1;
+    if (!temporary.name.empty()) std::remove(temporary.name.c_str());
   }
+}
+
+// Every file is handed to the disk before the first sync waits, so one commit of the file
+// system's journal mostly serves them all, instead of one commit after another for each file.
+// A file is synced exactly as alone; only the waiting is shared, also with whatever
+// `before_renames` syncs.
+bool sync_all(std::vector<Temporary>& temporaries, const std::vector<FileContent>& wanted,
+              const BeforeRenames& before_renames) {
+  for (const Temporary& temporary : temporaries) {
+    if (temporary.fd >= 0) ::sync_file_range(temporary.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  if (before_renames) {
+    std::vector<Replacement> replacements;
+    replacements.reserve(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+      replacements.push_back({wanted[i].path, temporaries[i].name});
+    if (!before_renames(replacements)) return false;
+  }
+  for (Temporary& temporary : temporaries) {
+    if (temporary.fd >= 0 && !sync_and_close(temporary)) {
+      temporary.name.clear();
+      return false;
+    }
+  }
+  return true;
 }
 
 // Puts back the files replace_files() had already changed when a later one failed.
@@ -75,6 +119,13 @@ void restore(const std::vector<FileContent>& old_contents, std::size_t count) {
 }
 
 }  // namespace
+
+void sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
 bool write_atomically(const std::filesystem::path& path, const std::string& text) {
   const auto temp_name = write_temporary(path, text);
@@ -111,42 +162,72 @@ bool read_file_bytes(const std::filesystem::path& path, std::optional<std::strin
   }
 }
 
-bool replace_files(const std::vector<FileContent>& wanted) {
-  std::vector<FileContent> old_contents;
-  for (const FileContent& file : wanted) {
-    FileContent old{file.path, std::nullopt};
-    if (!read_file_bytes(file.path, old.bytes)) return false;
-    old_contents.push_back(std::move(old));
+bool replace_files(const std::vector<FileContent>& wanted, std::vector<FileContent> now,
+                   const BeforeRenames& before_renames) {
+  if (now.size() != wanted.size()) {
+    now.clear();
+    for (const FileContent& file : wanted) {
+      FileContent old{file.path, std::nullopt};
+      if (!read_file_bytes(file.path, old.bytes)) return false;
+      now.push_back(std::move(old));
+    }
   }
-  std::vector<std::string> temporaries;
+  std::vector<Temporary> temporaries;
+  temporaries.reserve(wanted.size());
   for (const FileContent& file : wanted) {
     if (!file.bytes) {
       temporaries.emplace_back();
       continue;
     }
-    const auto temp_name = write_temporary(file.path, *file.bytes);
-    if (!temp_name) {
+    auto temporary = write_unsynced(file.path, *file.bytes);
+    if (!temporary) {
       remove_all(temporaries);
       return false;
     }
-    temporaries.push_back(*temp_name);
+    temporaries.push_back(*temporary);
+  }
+  if (!sync_all(temporaries, wanted, before_renames)) {
+    remove_all(temporaries);
+    return false;
   }
   std::set<std::filesystem::path> folders;
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     const FileContent& file = wanted[i];
     std::error_code error;
-    const bool done = file.bytes ? std::rename(temporaries[i].c_str(), file.path.c_str()) == 0
+    const bool done = file.bytes ? std::rename(temporaries[i].name.c_str(), file.path.c_str()) == 0
                                  : (std::filesystem::remove(file.path, error), !error);
     if (!done) {
-      remove_all(
-          std::vector<std::string>(temporaries.begin() + static_cast<long>(i), temporaries.end()));
-      restore(old_contents, i);
+      std::vector<Temporary> left(temporaries.begin() + static_cast<long>(i), temporaries.end());
+      remove_all(left);
+      restore(now, i);
       return false;
     }
     folders.insert(file.path.parent_path());
   }
-  for (const auto& folder : folders) sync_folder(folder);
+  // With a record of the renamings on the disk, a rename not yet on it when the power goes is
+  // finished from that record at the next start, so the folder is left to the file system's
+  // own commit: one wait for the disk per replacing instead of two.
+  if (!before_renames) {
+    for (const auto& folder : folders) sync_folder(folder);
+  }
   return true;
+}
+
+bool finish_replacing(const std::vector<Replacement>& replacements) {
+  bool finished = true;
+  std::set<std::filesystem::path> folders;
+  for (const Replacement& file : replacements) {
+    std::error_code error;
+    if (file.temporary.empty()) {
+      std::filesystem::remove(file.path, error);
+    } else if (std::filesystem::exists(file.temporary, error)) {
+      std::filesystem::rename(file.temporary, file.path, error);
+    }
+    if (error) finished = false;
+    folders.insert(file.path.parent_path());
+  }
+  for (const auto& folder : folders) sync_folder(folder);
+  return finished;
 }
 
 }  // namespace platform

@@ -39,7 +39,7 @@ std::vector<std::string> split_lines(const std::string& text) {
   return lines;
 }
 
-bool append_to(const std::filesystem::path& path, const std::string& text) {
+bool append_to(const std::filesystem::path& path, const std::string& text, bool synced) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const char* data = text.data();
@@ -55,6 +55,7 @@ bool append_to(const std::filesystem::path& path, const std::string& text) {
     data += count;
     left -= static_cast<std::size_t>(count);
   }
+  if (written && synced) written = ::fdatasync(fd) == 0;
   return ::close(fd) == 0 && written;
 }
 
@@ -125,7 +126,7 @@ std::optional<std::string> HistoryLog::last_line() const {
   return bytes->substr(first, end - first);
 }
 
-bool HistoryLog::append(const std::string& line) {
+bool HistoryLog::append(const std::string& line, bool synced) {
   std::error_code error;
   if (!current_) {
     std::filesystem::create_directories(folder_, error);
@@ -138,11 +139,14 @@ bool HistoryLog::append(const std::string& line) {
     ++*current_;
     current_bytes_ = 0;
   }
-  if (!append_to(segment_path(*current_), line + "\n")) {
+  const bool fresh = current_bytes_ == 0;
+  if (!append_to(segment_path(*current_), line + "\n", synced)) {
     current_.reset();
     return false;
   }
   current_bytes_ += line.size() + 1;
+  // A synced record in a segment just begun needs the segment's name on the disk as well.
+  if (synced && fresh) sync_folder(folder_);
   if (full) keep_within_budget();
   return true;
 }

@@ -34,7 +34,8 @@ class HistoryLog {
   // The last complete line of the newest segment, without reading the others; none when there
   // is none.
   std::optional<std::string> last_line() const;
-  bool append(const std::string& line);
+  // `synced`: on the disk before this returns, for a record that must precede what follows it.
+  bool append(const std::string& line, bool synced = false);
   // Moves a segment the reader found broken aside as "<segment>.bad" (then ".bad.1", ...); the
   // name it now has, or none when it could not be moved, in which case it is removed.
   std::optional<std::string> set_aside(std::uint64_t number);

@@ -212,6 +212,7 @@ const StepCase STEP_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(EveryKind, EveryStepTest, ::testing::ValuesIn(STEP_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The discard browsed when the step was made is shown again; a redo shows the newest.
 TEST_F(HistoryFlowTest, TakingBackAFullShuffleShowsTheSameDiscardsAsBeforeIt) {
   launch_table();
   press_deck_bar("anchor");
@@ -223,10 +224,19 @@ TEST_F(HistoryFlowTest, TakingBackAFullShuffleShowsTheSameDiscardsAsBeforeIt) {
   ASSERT_EQ(window->shared_deck().get_discard_count(), 0);
   ASSERT_TRUE(window->take_back());
   EXPECT_EQ(window->shared_deck().get_discards(), discards);
-  EXPECT_EQ(play_text("DiscardCount"), QString("%1 of %1").arg(discards.size()));
-  EXPECT_NE(count, play_text("DiscardCount")) << "the newest discard is shown, not the browsed";
+  EXPECT_EQ(play_text("DiscardCount"), count);
+  EXPECT_EQ(play()->get_discard_index(), 2);
   EXPECT_TRUE(play_shows("TopDiscard"));
   EXPECT_TRUE(play_shows("NeedShuffle"));
+
+  ASSERT_TRUE(window->redo());
+  ASSERT_TRUE(window->take_back());
+  EXPECT_EQ(play()->get_discard_index(), 2) << "the place is kept with the step";
+  relaunch();
+  ASSERT_TRUE(window->redo());
+  EXPECT_EQ(play()->get_discard_index(), 0);
+  ASSERT_TRUE(window->take_back());
+  EXPECT_EQ(play()->get_discard_index(), 2) << "and read back from the history's files";
 }
 
 TEST_F(HistoryFlowTest, KeysAndTheButtonTakeBackAndRedoAndUndoDrawKeepsItsOwnKey) {
@@ -247,6 +257,28 @@ TEST_F(HistoryFlowTest, KeysAndTheButtonTakeBackAndRedoAndUndoDrawKeepsItsOwnKey
   QTest::keyClick(play(), Qt::Key_U);
   EXPECT_EQ(window->shared_deck().get_discard_count(), discards - 1);
   EXPECT_TRUE(last_said().contains("Undid the draw")) << last_said().toStdString();
+}
+
+// The flip of the card just drawn belongs to the table before the take-back: it ends at once,
+// and the frames still to come change nothing of the table brought back.
+TEST_F(HistoryFlowTest, ATakeBackDuringTheFlipEndsTheFlipFirst) {
+  launch_table();
+  const Files start = table_files();
+  Pointer pointer(play());
+  pointer.press(rect_of("TopDeck").center());
+  pointer.move(rect_of("TopDiscard").center());
+  pointer.release(rect_of("TopDiscard").center());
+  window->advance_frame(1.0 / 60.0);
+  ASSERT_EQ(play()->animating(), AnimationKind::ANIMATE_FLIP);
+
+  press("PlayWindow", "TakeBackButton");
+  EXPECT_EQ(play()->animating(), AnimationKind::ANIMATE_NONE);
+  EXPECT_FALSE(play_shows("DragCard"));
+  EXPECT_EQ(table_files(), start);
+  const QString shown_count = play_text("DiscardCount");
+  run_frames(1.0);
+  EXPECT_EQ(play_text("DiscardCount"), shown_count);
+  expect_table_shows_files();
 }
 
 TEST_F(HistoryFlowTest, ANewChangeAfterATakeBackDropsTheRedoAndNothingLeftSaysSo) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "model/history_record.h"
+#include "platform/history_log.h"
 #include "platform/settings_file.h"
 #include "tests/support/temp_data_dir.h"
 
@@ -172,6 +173,78 @@ TEST_F(HistoryTest, HealsATakeBackWhoseRecordWasLostInACrash) {
   EXPECT_EQ(history->redo(), History::Move::DONE);
 }
 
+void write_bytes(const fs::path& path, const std::optional<std::string>& bytes) {
+  if (!bytes) {
+    fs::remove(path);
+    return;
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << *bytes;
+}
+
+// A kill between the renames of a take-back of three files, after each number of renames: the
+// next start gives every file what the take-back was writing, so the table is never a mix of
+// before and after, and the history stands before the step with the step to redo.
+TEST_F(HistoryTest, FinishesATakeBackThatAKillCutShortBetweenItsRenames) {
+  const std::vector<std::string> names{"lantern.cfg", "brevask.cfg", "lantern_perks.cfg"};
+  for (std::size_t renamed = 0; renamed <= names.size(); ++renamed) {
+    SCOPED_TRACE(renamed);
+    history.reset();
+    for (const auto& entry : fs::directory_iterator(data_dir.path())) fs::remove_all(entry);
+    open();
+    save("lantern.cfg", 1);
+    save("brevask.cfg", 1);
+    history->absorb();
+    std::vector<std::optional<std::string>> before;
+    for (const std::string& name : names) before.push_back(file(name));
+    save("lantern.cfg", 2);
+    save("brevask.cfg", 2);
+    save("lantern_perks.cfg", 2);  // created by the step: the take-back removes it
+    ASSERT_TRUE(step(StepKind::DECK_RESET));
+    std::vector<std::optional<std::string>> after;
+    for (const std::string& name : names) after.push_back(file(name));
+    history.reset();
+
+    // What the take-back leaves when the kill comes: the record of its renamings, on the disk
+    // before the first of them, the files renamed so far and the temporary files of the rest.
+    HistoryRecord moving{HistoryRecord::Type::MOVING, 0, std::nullopt};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::string temporary = before[i] ? names[i] + ".tmp-cut" : std::string();
+      moving.renamings.push_back({names[i], temporary});
+      if (i < renamed) {
+        write_bytes(data_dir.file(names[i]), before[i]);
+      } else if (before[i]) {
+        write_bytes(data_dir.file(temporary), before[i]);
+      }
+    }
+    ASSERT_TRUE(platform::HistoryLog(data_dir.path() / "history").append(moving.encode()));
+
+    open();
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(file(names[i]), before[i]) << names[i];
+    for (const auto& entry : fs::directory_iterator(data_dir.path()))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    EXPECT_EQ(history->newest_position(), 0);
+    ASSERT_EQ(history->redo(), History::Move::DONE);
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(file(names[i]), after[i]) << names[i];
+  }
+}
+
+// The record of a move's renamings must reach the disk before the renames; a history that
+// cannot write it moves nothing.
+TEST_F(HistoryTest, AMoveTheHistoryCannotRecordWritesNoFile) {
+  save("web.cfg", 1);
+  history->absorb();
+  save("web.cfg", 2);
+  step(StepKind::DRAW, "web");
+  const auto drawn = file("web.cfg");
+  ASSERT_EQ(history->newest_position(), 1);
+  fs::remove_all(data_dir.file("history"));
+  std::ofstream(data_dir.file("history")) << "not a folder";
+  EXPECT_EQ(history->take_back(), History::Move::NOT_SAVED);
+  EXPECT_EQ(file("web.cfg"), drawn);
+  for (const auto& entry : fs::directory_iterator(data_dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
 TEST_F(HistoryTest, SetsABrokenLogAsideOnceAndGoesOn) {
   save("web.cfg", 1);
   step(StepKind::DRAW, "web");
@@ -230,15 +303,24 @@ TEST(HistoryRecordCoding, ReadsBackWhatItWrites) {
                 DrawOdds{0.25, 0.125, -0.5}};
   step.files = {FileDelta::between("web.cfg", "a\nb\n", "a\nc\n"),
                 FileDelta::between("brevask.cfg", std::nullopt, "x\n")};
+  step.shown_before = ShownPlace{"web", 3};
   const HistoryRecord record{HistoryRecord::Type::STEP, 12, step};
   const auto read = HistoryRecord::decode(record.encode());
   ASSERT_TRUE(read);
   EXPECT_EQ(read->position, 12);
   EXPECT_EQ(read->step, step);
+
+  // A step of a run before places were kept shows the newest discard.
+  const auto older =
+      HistoryRecord::decode(R"({"r":"step","n":1,"s":{"k":"draw","d":"web"},"f":[]})");
+  ASSERT_TRUE(older);
+  EXPECT_EQ(older->step->shown_before, std::nullopt);
+
   for (const char* line :
-       {"", "[]", "{}", R"({"record":"step","position":1})", R"({"record":"move","position":-1})",
-        R"({"record":"step","position":1,"facts":{"kind":"fly","deck":""},"files":[]})",
-        R"({"record":"move","position":"1"})"})
+       {"", "[]", "{}", R"({"r":"step","n":1})", R"({"r":"move","n":-1})",
+        R"({"r":"step","n":1,"s":{"k":"fly","d":""},"f":[]})", R"({"r":"move","n":"1"})",
+        R"({"r":"step","n":1,"s":{"k":"draw","d":"web"},"f":[],"w":["web"]})",
+        R"({"r":"step","n":1,"s":{"k":"draw","d":"web"},"f":[],"w":[3,"web"]})"})
     EXPECT_FALSE(HistoryRecord::decode(line)) << line;
 }
 

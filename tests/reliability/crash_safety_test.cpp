@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,10 +17,13 @@
 #include <gtest/gtest.h>
 
 #include "app/app_settings.h"
+#include "model/char_data.h"
 #include "model/deck.h"
 #include "model/deck_data.h"
+#include "model/history.h"
 #include "perks/perks.h"
 #include "perks/perks_data.h"
+#include "platform/atomic_files.h"
 #include "platform/random.h"
 #include "platform/settings_file.h"
 #include "tests/support/temp_data_dir.h"
@@ -153,28 +158,39 @@ bool wait_for_saves(int progress_fd, int saves) {
   return true;
 }
 
+// Runs `work` in a child, which reports its progress through the pipe it is given and never
+// returns, and kills it after `reports` reports and a random short time more. False when the
+// child ended before.
+bool kill_after(platform::Random& timing, int reports, const std::function<void(int)>& work) {
+  int progress[2];
+  if (::pipe(progress) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(progress[0]);
+    work(progress[1]);
+    ::_exit(1);
+  }
+  ::close(progress[1]);
+  const bool reported = wait_for_saves(progress[0], reports);
+  std::this_thread::sleep_for(
+      std::chrono::microseconds(timing.uniform(0, LONGEST_DELAY_MICROSECONDS)));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(progress[0]);
+  return reported;
+}
+
 TEST_F(CrashSafety, KilledAtAnyMomentEveryFileHoldsASavedState) {
   platform::Random timing(20261230);
   for (int kill = 0; kill < KILLS; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     clear_data_dir();
     const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(kill);
-    int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(progress[0]);
-      play_until_killed(data, perks_data, seed, progress[1]);
-    }
-    ::close(progress[1]);
-    const bool saved = wait_for_saves(progress[0], timing.uniform(1, MOST_SAVES_BEFORE_KILL));
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(timing.uniform(0, LONGEST_DELAY_MICROSECONDS)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(progress[0]);
+    const bool saved = kill_after(
+        timing, timing.uniform(1, MOST_SAVES_BEFORE_KILL),
+        [&](int progress_fd) { play_until_killed(data, perks_data, seed, progress_fd); });
     ASSERT_TRUE(saved) << "the child ended before it was killed";
 
     ASSERT_TRUE(data_dir.has("lantern.cfg")) << "the first save was reported";
@@ -209,6 +225,90 @@ TEST_F(CrashSafety, KilledAtAnyMomentEveryFileHoldsASavedState) {
         EXPECT_TRUE(entry.path().extension() == ".cfg") << entry.path().filename();
       }
     }
+  }
+}
+
+// An end of round over every deck of a table of ten, as one step of the history.
+constexpr int TABLE_DECKS = 10;
+constexpr int MOVE_KILLS = 100;
+constexpr int MOST_MOVES_BEFORE_KILL = 6;
+
+std::string table_deck(int index) {
+  return std::string(CharData::ICONS[static_cast<std::size_t>(index)]);
+}
+
+// The files of the ten decks, in order; none for a deck without a file.
+std::vector<std::optional<std::string>> table_bytes(const std::filesystem::path& folder) {
+  std::vector<std::optional<std::string>> bytes;
+  for (int i = 0; i < TABLE_DECKS; ++i) {
+    std::optional<std::string> file;
+    EXPECT_TRUE(platform::read_file_bytes(folder / (table_deck(i) + ".cfg"), file));
+    bytes.push_back(std::move(file));
+  }
+  return bytes;
+}
+
+// Takes the end of round back and redoes it, again and again, reporting each move done.
+[[noreturn]] void move_until_killed(const std::filesystem::path& folder, int progress_fd) {
+  History history(folder);
+  history.listen();
+  for (;;) {
+    history.take_back();
+    report_save(progress_fd);
+    history.redo();
+    report_save(progress_fd);
+  }
+}
+
+// A kill anywhere in a take-back or redo of ten files, between any two of its renames
+// included: once the history is opened again, as the next start does first, the ten files are
+// all as before the step or all as after it, and the history stands where they are.
+TEST_F(CrashSafety, KilledInATakeBackOfTenFilesTheTableIsWhollyBeforeOrAfter) {
+  // The table and its history are made once; each run starts from a copy of them.
+  std::vector<std::optional<std::string>> before;
+  std::vector<std::optional<std::string>> after;
+  {
+    History history(data_dir.path());
+    history.listen();
+    Deck deck;
+    deck.set_data(&data);
+    deck.set_random(std::make_unique<platform::Random>(5));
+    for (int i = 0; i < TABLE_DECKS; ++i) {
+      deck.load_config(table_deck(i));
+      for (int drawn = 0; drawn < 5; ++drawn) deck.draw_card();
+      deck.save_config();
+    }
+    history.absorb();
+    before = table_bytes(data_dir.path());
+    for (int i = 0; i < TABLE_DECKS; ++i) {
+      deck.load_config(table_deck(i));
+      deck.shuffle(0);
+      deck.save_config();
+    }
+    ASSERT_TRUE(history.record({StepKind::END_OF_ROUND, "", std::nullopt, 0, std::nullopt}));
+    after = table_bytes(data_dir.path());
+  }
+  const std::filesystem::path table = data_dir.path() / "table";
+  platform::Random timing(20261231);
+  for (int kill = 0; kill < MOVE_KILLS; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    std::filesystem::remove_all(table);
+    std::filesystem::create_directory(table);
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path())) {
+      if (entry.path() != table)
+        std::filesystem::copy(entry.path(), table / entry.path().filename(),
+                              std::filesystem::copy_options::recursive);
+    }
+    const bool moved = kill_after(timing, timing.uniform(0, MOST_MOVES_BEFORE_KILL),
+                                  [&](int progress_fd) { move_until_killed(table, progress_fd); });
+    ASSERT_TRUE(moved) << "the child ended before it was killed";
+
+    History reopened(table);
+    platform::SettingsFile::remove_stale_temporary_files(table);
+    const auto now = table_bytes(table);
+    ASSERT_TRUE(now == before || now == after) << "a table of some decks before, some after";
+    EXPECT_EQ(reopened.newest_position(), now == after ? 1 : 0);
+    EXPECT_EQ(reopened.take_back(), now == after ? History::Move::DONE : History::Move::NOTHING);
   }
 }
 

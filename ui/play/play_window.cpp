@@ -589,10 +589,11 @@ void PlayWindow::active_count_pressed() {
   emit show_active(deck_->get_active_count(), deck_->get_max_active());
 }
 
-void PlayWindow::set_active_count(int count) {
-  if (!deck_) return;
-  deck_->set_active_count(count);
+bool PlayWindow::set_active_count(int count) {
+  if (!deck_) return false;
+  const bool changed = deck_->change_active_count(count);
   check_active();
+  return changed;
 }
 
 void PlayWindow::swap_decks(bool do_swap) {

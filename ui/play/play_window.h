@@ -64,7 +64,8 @@ class PlayWindow : public QWidget {
   void check_discards();
   void check_need_shuffle();
   void check_active();
-  void set_active_count(int count);
+  // The confirmed count, in memory: true when it changed, and the caller saves it.
+  bool set_active_count(int count);
   void swap_decks(bool do_swap);
   void set_tap_to_draw(bool do_tap);
   void redraw_icons();
@@ -97,6 +98,8 @@ class PlayWindow : public QWidget {
   void update_frame(double elapsed_seconds);
   // Whether a movement or the flip is under way, so the frame clock may sleep when not.
   bool is_animating() const;
+  // Ends the running movement or flip at once, leaving the display as its last frame would.
+  void end_animation();
   // Animating, or fading the line of the last change.
   bool wants_frames() const;
   // A short line on the table after a change that is not a draw, also said to screen readers.
@@ -206,7 +209,6 @@ class PlayWindow : public QWidget {
   void side_release(QPoint release);
   void hand_over_discard();
   void start_movement(QPointF from, AnimationKind kind, QPointF to);
-  void end_animation();
   void clean_up();
   void drop_gesture();
   void step_flip(double elapsed);
