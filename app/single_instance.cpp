@@ -9,16 +9,20 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <memory>
+#include <string_view>
 #include <system_error>
 
 namespace {
 
-const QByteArray RAISE_REQUEST = QByteArrayLiteral("raise\n");
-const QByteArray RAISE_ANSWER = QByteArrayLiteral("raised\n");
+constexpr std::string_view RAISE_REQUEST = "raise\n";
+constexpr std::string_view RAISE_ANSWER = "raised\n";
+// A caller that says more than this without a line end is not a later start of ours.
+constexpr std::size_t LONGEST_REQUEST = 64;
 constexpr int HASH_LETTERS = 32;
 // The window that holds the lock may be between taking it and listening.
 constexpr int CONNECT_MILLISECONDS = 2000;
@@ -41,6 +45,10 @@ std::filesystem::path folder_as_one_name(const std::filesystem::path& folder) {
   std::error_code error;
   const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
   return error ? std::filesystem::absolute(folder, error) : canonical;
+}
+
+std::filesystem::path socket_path(const std::filesystem::path& data_folder) {
+  return QFile::encodeName(SingleInstance::server_name(data_folder)).toStdString();
 }
 
 }  // namespace
@@ -91,46 +99,47 @@ SingleInstance::Claim SingleInstance::claim(bool ask_to_raise) {
 }
 
 void SingleInstance::listen() {
-  const QString name = server_name(data_folder_);
   // Holding the lock, any socket of this name was left by a process that is gone.
-  QLocalServer::removeServer(name);
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(name)) return;
-  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer_next);
+  server_ = platform::LocalSocket::listen_at(socket_path(data_folder_));
+  if (!server_.valid()) return;
+  auto* arrivals = new QSocketNotifier(server_.descriptor(), QSocketNotifier::Read, this);
+  connect(arrivals, &QSocketNotifier::activated, this, &SingleInstance::answer_next);
 }
 
 void SingleInstance::answer_next() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (!socket->canReadLine()) return;
-      if (socket->readLine() != RAISE_REQUEST) {
-        socket->disconnectFromServer();
-        return;
-      }
-      emit raise_requested();
-      socket->write(RAISE_ANSWER);
-      socket->flush();
-      socket->disconnectFromServer();
-    });
-  }
+  for (platform::LocalSocket caller = server_.accept_next(); caller.valid();
+       caller = server_.accept_next())
+    hear(std::move(caller));
+}
+
+// The caller's words may come in pieces; the socket lives as long as its notifier's slot.
+void SingleInstance::hear(platform::LocalSocket caller) {
+  const auto socket = std::make_shared<platform::LocalSocket>(std::move(caller));
+  const auto heard = std::make_shared<std::string>();
+  auto* notifier = new QSocketNotifier(socket->descriptor(), QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [this, socket, heard, notifier] {
+    const bool open = socket->read_arrived(*heard);
+    const std::size_t end = heard->find('\n');
+    if (end == std::string::npos && open && heard->size() < LONGEST_REQUEST) return;
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    if (end == std::string::npos || std::string_view(*heard).substr(0, end + 1) != RAISE_REQUEST)
+      return;
+    emit raise_requested();
+    socket->send_all(RAISE_ANSWER, ANSWER_MILLISECONDS);
+  });
 }
 
 bool SingleInstance::ask_other_to_raise() const {
-  QLocalSocket socket;
+  const std::filesystem::path path = socket_path(data_folder_);
+  platform::LocalSocket socket;
   const QDeadlineTimer connecting(CONNECT_MILLISECONDS);
   for (;;) {
-    socket.connectToServer(server_name(data_folder_));
-    if (socket.waitForConnected(CONNECT_MILLISECONDS)) break;
+    socket = platform::LocalSocket::connect_to(path);
+    if (socket.valid()) break;
     if (connecting.hasExpired()) return false;
     QThread::msleep(CONNECT_RETRY_MILLISECONDS);
   }
-  socket.write(RAISE_REQUEST);
-  if (!socket.waitForBytesWritten(ANSWER_MILLISECONDS)) return false;
-  const QDeadlineTimer answering(ANSWER_MILLISECONDS);
-  while (!socket.canReadLine()) {
-    if (answering.hasExpired() || !socket.waitForReadyRead(answering.remainingTime())) return false;
-  }
-  return socket.readLine() == RAISE_ANSWER;
+  if (!socket.send_all(RAISE_REQUEST, ANSWER_MILLISECONDS)) return false;
+  return socket.read_line(ANSWER_MILLISECONDS) == RAISE_ANSWER;
 }

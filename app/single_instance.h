@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-class QLocalServer;
+#include "platform/local_socket.h"
 
 // One window per data folder: two windows on one folder would each save their own view of the
 // decks over the other's. The first start holds a lock in the folder and listens on a local
@@ -46,9 +46,10 @@ class SingleInstance : public QObject {
  private:
   void listen();
   void answer_next();
+  void hear(platform::LocalSocket caller);
   bool ask_other_to_raise() const;
 
   std::filesystem::path data_folder_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  platform::LocalSocket server_;
 };

@@ -297,15 +297,14 @@ TEST_F(HistoryTest, AScenarioShowsOnlyTheStepsInForceSinceItStarted) {
 }
 
 TEST(HistoryRecordCoding, ReadsBackWhatItWrites) {
-  HistoryStep step{{StepKind::CURSE_SIXTH,
-                    "web",
-                    CardRecord{1, 0, -1, -1},
-                    20,
-                    DrawOdds{0.25, 0.125, -0.5},
-                    {"web", "lantern"}},
-                   {FileDelta::between("web.cfg", "a\nb\n", "a\nc\n"),
-                    FileDelta::between("brevask.cfg", std::nullopt, "x\n")},
-                   ShownPlace{"web", 3}};
+  // Filled member by member: GCC 12 at -O3 takes the nested braces' string for uninitialised.
+  HistoryStep step;
+  step.facts = {StepKind::CURSE_SIXTH,       "web",
+                CardRecord{1, 0, -1, -1},    20,
+                DrawOdds{0.25, 0.125, -0.5}, {"web", "lantern"}};
+  step.files = {FileDelta::between("web.cfg", "a\nb\n", "a\nc\n"),
+                FileDelta::between("brevask.cfg", std::nullopt, "x\n")};
+  step.shown_before = ShownPlace{"web", 3};
   const HistoryRecord record{HistoryRecord::Type::STEP, 12, step};
   const auto read = HistoryRecord::decode(record.encode());
   ASSERT_TRUE(read);
