@@ -89,8 +89,8 @@ Brevask::Brevask(QWidget* parent) : QWidget(parent) {
   start_up();
   connect_history_flows();
   // Every press and key passes here before any screen sees it.
-  guard = new PressGuard([this] { return visible_screen(); }, this);
-  QCoreApplication::instance()->installEventFilter(guard);
+  guard_ = new PressGuard([this] { return visible_screen(); }, this);
+  QCoreApplication::instance()->installEventFilter(guard_);
 }
 
 Brevask::~Brevask() {
@@ -103,55 +103,55 @@ void Brevask::create_screens() {
   const Screen::DeferredBuilds deferred;
   // At the window's size before anything polishes its widgets: its fonts follow its size, and
   // setting them over polished widgets polishes them all again.
-  play_window = registry.add(new PlayWindow(this, screen_area().size()));
-  choose_window = registry.add(new ChooseWindow(this));
-  edit_window = registry.add(new EditWindow(this));
-  add_card_window = registry.add(new AddCardWindow(this));
-  top_menu = registry.add(new TopMenu(this));
-  shuffle_menu = registry.add(new ShuffleMenu(this));
-  curse_window = registry.add(new CurseWindow(this));
-  bless_window = registry.add(new BlessWindow(this));
-  reset_window = registry.add(new ResetWindow(this));
-  prefs_window = registry.add(new PrefsWindow(this));
-  active_window = registry.add(new ActiveWindow(this));
-  none_end_window = registry.add(new NoneEndWindow(this));
-  end_round_window = registry.add(new EndRoundWindow(this));
-  perks_window = registry.add(new PerksWindow(this));
-  perks_fail_window = registry.add(new PerksFailWindow(this));
-  odds_table_window = registry.add(new OddsTableWindow(this));
-  history_window = registry.add(new HistoryWindow(this));
-  draw_log_window = registry.add(new DrawLogWindow(this));
-  registry.show_only(play_window);
-  new ScreenFocus(registry.screens(), this);
+  play_window_ = registry_.add(new PlayWindow(this, screen_area().size()));
+  choose_window_ = registry_.add(new ChooseWindow(this));
+  edit_window_ = registry_.add(new EditWindow(this));
+  add_card_window_ = registry_.add(new AddCardWindow(this));
+  top_menu_ = registry_.add(new TopMenu(this));
+  shuffle_menu_ = registry_.add(new ShuffleMenu(this));
+  curse_window_ = registry_.add(new CurseWindow(this));
+  bless_window_ = registry_.add(new BlessWindow(this));
+  reset_window_ = registry_.add(new ResetWindow(this));
+  prefs_window_ = registry_.add(new PrefsWindow(this));
+  active_window_ = registry_.add(new ActiveWindow(this));
+  none_end_window_ = registry_.add(new NoneEndWindow(this));
+  end_round_window_ = registry_.add(new EndRoundWindow(this));
+  perks_window_ = registry_.add(new PerksWindow(this));
+  perks_fail_window_ = registry_.add(new PerksFailWindow(this));
+  odds_table_window_ = registry_.add(new OddsTableWindow(this));
+  history_window_ = registry_.add(new HistoryWindow(this));
+  draw_log_window_ = registry_.add(new DrawLogWindow(this));
+  registry_.show_only(play_window_);
+  new ScreenFocus(registry_.screens(), this);
   new FocusRing(this);
-  test_window = new TestWindow(this);
-  test_window->raise();
-  help_window = new HelpWindow(this);
+  test_window_ = new TestWindow(this);
+  test_window_->raise();
+  help_window_ = new HelpWindow(this);
 
-  frame_clock.add_client({[this](double elapsed) { play_window->update_frame(elapsed); },
-                          [this] { return play_window->wants_frames(); }});
-  frame_clock.add_client({[this](double elapsed) { test_window->update_frame(elapsed); },
-                          [this] { return test_window->wants_frames(); }});
-  connect(play_window, &PlayWindow::animation_started, &frame_clock, &FrameClock::wake);
-  drive_by_frames(frame_clock, choose_window);
-  drive_by_frames(frame_clock, edit_window);
-  drive_by_frames(frame_clock, add_card_window);
+  frame_clock_.add_client({[this](double elapsed) { play_window_->update_frame(elapsed); },
+                           [this] { return play_window_->wants_frames(); }});
+  frame_clock_.add_client({[this](double elapsed) { test_window_->update_frame(elapsed); },
+                           [this] { return test_window_->wants_frames(); }});
+  connect(play_window_, &PlayWindow::animation_started, &frame_clock_, &FrameClock::wake);
+  drive_by_frames(frame_clock_, choose_window_);
+  drive_by_frames(frame_clock_, edit_window_);
+  drive_by_frames(frame_clock_, add_card_window_);
   platform::SaveMonitor::set_listener(
-      [this](bool saving_works) { play_window->set_save_notice(!saving_works); });
+      [this](bool saving_works) { play_window_->set_save_notice(!saving_works); });
   // Without a data folder nothing can be saved, from the first change on.
-  play_window->set_save_notice(!platform::SaveMonitor::saving_works() || !platform::data_dir());
-  asset_notice = new AssetNotice(this);
-  asset_notice->set_search(platform::Assets::search());
-  kept_file_notice = new KeptFileNotice(play_window);
-  deck.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
-    say_on_console(kept_file_notice->tell(display_name_of(QString::fromStdString(kept.deck_name)),
-                                          QString::fromStdString(kept.file_name),
-                                          kept.composition_kept));
+  play_window_->set_save_notice(!platform::SaveMonitor::saving_works() || !platform::data_dir());
+  asset_notice_ = new AssetNotice(this);
+  asset_notice_->set_search(platform::Assets::search());
+  kept_file_notice_ = new KeptFileNotice(play_window_);
+  deck_.set_kept_copy_listener([this](const Deck::KeptCopy& kept) {
+    say_on_console(kept_file_notice_->tell(display_name_of(QString::fromStdString(kept.deck_name)),
+                                           QString::fromStdString(kept.file_name),
+                                           kept.composition_kept));
   });
   platform::FileGuard::set_listener([this](const platform::FileGuard::KeptCopy& kept) {
     say_on_console(
-        kept_file_notice->tell_file(QString::fromStdString(kept.file.filename().string()),
-                                    QString::fromStdString(kept.copy.filename().string())));
+        kept_file_notice_->tell_file(QString::fromStdString(kept.file.filename().string()),
+                                     QString::fromStdString(kept.copy.filename().string())));
   });
 }
 
@@ -165,21 +165,21 @@ void Brevask::start_up() {
     platform::SettingsFile::remove_stale_temporary_files(*folder / DeckKnowledge::FOLDER);
   }
   const std::unordered_set<std::string> images = platform::Assets::listing();
-  char_data.fill_in_textures(images);
-  deck_data.fill_in_decks();
-  deck_data.fill_in_textures(images);
-  deck.set_data(&deck_data);
+  char_data_.fill_in_textures(images);
+  deck_data_.fill_in_decks();
+  deck_data_.fill_in_textures(images);
+  deck_.set_data(&deck_data_);
   // Until a deck is active the shared deck holds the nameless common deck, never an empty one.
-  deck.load_empty_deck();
-  play_window->set_deck(deck);
-  perks.set_data(&perks_data);
-  perks.set_deck_data(&deck_data);
-  perks_window->set_perks(&perks);
+  deck_.load_empty_deck();
+  play_window_->set_deck(deck_);
+  perks_.set_data(&perks_data_);
+  perks_.set_deck_data(&deck_data_);
+  perks_window_->set_perks(&perks_);
   load_config();
   update_decks();
   load_odds_view();
   // What start-up itself wrote (a deck dealt for the first time) is where the history starts.
-  if (history) history->listen();
+  if (history_) history_->listen();
   load_motion_view();
   load_theme_view();
 }
@@ -187,33 +187,33 @@ void Brevask::start_up() {
 void Brevask::load_config() {
   const auto path = AppSettings::path();
   const std::optional<AppSettings> stored =
-      path ? AppSettings::load_guarded(*path, settings_may_save) : std::nullopt;
+      path ? AppSettings::load_guarded(*path, settings_may_save_) : std::nullopt;
   if (!stored) {
-    deck_list.clear();
-    active_deck.reset();
+    deck_list_.clear();
+    active_deck_.reset();
     return;
   }
-  deck_list.clear();
-  for (const std::string& name : stored->deck_list) deck_list.append(QString::fromStdString(name));
-  active_deck = to_qt(stored->active_deck);
+  deck_list_.clear();
+  for (const std::string& name : stored->deck_list) deck_list_.append(QString::fromStdString(name));
+  active_deck_ = to_qt(stored->active_deck);
   apply_preferences(*stored);
 }
 
 AppSettings Brevask::current_settings() const {
   AppSettings settings;
-  for (const QString& name : deck_list) settings.deck_list.push_back(name.toStdString());
-  settings.active_deck = to_std(active_deck);
-  settings.swap = play_window->is_swapped();
-  settings.tap_to_draw = play_window->is_tap_to_draw();
-  settings.qv_icons = deck_data.uses_qv_icons();
-  settings.qv_perks = deck_data.uses_qv_perks();
+  for (const QString& name : deck_list_) settings.deck_list.push_back(name.toStdString());
+  settings.active_deck = to_std(active_deck_);
+  settings.swap = play_window_->is_swapped();
+  settings.tap_to_draw = play_window_->is_tap_to_draw();
+  settings.qv_icons = deck_data_.uses_qv_icons();
+  settings.qv_perks = deck_data_.uses_qv_perks();
   return settings;
 }
 
 void Brevask::save_config() {
   const auto path = AppSettings::path();
   if (!path) return;
-  if (!settings_may_save) {
+  if (!settings_may_save_) {
     platform::SaveMonitor::report(*path, false);
     return;
   }
@@ -225,18 +225,18 @@ void Brevask::save_config() {
 // perks. True when a preference changed.
 bool Brevask::apply_preferences(const AppSettings& wanted) {
   const AppSettings before = current_settings();
-  if (wanted.swap != before.swap) play_window->swap_decks(wanted.swap);
+  if (wanted.swap != before.swap) play_window_->swap_decks(wanted.swap);
   // Also when unchanged: it refreshes the discard pile's hint.
-  play_window->set_tap_to_draw(wanted.tap_to_draw);
-  const bool deck_shown = play_window->get_active_deck().has_value();
+  play_window_->set_tap_to_draw(wanted.tap_to_draw);
+  const bool deck_shown = play_window_->get_active_deck().has_value();
   if (wanted.qv_icons != before.qv_icons) {
-    deck_data.swap_qv_icons(wanted.qv_icons);
-    perks.set_qv_icons(wanted.qv_icons);
-    if (deck_shown) play_window->redraw_icons();
+    deck_data_.swap_qv_icons(wanted.qv_icons);
+    perks_.set_qv_icons(wanted.qv_icons);
+    if (deck_shown) play_window_->redraw_icons();
   }
   if (wanted.qv_perks != before.qv_perks) {
-    deck_data.swap_qv_perks(wanted.qv_perks);
-    perks.swap_qv_perks(wanted.qv_perks);
+    deck_data_.swap_qv_perks(wanted.qv_perks);
+    perks_.swap_qv_perks(wanted.qv_perks);
     if (deck_shown) init_perks_for_active_deck();
   }
   return wanted.swap != before.swap || wanted.tap_to_draw != before.tap_to_draw ||
@@ -244,37 +244,37 @@ bool Brevask::apply_preferences(const AppSettings& wanted) {
 }
 
 void Brevask::update_decks() {
-  play_window->set_deck_list(deck_list, char_data);
+  play_window_->set_deck_list(deck_list_, char_data_);
   update_active_deck();
 }
 
 void Brevask::update_active_deck() {
-  if (!active_deck || !deck_list.contains(*active_deck)) {
-    active_deck = deck_list.isEmpty() ? std::nullopt : std::optional<QString>(deck_list.first());
+  if (!active_deck_ || !deck_list_.contains(*active_deck_)) {
+    active_deck_ = deck_list_.isEmpty() ? std::nullopt : std::optional<QString>(deck_list_.first());
   }
   const platform::Texture icon = active_icon();
-  play_window->set_active_deck(active_deck, icon);
-  active_window->set_class_icon(icon);
+  play_window_->set_active_deck(active_deck_, icon);
+  active_window_->set_class_icon(icon);
   init_perks_for_active_deck();
 }
 
 void Brevask::change_active_deck(const QString& in_name) {
-  if (active_deck == in_name) return;
-  active_deck = in_name;
-  active_window->set_class_icon(active_icon());
+  if (active_deck_ == in_name) return;
+  active_deck_ = in_name;
+  active_window_->set_class_icon(active_icon());
   save_config();
   init_perks_for_active_deck();
   record_step(StepKind::DECK_SWITCHED);
 }
 
 platform::Texture Brevask::active_icon() const {
-  if (!active_deck) return std::nullopt;
-  return char_data.get_texture(active_deck->toStdString());
+  if (!active_deck_) return std::nullopt;
+  return char_data_.get_texture(active_deck_->toStdString());
 }
 
 void Brevask::init_perks_for_active_deck() {
-  const std::optional<std::string> name = to_std(active_deck);
-  perks.init_perks(name ? std::optional<std::string_view>(*name) : std::nullopt);
+  const std::optional<std::string> name = to_std(active_deck_);
+  perks_.init_perks(name ? std::optional<std::string_view>(*name) : std::nullopt);
 }
 
 void Brevask::switch_screen(QWidget* from, QWidget* to) {
@@ -283,15 +283,15 @@ void Brevask::switch_screen(QWidget* from, QWidget* to) {
 }
 
 QWidget* Brevask::visible_screen() const {
-  return registry.visible();
+  return registry_.visible();
 }
 
 int Brevask::visible_screen_count() const {
-  return registry.visible_count();
+  return registry_.visible_count();
 }
 
 void Brevask::advance_frame(double elapsed_seconds) {
-  frame_clock.advance(elapsed_seconds);
+  frame_clock_.advance(elapsed_seconds);
 }
 
 void Brevask::resizeEvent(QResizeEvent* event) {
@@ -307,10 +307,10 @@ QRect Brevask::screen_area() const {
 }
 
 void Brevask::place_screens() {
-  for (QWidget* screen : registry.screens()) screen->setGeometry(screen_area());
-  test_window->move(0, screen_area().bottom() + 1);
-  asset_notice->place_in(screen_area());
-  asset_notice->raise();
+  for (QWidget* screen : registry_.screens()) screen->setGeometry(screen_area());
+  test_window_->move(0, screen_area().bottom() + 1);
+  asset_notice_->place_in(screen_area());
+  asset_notice_->raise();
 }
 
 void Brevask::keyPressEvent(QKeyEvent* event) {

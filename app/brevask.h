@@ -67,12 +67,12 @@ class Brevask : public QWidget {
   QWidget* visible_screen() const;
   int visible_screen_count() const;
 
-  Deck& shared_deck() { return deck; }
-  const QStringList& get_deck_list() const { return deck_list; }
-  const std::optional<QString>& get_active_deck() const { return active_deck; }
-  Perks& perk_model() { return perks; }
-  TestWindow& driver() { return *test_window; }
-  PressGuard& press_guard() { return *guard; }
+  Deck& shared_deck() { return deck_; }
+  const QStringList& get_deck_list() const { return deck_list_; }
+  const std::optional<QString>& get_active_deck() const { return active_deck_; }
+  Perks& perk_model() { return perks_; }
+  TestWindow& driver() { return *test_window_; }
+  PressGuard& press_guard() { return *guard_; }
   // The deck editor's working copy, or null before the editor first opened.
   const Deck* editor_copy() const;
   // Starts the exercise driver in tap-to-draw mode with every random choice of the run drawn
@@ -83,11 +83,11 @@ class Brevask : public QWidget {
   // Takes the window's last size, place and full-screen state, kept within the screen, and
   // keeps them again when the window closes. A scripted run never calls this.
   void remember_window();
-  HelpWindow* help() const { return help_window; }
+  HelpWindow* help() const { return help_window_; }
   // Sets the tap-to-draw preference as its toggle would, unsaved: the headless soak's turns.
   void use_tap_to_draw(bool do_tap);
   // The history of the table; null without a data folder.
-  History* table_history() { return history.get(); }
+  History* table_history() { return history_.get(); }
   // The newest `steps` steps taken back or redone, as the Take back button and the redo key
   // do for one; false when nothing moved.
   bool take_back(int steps = 1);
@@ -238,56 +238,56 @@ class Brevask : public QWidget {
   void test_tick(platform::Random& rando_in);
 
   // Models, created once and in this order.
-  CharData char_data;
-  DeckData deck_data;
-  Deck deck;
-  PerksData perks_data;
-  Perks perks;
+  CharData char_data_;
+  DeckData deck_data_;
+  Deck deck_;
+  PerksData perks_data_;
+  Perks perks_;
 
-  QStringList deck_list;
-  std::optional<QString> active_deck;
+  QStringList deck_list_;
+  std::optional<QString> active_deck_;
   // False while "brevask.cfg" could not be read: it still holds the player's choices.
-  bool settings_may_save = true;
+  bool settings_may_save_ = true;
   // Only while a shuffle is under way.
-  std::optional<PendingShuffle> pending_shuffle;
+  std::optional<PendingShuffle> pending_shuffle_;
   // Set until the next draw, which then draws two attacks.
-  std::optional<TwoAttacks> next_draw;
+  std::optional<TwoAttacks> next_draw_;
 
   // Every screen of the window, once, in the order the exercise driver looks for the shown one.
-  ScreenRegistry registry;
-  PlayWindow* play_window = nullptr;
-  ChooseWindow* choose_window = nullptr;
-  EditWindow* edit_window = nullptr;
-  AddCardWindow* add_card_window = nullptr;
-  TopMenu* top_menu = nullptr;
-  ShuffleMenu* shuffle_menu = nullptr;
-  CurseWindow* curse_window = nullptr;
-  BlessWindow* bless_window = nullptr;
-  ResetWindow* reset_window = nullptr;
-  PrefsWindow* prefs_window = nullptr;
-  ActiveWindow* active_window = nullptr;
-  NoneEndWindow* none_end_window = nullptr;
-  EndRoundWindow* end_round_window = nullptr;
-  PerksWindow* perks_window = nullptr;
-  PerksFailWindow* perks_fail_window = nullptr;
-  OddsTableWindow* odds_table_window = nullptr;
-  TestWindow* test_window = nullptr;
-  HelpWindow* help_window = nullptr;
-  bool remembers_window = false;
+  ScreenRegistry registry_;
+  PlayWindow* play_window_ = nullptr;
+  ChooseWindow* choose_window_ = nullptr;
+  EditWindow* edit_window_ = nullptr;
+  AddCardWindow* add_card_window_ = nullptr;
+  TopMenu* top_menu_ = nullptr;
+  ShuffleMenu* shuffle_menu_ = nullptr;
+  CurseWindow* curse_window_ = nullptr;
+  BlessWindow* bless_window_ = nullptr;
+  ResetWindow* reset_window_ = nullptr;
+  PrefsWindow* prefs_window_ = nullptr;
+  ActiveWindow* active_window_ = nullptr;
+  NoneEndWindow* none_end_window_ = nullptr;
+  EndRoundWindow* end_round_window_ = nullptr;
+  PerksWindow* perks_window_ = nullptr;
+  PerksFailWindow* perks_fail_window_ = nullptr;
+  OddsTableWindow* odds_table_window_ = nullptr;
+  TestWindow* test_window_ = nullptr;
+  HelpWindow* help_window_ = nullptr;
+  bool remembers_window_ = false;
   // The place of a first window maximised to fit its screen: its moves into that state are not
   // the player's, and nothing is kept for them until the window leaves both.
-  std::optional<QRect> placed_maximised;
+  std::optional<QRect> placed_maximised_;
   // Keeps the window's size and place once they stop changing, so that a session that ends
   // without a close keeps them too.
-  QTimer* keep_window_timer = nullptr;
-  AssetNotice* asset_notice = nullptr;
-  KeptFileNotice* kept_file_notice = nullptr;
-  PressGuard* guard = nullptr;
-  HistoryWindow* history_window = nullptr;
-  DrawLogWindow* draw_log_window = nullptr;
-  std::unique_ptr<History> history;
+  QTimer* keep_window_timer_ = nullptr;
+  AssetNotice* asset_notice_ = nullptr;
+  KeptFileNotice* kept_file_notice_ = nullptr;
+  PressGuard* guard_ = nullptr;
+  HistoryWindow* history_window_ = nullptr;
+  DrawLogWindow* draw_log_window_ = nullptr;
+  std::unique_ptr<History> history_;
   // What the shuffle flow that is waiting for the active-card dialog will be as a step.
-  StepKind pending_shuffle_kind = StepKind::SHUFFLE;
-  QStringList round_decks;
-  FrameClock frame_clock;
+  StepKind pending_shuffle_kind_ = StepKind::SHUFFLE;
+  QStringList round_decks_;
+  FrameClock frame_clock_;
 };

@@ -24,18 +24,20 @@ constexpr int KEEP_WINDOW_AFTER_MILLISECONDS = 500;
 }  // namespace
 
 void Brevask::connect_guidance_flows() {
-  connect(play_window, &PlayWindow::choose_decks, this, &Brevask::choose_first_decks);
-  connect(play_window, &PlayWindow::show_help, this, &Brevask::show_help);
-  connect(help_window, &HelpWindow::help_done, this, &Brevask::help_done);
+  connect(play_window_, &PlayWindow::choose_decks, this, &Brevask::choose_first_decks);
+  connect(play_window_, &PlayWindow::show_help, this, &Brevask::show_help);
+  connect(help_window_, &HelpWindow::help_done, this, &Brevask::help_done);
   connect(new QShortcut(QKeySequence(window_key(WindowAction::QUIT)), this), &QShortcut::activated,
           this, &QWidget::close);
-  keep_window_timer = new QTimer(this);
-  keep_window_timer->setObjectName(QStringLiteral("KeepWindowTimer"));
-  keep_window_timer->setSingleShot(true);
-  keep_window_timer->setInterval(KEEP_WINDOW_AFTER_MILLISECONDS);
-  connect(keep_window_timer, &QTimer::timeout, this, &Brevask::keep_window);
-  connect(help_window, &HelpWindow::reduce_motion_switched, this, &Brevask::reduce_motion_switched);
-  connect(help_window, &HelpWindow::high_contrast_switched, this, &Brevask::high_contrast_switched);
+  keep_window_timer_ = new QTimer(this);
+  keep_window_timer_->setObjectName(QStringLiteral("KeepWindowTimer"));
+  keep_window_timer_->setSingleShot(true);
+  keep_window_timer_->setInterval(KEEP_WINDOW_AFTER_MILLISECONDS);
+  connect(keep_window_timer_, &QTimer::timeout, this, &Brevask::keep_window);
+  connect(help_window_, &HelpWindow::reduce_motion_switched, this,
+          &Brevask::reduce_motion_switched);
+  connect(help_window_, &HelpWindow::high_contrast_switched, this,
+          &Brevask::high_contrast_switched);
 }
 
 // Once the view file's reader has someone to tell of a broken file; before the window is first
@@ -53,27 +55,27 @@ void Brevask::high_contrast_switched(bool high) {
 void Brevask::load_motion_view() {
   const auto path = ViewState::path();
   const bool reduce = path && ViewState::load(*path).reduce_motion;
-  play_window->set_reduce_motion(reduce);
-  help_window->set_reduce_motion(reduce);
+  play_window_->set_reduce_motion(reduce);
+  help_window_->set_reduce_motion(reduce);
 }
 
 void Brevask::reduce_motion_switched(bool reduce) {
-  play_window->set_reduce_motion(reduce);
+  play_window_->set_reduce_motion(reduce);
   ViewState::change([reduce](ViewState& view) { view.reduce_motion = reduce; });
 }
 
 void Brevask::choose_first_decks() {
-  play_window->hide();
+  play_window_->hide();
   open_chooser();
 }
 
 // The help lies over the play screen, which stays the one screen shown beneath it.
 void Brevask::show_help() {
-  help_window->show();
+  help_window_->show();
 }
 
 void Brevask::help_done() {
-  help_window->hide();
+  help_window_->hide();
 }
 
 void Brevask::greet_newcomer() {
@@ -90,7 +92,7 @@ void Brevask::greet_newcomer() {
 void Brevask::remember_window() {
   const auto view_file = ViewState::path();
   if (!view_file) return;
-  remembers_window = true;
+  remembers_window_ = true;
   const std::optional<ViewState::WindowGeometry> stored = ViewState::load(*view_file).window;
   const QRect wanted =
       stored ? QRect(stored->x, stored->y, stored->width, stored->height) : geometry();
@@ -100,7 +102,7 @@ void Brevask::remember_window() {
   if (!stored) {
     const FirstPlacement first =
         first_placement(screen->availableGeometry(), DEFAULT_SIZE, minimumSize());
-    if (first.maximised) placed_maximised = first.rect;
+    if (first.maximised) placed_maximised_ = first.rect;
     setGeometry(first.rect);
     if (first.maximised) setWindowState(windowState() | Qt::WindowMaximized);
     return;
@@ -110,8 +112,8 @@ void Brevask::remember_window() {
 }
 
 void Brevask::closeEvent(QCloseEvent* event) {
-  if (remembers_window) {
-    keep_window_timer->stop();
+  if (remembers_window_) {
+    keep_window_timer_->stop();
     keep_window();
   }
   QWidget::closeEvent(event);
@@ -129,11 +131,11 @@ void Brevask::changeEvent(QEvent* event) {
 
 // A drag of the window's edge resizes it many times a second: it is kept once it rests.
 void Brevask::window_changed() {
-  if (placed_maximised && ((windowState() & ~Qt::WindowActive) == Qt::WindowMaximized ||
-                           geometry() == *placed_maximised))
+  if (placed_maximised_ && ((windowState() & ~Qt::WindowActive) == Qt::WindowMaximized ||
+                            geometry() == *placed_maximised_))
     return;
-  placed_maximised.reset();
-  if (remembers_window && isVisible()) keep_window_timer->start();
+  placed_maximised_.reset();
+  if (remembers_window_ && isVisible()) keep_window_timer_->start();
 }
 
 // Full screen keeps the size and place the window returns to when it leaves full screen.

@@ -27,7 +27,7 @@ class ActionFlowTest : public KeyboardFixture, public ::testing::WithParamInterf
  protected:
   // The screen reached afresh, from the same files each time.
   void reach_screen() {
-    window.reset();
+    window_.reset();
     remove_files();
     launch_for(GetParam().table);
     open_screen(GetParam().screen);
@@ -85,7 +85,7 @@ class OddsStripActionTest : public KeyboardFixture {};
 TEST_F(OddsStripActionTest, ThePressDoesWhatATapOnTheStripDoes) {
   std::vector<Outcome> outcomes;
   for (const bool by_tool : {false, true}) {
-    window.reset();
+    window_.reset();
     remove_files();
     launch_at_table();
     press("PlayWindow", "OddsButton");

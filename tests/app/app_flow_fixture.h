@@ -30,7 +30,7 @@ class AppFlowTest : public AppTest {
   static constexpr int LOWEST = 0;
   static constexpr int HIGHEST = 1000;
 
-  AppFlowTest() { catalogue.fill_in_decks(); }
+  AppFlowTest() { catalogue_.fill_in_decks(); }
 
   // Deck files --------------------------------------------------------------------------------
 
@@ -38,7 +38,7 @@ class AppFlowTest : public AppTest {
   // `prepare`, then saved.
   void prepare_deck(const std::string& name, const std::function<void(Deck&)>& prepare) {
     Deck stored;
-    stored.set_data(&catalogue);
+    stored.set_data(&catalogue_);
     stored.load_config(name);
     prepare(stored);
     stored.save_config();
@@ -70,9 +70,9 @@ class AppFlowTest : public AppTest {
 
   // The default deck a name gets with the QV perks switch set as given.
   CardList default_deck(const std::string& name, bool qv_perks) {
-    catalogue.swap_qv_perks(qv_perks);
-    CardList cards = catalogue.make_default_deck(name);
-    catalogue.swap_qv_perks(false);
+    catalogue_.swap_qv_perks(qv_perks);
+    CardList cards = catalogue_.make_default_deck(name);
+    catalogue_.swap_qv_perks(false);
     return cards;
   }
 
@@ -81,21 +81,21 @@ class AppFlowTest : public AppTest {
   }
 
   std::string file_text(const std::string& file) const {
-    std::ifstream in(data_dir.file(file));
+    std::ifstream in(data_dir_.file(file));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
   }
 
   std::filesystem::file_time_type file_time(const std::string& file) const {
-    return std::filesystem::last_write_time(data_dir.file(file));
+    return std::filesystem::last_write_time(data_dir_.file(file));
   }
 
   // Every file in the data folder, sorted.
   // The files of the data folder; the history's own folder is not one.
   std::vector<std::string> data_files() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir_.path())) {
       if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -142,7 +142,7 @@ class AppFlowTest : public AppTest {
 
   // Later draws of the shared deck take these values, then the lowest card id.
   void script_draws(std::deque<int> values) {
-    window->shared_deck().set_random(std::make_unique<ScriptedRandom>(std::move(values)));
+    window_->shared_deck().set_random(std::make_unique<ScriptedRandom>(std::move(values)));
   }
 
   // A press, a move and a release of the primary button, then time enough for any animation.
@@ -198,5 +198,5 @@ class AppFlowTest : public AppTest {
     press("ChooseWindow", "Done");
   }
 
-  DeckData catalogue;
+  DeckData catalogue_;
 };

@@ -57,7 +57,7 @@ class DialogGuidanceTest : public EditorFlowFixture {
   std::pair<int, bool> shake_of(const QString& name, double seconds) {
     int widest = 0;
     for (double passed = 0.0; passed < seconds; passed += 1.0 / 60.0) {
-      window->advance_frame(1.0 / 60.0);
+      window_->advance_frame(1.0 / 60.0);
       widest = std::max(widest, std::abs(tile(name)->shake_offset()));
     }
     return {widest, tile(name)->shake_offset() == 0 && !tile(name)->is_shaking()};
@@ -178,10 +178,10 @@ TEST_P(ShuffleMenuCardTest, TheShuffleMenuShowsTheCardOfTheDragIndexAndItsPlace)
   ASSERT_EQ(shown(), "ShuffleMenu");
   const int index = play()->get_drag_index();
   EXPECT_EQ(index, tap_mode ? 4 : 2);
-  const CardRecord& card = *window->shared_deck().get_discard_card(index);
+  const CardRecord& card = *window_->shared_deck().get_discard_card(index);
   const CardFace* face = screen("ShuffleMenu")->findChild<CardFace*>();
-  EXPECT_EQ(face->main_texture(), catalogue.get_card_texture(card.main));
-  EXPECT_EQ(face->class_icon(), roster.get_texture("lantern"));
+  EXPECT_EQ(face->main_texture(), catalogue_.get_card_texture(card.main));
+  EXPECT_EQ(face->class_icon(), roster_.get_texture("lantern"));
   EXPECT_EQ(text_of("ShuffleMenu", "ShufflePosition"), QStringLiteral("%1 of 4").arg(index));
   EXPECT_EQ(text_of("ShuffleMenu", "Title"), "This card");
 }
@@ -202,7 +202,7 @@ TEST_F(DialogGuidanceTest, TheActiveCardDialogNamesTheDeckOfTheEndOfRoundQueue) 
   press("EndRoundWindow", "YesButton");
   ASSERT_EQ(shown(), "ActiveWindow");
   EXPECT_EQ(heading->name_text(), "Anchor");
-  EXPECT_EQ(heading->icon(), roster.get_texture("anchor"));
+  EXPECT_EQ(heading->icon(), roster_.get_texture("anchor"));
   EXPECT_FALSE(heading->isHidden());
   press("ActiveWindow", "DoneButton");
   EXPECT_EQ(shown(), "PlayWindow");
@@ -218,9 +218,9 @@ TEST_F(DialogGuidanceTest, TheEditorHeaderNamesTheDeckAndCountsItsCards) {
   launch_with({"lantern"});
   open_editor();
   const auto* heading = screen("EditWindow")->findChild<DeckHeading*>();
-  const int total = deck_total(window->shared_deck());
+  const int total = deck_total(window_->shared_deck());
   EXPECT_EQ(heading->name_text(), "Lantern");
-  EXPECT_EQ(heading->icon(), roster.get_texture("lantern"));
+  EXPECT_EQ(heading->icon(), roster_.get_texture("lantern"));
   EXPECT_EQ(heading->detail_text(), QStringLiteral("%1 cards in the deck").arg(total));
   press_row(MINUS1_ID, "PlusButton");
   press_row(MINUS1_ID, "PlusButton");
@@ -229,12 +229,12 @@ TEST_F(DialogGuidanceTest, TheEditorHeaderNamesTheDeckAndCountsItsCards) {
   set_row_count(MINUS1_ID, 0);
   press_row(MINUS1_ID, "MinusButton");  // a delete mark counts no card
   EXPECT_EQ(heading->detail_text(),
-            QStringLiteral("%1 cards in the deck").arg(deck_total(*window->editor_copy())));
+            QStringLiteral("%1 cards in the deck").arg(deck_total(*window_->editor_copy())));
 }
 
 TEST_F(DialogGuidanceTest, TheEditorOpensAtTheTopAndBringsANewKindIntoView) {
   launch_with({"lantern"});
-  window->resize(640, 400);
+  window_->resize(640, 400);
   open_editor();
   QApplication::processEvents();
   QScrollBar* bar = edit_box()->verticalScrollBar();
@@ -271,7 +271,7 @@ TEST_F(DialogGuidanceTest, TheEditorOpensAtTheTopAndBringsANewKindIntoView) {
 
 TEST_F(DialogGuidanceTest, ATwinOfAKindInTheDeckIsPointedOutAndNotAdded) {
   launch_with({"lantern"});
-  window->resize(640, 400);
+  window_->resize(640, 400);
   open_editor();
   const int kinds = static_cast<int>(shown_rows().size());
   const int plus0_count = row_count(PLUS0_ID);

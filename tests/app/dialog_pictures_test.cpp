@@ -16,22 +16,22 @@ class DialogPicturesTest : public AppFlowTest, public ::testing::WithParamInterf
     prepare_deck("lantern", [](Deck& deck) { draw(deck, {LOWEST, HIGHEST, LOWEST, HIGHEST}); });
     store_settings({{"deck_list", {"lantern", "owl", "web"}}, {"active_deck", "lantern"}});
     launch();
-    window->resize(size);
+    window_->resize(size);
     QApplication::processEvents();
   }
 
   void expect_inside(const QWidget* element) const {
-    const QRect place(element->mapTo(window.get(), QPoint(0, 0)), element->size());
-    EXPECT_TRUE(window->rect().contains(place)) << element->objectName().toStdString();
+    const QRect place(element->mapTo(window_.get(), QPoint(0, 0)), element->size());
+    EXPECT_TRUE(window_->rect().contains(place)) << element->objectName().toStdString();
   }
 
   void picture(const char* name) const {
     const char* folder = std::getenv("BREVASK_PICTURES_DIR");
     if (folder == nullptr) return;
-    QImage image(window->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage image(window_->size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2.0);
     QPainter painter(&image);
-    window->render(&painter);
+    window_->render(&painter);
     painter.end();
     const QSize size = GetParam();
     image.save(QStringLiteral("%1/%2_%3x%4.png")

@@ -13,17 +13,17 @@ using Ranges = std::vector<Range>;
 class DriverDispatchTest : public AppFlowTest {
  protected:
   void SetUp() override {
-    ConsoleLog::set_sink([this](const QString& line) { lines.append(line); });
+    ConsoleLog::set_sink([this](const QString& line) { lines_.append(line); });
   }
   void TearDown() override { ConsoleLog::set_sink({}); }
 
   // One tick of the driver with the given choices; the console lines it wrote.
   QStringList tick(std::deque<int> values) {
     ScriptedRandom rando(std::move(values));
-    lines.clear();
-    emit window->driver().test_tick(rando);
-    ranges = rando.ranges;
-    return lines;
+    lines_.clear();
+    emit window_->driver().test_tick(rando);
+    ranges_ = rando.ranges;
+    return lines_;
   }
 
   QAbstractButton* toggle() const {
@@ -31,15 +31,15 @@ class DriverDispatchTest : public AppFlowTest {
   }
   QString caption() const { return toggle()->text(); }
 
-  QStringList lines;
-  Ranges ranges;
+  QStringList lines_;
+  Ranges ranges_;
 };
 
 TEST_F(DriverDispatchTest, TicksComeOnlyWhileRunningEveryTwoSecondsAndALittleMore) {
   launch();
-  window->driver().reseed(1);  // the ticks' own actions do not matter here, but stay the same
+  window_->driver().reseed(1);  // the ticks' own actions do not matter here, but stay the same
   int ticks = 0;
-  QObject::connect(&window->driver(), &TestWindow::test_tick, [&ticks] { ++ticks; });
+  QObject::connect(&window_->driver(), &TestWindow::test_tick, [&ticks] { ++ticks; });
   run_frames(5.0);
   EXPECT_EQ(ticks, 0);
 
@@ -63,7 +63,7 @@ TEST_F(DriverDispatchTest, TicksComeOnlyWhileRunningEveryTwoSecondsAndALittleMor
 TEST_F(DriverDispatchTest, ThePlayScreenWithoutDecksChoosesFromThirteenActions) {
   launch();
   EXPECT_TRUE(tick({0}).isEmpty());  // DiscardPush is hidden: no line and no press
-  EXPECT_EQ(ranges, Ranges({{0, 12}}));
+  EXPECT_EQ(ranges_, Ranges({{0, 12}}));
   EXPECT_EQ(tick({3}), QStringList({"PlayWindow: curses"}));
   EXPECT_EQ(shown(), "PlayWindow");  // a curse without an active deck is ignored
   EXPECT_EQ(tick({12}), QStringList({"PlayWindow: discards"}));
@@ -78,8 +78,8 @@ TEST_F(DriverDispatchTest, EachChosenDeckAddsAChoiceThatPressesItsDeckButton) {
   store_settings({{"deck_list", {"anchor", "web"}}, {"active_deck", "anchor"}});
   launch();
   EXPECT_EQ(tick({14}), QStringList({"PlayWindow: deck: web"}));
-  EXPECT_EQ(ranges, Ranges({{0, 14}}));
-  EXPECT_EQ(window->get_active_deck(), QString("web"));
+  EXPECT_EQ(ranges_, Ranges({{0, 14}}));
+  EXPECT_EQ(window_->get_active_deck(), QString("web"));
   EXPECT_EQ(read_json("brevask.cfg")["Decks"]["active_deck"], "web");
 }
 
@@ -165,7 +165,7 @@ TEST_P(ScreenTickTest, TheShownScreenPerformsTheChosenAction) {
   }
   ASSERT_EQ(shown(), row.screen);
   EXPECT_EQ(tick(row.values), QStringList({row.line}));
-  EXPECT_EQ(ranges, row.ranges);
+  EXPECT_EQ(ranges_, row.ranges);
   EXPECT_EQ(shown(), row.shown_after);
 }
 
@@ -235,7 +235,7 @@ TEST_F(DriverDispatchTest, OnThePreferencesAFlipShowsItsNewStateAndWaitsForDone)
   EXPECT_EQ(tick({2}), QStringList({"PrefsWindow: QV Icons true"}));
   EXPECT_EQ(tick({2}), QStringList({"PrefsWindow: QV Icons false"}));
   EXPECT_FALSE(play()->is_swapped());
-  EXPECT_FALSE(data_dir.has("brevask.cfg"));
+  EXPECT_FALSE(data_dir_.has("brevask.cfg"));
   EXPECT_EQ(tick({0}), QStringList({"PrefsWindow: Done"}));
   EXPECT_TRUE(play()->is_swapped());
   EXPECT_EQ(read_json("brevask.cfg")["Decks"]["swap"], true);

@@ -14,10 +14,10 @@ class DriverTogglePlaceTest : public EditorFlowFixture {
  protected:
   // The part of a widget that shows in the window: its rectangle cut by every ancestor's.
   QRect shown_part(const QWidget* widget) const {
-    QRect part(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
-    for (const QWidget* up = widget->parentWidget(); up != nullptr && up != window.get();
+    QRect part(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
+    for (const QWidget* up = widget->parentWidget(); up != nullptr && up != window_.get();
          up = up->parentWidget()) {
-      part &= QRect(up->mapTo(window.get(), QPoint(0, 0)), up->size());
+      part &= QRect(up->mapTo(window_.get(), QPoint(0, 0)), up->size());
     }
     return part;
   }
@@ -34,7 +34,8 @@ class DriverTogglePlaceTest : public EditorFlowFixture {
   // widget without shown children of its own, so containers do not count but what they hold
   // does.
   std::vector<std::string> covered_on(QWidget* shown_screen) const {
-    const QRect toggle(window->driver().mapTo(window.get(), QPoint(0, 0)), window->driver().size());
+    const QRect toggle(window_->driver().mapTo(window_.get(), QPoint(0, 0)),
+                       window_->driver().size());
     std::vector<std::string> covered;
     for (const QWidget* widget : shown_screen->findChildren<QWidget*>()) {
       if (!widget->isVisible() || has_visible_child(widget)) continue;
@@ -48,8 +49,8 @@ class DriverTogglePlaceTest : public EditorFlowFixture {
   }
 
   void show_only(QWidget* chosen) {
-    for (QWidget* each : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (each != &window->driver()) each->setVisible(each == chosen);
+    for (QWidget* each : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (each != &window_->driver()) each->setVisible(each == chosen);
     }
   }
 };
@@ -67,7 +68,7 @@ TEST_F(DriverTogglePlaceTest, ItCoversNothingOnAnyScreenAtTheSmallestAndTheDesig
       "ShuffleMenu",  "CurseWindow",   "BlessWindow",    "ResetWindow",   "PrefsWindow",
       "ActiveWindow", "NoneEndWindow", "EndRoundWindow", "PerksWindow",   "PerksFailWindow"};
   for (const QSize size : {QSize(640, 400), QSize(1280, 800), QSize(640, 800), QSize(1280, 400)}) {
-    window->resize(size);
+    window_->resize(size);
     for (const char* name : screens) {
       SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.width()) + "x" +
                    std::to_string(size.height()));

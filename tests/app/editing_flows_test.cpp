@@ -51,8 +51,8 @@ TEST_F(EditingFlowTest, EditDeckWithoutActiveDeckKeepsTheTopMenu) {
   press("TopMenu", "EditDeck");
 
   EXPECT_EQ(shown(), "TopMenu");
-  EXPECT_EQ(window->editor_copy(), nullptr);
-  EXPECT_TRUE(std::filesystem::is_empty(data_dir.path()));
+  EXPECT_EQ(window_->editor_copy(), nullptr);
+  EXPECT_TRUE(std::filesystem::is_empty(data_dir_.path()));
 }
 
 TEST_F(EditingFlowTest, CountSequenceOnCharacterKindEndsInDeletionOnDisk) {
@@ -76,13 +76,13 @@ TEST_F(EditingFlowTest, CountSequenceOnCharacterKindEndsInDeletionOnDisk) {
     EXPECT_EQ(row_text(ICE_PLUS2), step.text);
     EXPECT_EQ(row_marked(ICE_PLUS2), step.marked);
   }
-  EXPECT_EQ(window->editor_copy()->get_card(ICE_PLUS2)->count, -1);
+  EXPECT_EQ(window_->editor_copy()->get_card(ICE_PLUS2)->count, -1);
 
   // A common kind stops at 0 and is never marked.
   press_row(DeckData::NULL_CURSE, "MinusButton");
   EXPECT_EQ(row_text(DeckData::NULL_CURSE), "0");
   EXPECT_FALSE(row_marked(DeckData::NULL_CURSE));
-  EXPECT_EQ(window->editor_copy()->get_card(DeckData::NULL_CURSE)->count, 0);
+  EXPECT_EQ(window_->editor_copy()->get_card(DeckData::NULL_CURSE)->count, 0);
 
   press("EditWindow", "Done");
   EXPECT_EQ(shown(), "PlayWindow");
@@ -109,9 +109,9 @@ TEST_F(EditingFlowTest, CustomCardBuiltWithStepButtonsIsAddedAndSaved) {
   ASSERT_EQ(shown(), "EditWindow");
   ASSERT_EQ(shown_rows().size(), static_cast<std::size_t>(LANTERN_KINDS + 1));
   EXPECT_EQ(row_text(LANTERN_KINDS), "0");
-  EXPECT_EQ(*window->editor_copy()->get_card(LANTERN_KINDS),
+  EXPECT_EQ(*window_->editor_copy()->get_card(LANTERN_KINDS),
             (CardRecord{0, effect::PLUS2, effect::NULL_EFFECT, effect::ROLLING}));
-  EXPECT_EQ(window->shared_deck().get_card_data_count(), LANTERN_KINDS) << "not before Done";
+  EXPECT_EQ(window_->shared_deck().get_card_data_count(), LANTERN_KINDS) << "not before Done";
   press_row(LANTERN_KINDS, "PlusButton");
   press("EditWindow", "Done");
 
@@ -163,7 +163,7 @@ TEST_F(EditingFlowTest, CancelInTheBuilderLeavesTheListAsItWas) {
 
   ASSERT_EQ(shown(), "EditWindow");
   EXPECT_EQ(shown_rows().size(), static_cast<std::size_t>(LANTERN_KINDS));
-  EXPECT_EQ(window->editor_copy()->get_card_data_count(), LANTERN_KINDS);
+  EXPECT_EQ(window_->editor_copy()->get_card_data_count(), LANTERN_KINDS);
   EXPECT_EQ(row_text(PLUS1), "6");
 
   press("EditWindow", "Done");
@@ -178,7 +178,7 @@ TEST_F(EditingFlowTest, ResetThenDoneKeepsTheDefaultDeckAndClearedTicks) {
   set_row_count(ICE_PLUS2, 2);
   set_row_count(MINUS1, 3);
   press("EditWindow", "Done");
-  window->draw_cards(3);
+  window_->draw_cards(3);
   ASSERT_NE(file_counts("lantern"), default_counts("lantern"));
 
   open_editor();
@@ -273,10 +273,10 @@ TEST_P(EditOnEveryPileTest, DoneKeepsTheStoredPilesConsistentWithTheCounts) {
   const PileCase& expected = GetParam();
   launch_with({"lantern"});
   script_draws({});
-  window->draw_cards(7);
+  window_->draw_cards(7);
   put_shown_discard("PutOnTop");
   put_shown_discard("PutOnBottom");
-  const Deck& deck = window->shared_deck();
+  const Deck& deck = window_->shared_deck();
   ASSERT_EQ(deck.get_tops(), std::vector<int>({MINUS1}));
   ASSERT_EQ(deck.get_bottoms(), std::vector<int>({MINUS1}));
   ASSERT_EQ(deck.get_discards(), std::vector<int>({2, 3, 4, MINUS1, MINUS1}));
@@ -313,7 +313,7 @@ TEST_F(EditingFlowTest, DeletingAKindInTheDiscardPileRenumbersTheStoredPile) {
   set_row_count(ICE_PLUS2, 1);
   set_row_count(ROLLING_PLUS1, 1);
   press("EditWindow", "Done");
-  window->draw_cards(window->shared_deck().get_draw_count());
+  window_->draw_cards(window_->shared_deck().get_draw_count());
   ASSERT_EQ(deck_file("lantern")["discards"].back(), ROLLING_PLUS1);
 
   open_editor();

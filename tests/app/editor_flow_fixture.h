@@ -23,8 +23,8 @@
 class EditorFlowFixture : public AppFlowTest {
  protected:
   EditorFlowFixture() {
-    catalogue.fill_in_textures();
-    roster.fill_in_textures();
+    catalogue_.fill_in_textures();
+    roster_.fill_in_textures();
   }
 
   // Launches with these chosen decks, the first one active; `more` adds settings keys.
@@ -155,9 +155,9 @@ class EditorFlowFixture : public AppFlowTest {
   // The deck file as a fresh run loads it; a file it cannot use is put aside as ".bad".
   std::unique_ptr<Deck> load_from_disk(const std::string& name) {
     auto fresh = std::make_unique<Deck>();
-    fresh->set_data(&catalogue);
+    fresh->set_data(&catalogue_);
     fresh->load_config(name);
-    EXPECT_FALSE(data_dir.has(name + ".cfg.bad")) << "the stored deck could not be used";
+    EXPECT_FALSE(data_dir_.has(name + ".cfg.bad")) << "the stored deck could not be used";
     return fresh;
   }
 
@@ -166,7 +166,7 @@ class EditorFlowFixture : public AppFlowTest {
     const std::unique_ptr<Deck> fresh = load_from_disk(name);
     std::string why;
     EXPECT_TRUE(fresh->check_invariants(&why)) << why;
-    EXPECT_TRUE(fresh->same_state_as(window->shared_deck()));
+    EXPECT_TRUE(fresh->same_state_as(window_->shared_deck()));
   }
 
   static CardList composition(const Deck& deck) {
@@ -186,5 +186,5 @@ class EditorFlowFixture : public AppFlowTest {
                 {"Perks", {{"perks_checks", perks_checks}, {"equip_checks", equip}}}};
   }
 
-  CharData roster;
+  CharData roster_;
 };

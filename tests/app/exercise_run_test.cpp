@@ -34,18 +34,18 @@ QString animation_name(AnimationKind kind) {
 // that does.
 TEST_F(ExerciseRunTest, AShortSeededSoakFindsNoViolation) {
   launch();
-  auto* play = window->findChild<PlayWindow*>();
+  auto* play = window_->findChild<PlayWindow*>();
   QSet<QString> screens_seen;
   QSet<QString> drag_mode_seen;
-  QObject::connect(&window->driver(), &TestWindow::test_tick,
-                   [&] { screens_seen.insert(window->visible_screen()->objectName()); });
+  QObject::connect(&window_->driver(), &TestWindow::test_tick,
+                   [&] { screens_seen.insert(window_->visible_screen()->objectName()); });
   QObject::connect(play, &PlayWindow::animation_started, [&] {
     if (!play->is_tap_to_draw()) drag_mode_seen.insert(animation_name(play->animating()));
   });
   QObject::connect(play, &PlayWindow::drop_on_deck, [&] {
     if (!play->is_tap_to_draw()) drag_mode_seen.insert(QStringLiteral("drop on deck"));
   });
-  EXPECT_EQ(ExerciseRun(*window, 800, 1).run(), 0);
+  EXPECT_EQ(ExerciseRun(*window_, 800, 1).run(), 0);
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("ShuffleMenu")));
   EXPECT_TRUE(screens_seen.contains(QStringLiteral("EndRoundWindow")));
   for (const char* seen : {"flip", "return to deck", "return to discard", "drop on deck"})
@@ -56,14 +56,14 @@ TEST_F(ExerciseRunTest, AShortSeededSoakFindsNoViolation) {
 // user's own data folder.
 TEST_F(ExerciseRunTest, RefusesToRunWithoutADataFolderOfItsOwn) {
   launch();
-  const std::filesystem::path home_data = data_dir.path() / "home";
+  const std::filesystem::path home_data = data_dir_.path() / "home";
   ::setenv("XDG_DATA_HOME", home_data.c_str(), 1);
   ::unsetenv("BREVASK_DATA_DIR");
-  const int result = ExerciseRun(*window, 20, 1).run();
-  ::setenv("BREVASK_DATA_DIR", data_dir.path().c_str(), 1);
+  const int result = ExerciseRun(*window_, 20, 1).run();
+  ::setenv("BREVASK_DATA_DIR", data_dir_.path().c_str(), 1);
   ::unsetenv("XDG_DATA_HOME");
   EXPECT_NE(result, 0);
-  EXPECT_FALSE(window->driver().is_running());
+  EXPECT_FALSE(window_->driver().is_running());
   EXPECT_FALSE(std::filesystem::exists(home_data));
 }
 

@@ -11,10 +11,10 @@ namespace {
 
 class FocusRingTest : public KeyboardFixture {
  protected:
-  FocusRing* ring() const { return window->findChild<FocusRing*>(); }
+  FocusRing* ring() const { return window_->findChild<FocusRing*>(); }
 
   QRect rect_in_window(const QWidget* widget) const {
-    return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+    return QRect(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
   }
 };
 
@@ -29,14 +29,14 @@ TEST_F(FocusRingTest, ShowsAroundTheFocusedControlOnceAKeyIsUsedAndHidesAtATap) 
 
   type(Qt::Key_Tab);
   EXPECT_EQ(ring()->target(), focused()) << "the ring follows the focus";
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(2, window->height() - 2));
+  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, QPoint(2, window_->height() - 2));
   EXPECT_EQ(ring()->target(), nullptr);
 }
 
 // On a screen twice the design size the ring stands twice as far out, so it reads from as far.
 TEST_F(FocusRingTest, GrowsWithTheScreen) {
   launch_at_table();
-  window->resize(2560, 1600 + TestWindow::SIZE.height());
+  window_->resize(2560, 1600 + TestWindow::SIZE.height());
   QApplication::processEvents();
   type(Qt::Key_Tab);
   ASSERT_EQ(ring()->target(), focused());
@@ -50,7 +50,7 @@ TEST_F(FocusRingTest, RingIsPaintedOnTheTable) {
   launch_at_table();
   type(Qt::Key_Tab);
   ASSERT_NE(ring()->target(), nullptr);
-  const QImage shot = window->grab().toImage();
+  const QImage shot = window_->grab().toImage();
   const QRect around = ring()->geometry();
   const int middle = around.center().x();
   for (int depth = 0; depth < 2; ++depth) {

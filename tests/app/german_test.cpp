@@ -56,15 +56,16 @@ TEST_F(GermanLanguageTest, TheMenuSpeaksGermanAndTheConsoleStaysEnglish) {
     EXPECT_EQ(caption("TopMenu", expected.button), expected.german) << expected.button;
 
   // The driver's lines are a log format that scripts read, never a player's text.
-  window->start_exercise(7);
+  window_->start_exercise(7);
   run_frames(2.1);
-  ASSERT_EQ(lines.size(), 1);
-  EXPECT_TRUE(lines.first().startsWith(QStringLiteral("TopMenu: "))) << lines.first().toStdString();
+  ASSERT_EQ(lines_.size(), 1);
+  EXPECT_TRUE(lines_.first().startsWith(QStringLiteral("TopMenu: ")))
+      << lines_.first().toStdString();
   const QStringList english = {"TopMenu: End of Round", "TopMenu: Choose Decks",
                                "TopMenu: Edit Deck", "TopMenu: Cancel", "TopMenu: Preferences"};
-  EXPECT_TRUE(english.contains(lines.first())) << lines.first().toStdString();
+  EXPECT_TRUE(english.contains(lines_.first())) << lines_.first().toStdString();
   run_frames(20.0);
-  for (const QString& line : lines) {
+  for (const QString& line : lines_) {
     EXPECT_FALSE(line.contains(QStringLiteral("Stapel")) || line.contains(QStringLiteral("ü")))
         << line.toStdString();
   }
@@ -126,7 +127,7 @@ TEST_F(GermanLanguageTest, DeckNamesAreGerman) {
   open_editor();
   EXPECT_EQ(screen("EditWindow")->findChild<QLabel*>("DeckName")->text(),
             QStringLiteral("Sanduhr"));
-  EXPECT_TRUE(data_dir.has("hourglass.cfg"));
+  EXPECT_TRUE(data_dir_.has("hourglass.cfg"));
 }
 
 // Translators reword whole perk texts, markup and all: a lost, renamed or extra image would

@@ -21,7 +21,7 @@ class GuardedFilesTest : public AppFlowTest {
 
   bool is_fifo(const std::string& name) const {
     struct stat info {};
-    return ::lstat(data_dir.file(name).c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+    return ::lstat(data_dir_.file(name).c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
   }
 
   // Four kilobytes of noise, the same on every run.
@@ -80,12 +80,12 @@ class EveryFileOfOurs : public GuardedFilesTest, public ::testing::WithParamInte
 
 TEST_P(EveryFileOfOurs, ABrokenFileIsKeptAsideAndNamedOnceBeforeItIsWrittenAnew) {
   const std::string broken = noise();
-  std::ofstream(data_dir.file(file()), std::ios::binary) << broken;
+  std::ofstream(data_dir_.file(file()), std::ios::binary) << broken;
   ::testing::internal::CaptureStderr();
   launch();
   const std::string console = ::testing::internal::GetCapturedStderr();
   const std::string kept = file() + ".bad";
-  ASSERT_TRUE(data_dir.has(kept));
+  ASSERT_TRUE(data_dir_.has(kept));
   EXPECT_EQ(file_text(kept), broken);
   ASSERT_TRUE(play_shows("KeptFileNotice"));
   EXPECT_TRUE(notice_text().contains(QString::fromStdString(file())));
@@ -102,11 +102,11 @@ TEST_P(EveryFileOfOurs, ABrokenFileIsKeptAsideAndNamedOnceBeforeItIsWrittenAnew)
 // A FIFO stands for any file that is there but cannot be read: a missing right (chmod 000)
 // takes the same way, but not for a test that runs as root.
 TEST_P(EveryFileOfOurs, AFileThatCannotBeReadIsNeverReplaced) {
-  ASSERT_EQ(::mkfifo(data_dir.file(file()).c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(data_dir_.file(file()).c_str(), 0600), 0);
   launch();
   save();
   EXPECT_TRUE(is_fifo(file())) << "the player's file is still there";
-  EXPECT_FALSE(data_dir.has(file() + ".bad"));
+  EXPECT_FALSE(data_dir_.has(file() + ".bad"));
   EXPECT_TRUE(play_shows("SaveNotice")) << "the player is told the change is not kept";
 }
 

@@ -29,7 +29,7 @@ class HistoryFlowTest : public EditorFlowFixture {
   using AppFlowTest::drop_shown_discard_on_deck;
   using AppFlowTest::press_deck_bar;
   using AppTest::press;
-  using AppTest::window;
+  using AppTest::window_;
   using EditorFlowFixture::open_editor;
   using EditorFlowFixture::open_perk_list;
   using EditorFlowFixture::press_row;
@@ -51,7 +51,7 @@ class HistoryFlowTest : public EditorFlowFixture {
   }
 
   void relaunch() {
-    window.reset();
+    window_.reset();
     launch();
   }
 
@@ -64,21 +64,21 @@ class HistoryFlowTest : public EditorFlowFixture {
     return files;
   }
 
-  int newest() { return window->table_history()->newest_position(); }
+  int newest() { return window_->table_history()->newest_position(); }
 
   // The shown deck is the one its file holds, as a fresh load of it would be.
   void expect_table_shows_files() {
     ASSERT_EQ(shown(), "PlayWindow");
-    if (const auto& name = window->shared_deck().get_name()) {
+    if (const auto& name = window_->shared_deck().get_name()) {
       const std::unique_ptr<Deck> stored = load_from_disk(*name);
-      EXPECT_TRUE(stored->same_state_as(window->shared_deck())) << *name;
+      EXPECT_TRUE(stored->same_state_as(window_->shared_deck())) << *name;
       const int count = stored->get_discard_count();
       EXPECT_EQ(play_text("DiscardCount"), QString("%1 of %1").arg(count));
     }
-    EXPECT_EQ(deck_bar().size(), window->get_deck_list().size());
+    EXPECT_EQ(deck_bar().size(), window_->get_deck_list().size());
   }
 
-  QString last_said() const { return Announcer::of(window.get())->last_line(); }
+  QString last_said() const { return Announcer::of(window_.get())->last_line(); }
 };
 
 struct StepCase {
@@ -99,26 +99,26 @@ TEST_P(EveryStepTest, IsTakenBackAndRedoneByteForByteAlsoAfterARestart) {
   ASSERT_NE(after, before) << "the step changed no file";
   const int steps = newest() - start;
   ASSERT_GE(steps, 1);
-  const StepFacts newest_facts = window->table_history()->step_at(newest())->facts;
+  const StepFacts newest_facts = window_->table_history()->step_at(newest())->facts;
   if (newest_facts.kind != StepKind::DRAW) {
     EXPECT_EQ(last_said(), step_words::said(newest_facts));
   }
 
-  ASSERT_TRUE(window->take_back(steps));
+  ASSERT_TRUE(window_->take_back(steps));
   EXPECT_EQ(table_files(), before);
   expect_table_shows_files();
   EXPECT_TRUE(last_said().startsWith(steps == 1 ? "Taken back: " : "Taken back 2 steps"))
       << last_said().toStdString();
-  ASSERT_TRUE(window->redo(steps));
+  ASSERT_TRUE(window_->redo(steps));
   EXPECT_EQ(table_files(), after);
   expect_table_shows_files();
 
   relaunch();
-  ASSERT_TRUE(window->take_back(steps));
+  ASSERT_TRUE(window_->take_back(steps));
   EXPECT_EQ(table_files(), before);
   expect_table_shows_files();
   relaunch();
-  ASSERT_TRUE(window->redo(steps));
+  ASSERT_TRUE(window_->redo(steps));
   EXPECT_EQ(table_files(), after);
   expect_table_shows_files();
 }
@@ -130,7 +130,7 @@ void shuffle_menu(HistoryFlowTest& test, const char* command) {
 
 const StepCase STEP_CASES[] = {
     {"DrawByDrag", [](HistoryFlowTest& t) { t.drag_deck_card_to_discard(); }},
-    {"Draw", [](HistoryFlowTest& t) { t.window->draw_cards(1); }},
+    {"Draw", [](HistoryFlowTest& t) { t.window_->draw_cards(1); }},
     {"FullShuffleAfterTheActiveCount",
      [](HistoryFlowTest& t) {
        shuffle_menu(t, "ShuffleDeck");
@@ -216,33 +216,33 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, EveryStepTest, ::testing::ValuesIn(STEP_CASE
 TEST_F(HistoryFlowTest, TakingBackAFullShuffleShowsTheSameDiscardsAsBeforeIt) {
   launch_table();
   press_deck_bar("anchor");
-  window->draw_cards(3);
+  window_->draw_cards(3);
   browse_to(2);
   const QString count = play_text("DiscardCount");
-  const std::vector<int> discards = window->shared_deck().get_discards();
+  const std::vector<int> discards = window_->shared_deck().get_discards();
   shuffle_menu(*this, "ShuffleDeck");
-  ASSERT_EQ(window->shared_deck().get_discard_count(), 0);
-  ASSERT_TRUE(window->take_back());
-  EXPECT_EQ(window->shared_deck().get_discards(), discards);
+  ASSERT_EQ(window_->shared_deck().get_discard_count(), 0);
+  ASSERT_TRUE(window_->take_back());
+  EXPECT_EQ(window_->shared_deck().get_discards(), discards);
   EXPECT_EQ(play_text("DiscardCount"), count);
   EXPECT_EQ(play()->get_discard_index(), 2);
   EXPECT_TRUE(play_shows("TopDiscard"));
   EXPECT_TRUE(play_shows("NeedShuffle"));
 
-  ASSERT_TRUE(window->redo());
-  ASSERT_TRUE(window->take_back());
+  ASSERT_TRUE(window_->redo());
+  ASSERT_TRUE(window_->take_back());
   EXPECT_EQ(play()->get_discard_index(), 2) << "the place is kept with the step";
   relaunch();
-  ASSERT_TRUE(window->redo());
+  ASSERT_TRUE(window_->redo());
   EXPECT_EQ(play()->get_discard_index(), 0);
-  ASSERT_TRUE(window->take_back());
+  ASSERT_TRUE(window_->take_back());
   EXPECT_EQ(play()->get_discard_index(), 2) << "and read back from the history's files";
 }
 
 TEST_F(HistoryFlowTest, KeysAndTheButtonTakeBackAndRedoAndUndoDrawKeepsItsOwnKey) {
   launch_table();
   const Files start = table_files();
-  window->draw_cards(1);
+  window_->draw_cards(1);
   const Files drawn = table_files();
   QTest::keyClick(play(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(table_files(), start);
@@ -253,9 +253,9 @@ TEST_F(HistoryFlowTest, KeysAndTheButtonTakeBackAndRedoAndUndoDrawKeepsItsOwnKey
   QTest::keyClick(play(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(table_files(), drawn);
 
-  const int discards = window->shared_deck().get_discard_count();
+  const int discards = window_->shared_deck().get_discard_count();
   QTest::keyClick(play(), Qt::Key_U);
-  EXPECT_EQ(window->shared_deck().get_discard_count(), discards - 1);
+  EXPECT_EQ(window_->shared_deck().get_discard_count(), discards - 1);
   EXPECT_TRUE(last_said().contains("Undid the draw")) << last_said().toStdString();
 }
 
@@ -268,7 +268,7 @@ TEST_F(HistoryFlowTest, ATakeBackDuringTheFlipEndsTheFlipFirst) {
   pointer.press(rect_of("TopDeck").center());
   pointer.move(rect_of("TopDiscard").center());
   pointer.release(rect_of("TopDiscard").center());
-  window->advance_frame(1.0 / 60.0);
+  window_->advance_frame(1.0 / 60.0);
   ASSERT_EQ(play()->animating(), AnimationKind::ANIMATE_FLIP);
 
   press("PlayWindow", "TakeBackButton");
@@ -283,20 +283,20 @@ TEST_F(HistoryFlowTest, ATakeBackDuringTheFlipEndsTheFlipFirst) {
 
 TEST_F(HistoryFlowTest, ANewChangeAfterATakeBackDropsTheRedoAndNothingLeftSaysSo) {
   launch_table();
-  window->draw_cards(2);
-  ASSERT_TRUE(window->take_back());
+  window_->draw_cards(2);
+  ASSERT_TRUE(window_->take_back());
   press("PlayWindow", "DeckBlesses");
   press("BlessWindow", "YesButton");
-  EXPECT_FALSE(window->redo());
+  EXPECT_FALSE(window_->redo());
   EXPECT_EQ(last_said(), "Nothing to redo");
 }
 
 TEST_F(HistoryFlowTest, TheHistoryScreenTakesTheTableBackToJustBeforeATappedStep) {
   launch_table();
   const Files start = table_files();
-  window->draw_cards(1);
+  window_->draw_cards(1);
   const Files one = table_files();
-  window->draw_cards(2);
+  window_->draw_cards(2);
   press("PlayWindow", "MenuButton");
   press("TopMenu", "HistoryButton");
   ASSERT_EQ(shown(), "HistoryWindow");
@@ -326,23 +326,23 @@ TEST_F(HistoryFlowTest, TheHistoryScreenTakesTheTableBackToJustBeforeATappedStep
   press("HistoryWindow", "RedoButton");
   EXPECT_EQ(shown(), "PlayWindow");
   EXPECT_NE(table_files(), one);
-  ASSERT_TRUE(window->take_back(2));
+  ASSERT_TRUE(window_->take_back(2));
   EXPECT_EQ(table_files(), start);
 }
 
 TEST_F(HistoryFlowTest, ABrokenHistoryIsSetAsideOnceAndPlayGoesOn) {
   launch_table();
-  window->draw_cards(2);
-  window.reset();
-  std::ofstream(data_dir.file("history") / "000001.log", std::ios::app) << "\x01garbage\n";
+  window_->draw_cards(2);
+  window_.reset();
+  std::ofstream(data_dir_.file("history") / "000001.log", std::ios::app) << "\x01garbage\n";
   launch();
-  EXPECT_FALSE(window->take_back());
+  EXPECT_FALSE(window_->take_back());
   EXPECT_TRUE(play_shows("KeptFileNotice"));
   EXPECT_TRUE(play_element<QLabel>("KeptFileText")->text().contains("000001.log.bad"));
   press("KeptFileNotice", "DismissKeptFile");
   const Files before = table_files();
-  window->draw_cards(1);
-  EXPECT_TRUE(window->take_back());
+  window_->draw_cards(1);
+  EXPECT_TRUE(window_->take_back());
   EXPECT_EQ(table_files(), before);
   EXPECT_FALSE(play_shows("KeptFileNotice")) << "told once";
 }
@@ -376,22 +376,22 @@ TEST_F(HistoryFlowTest, ATakeBackThatCannotWriteChangesNothingAndShowsTheNotice)
   const Files chosen = table_files();
   {
     const FileSizeLimit full_disk;
-    EXPECT_FALSE(window->take_back());
+    EXPECT_FALSE(window_->take_back());
   }
   EXPECT_EQ(table_files(), chosen) << "neither brevask.cfg nor a deck file changed";
-  EXPECT_EQ(window->get_deck_list(), QStringList({"anchor", "web"}));
+  EXPECT_EQ(window_->get_deck_list(), QStringList({"anchor", "web"}));
   EXPECT_TRUE(play_shows("SaveNotice"));
-  EXPECT_TRUE(window->take_back());
+  EXPECT_TRUE(window_->take_back());
   EXPECT_FALSE(play_shows("SaveNotice")) << "saving works again";
-  EXPECT_EQ(window->get_deck_list(), QStringList({"wing", "anchor", "web"}));
+  EXPECT_EQ(window_->get_deck_list(), QStringList({"wing", "anchor", "web"}));
 }
 
 TEST_F(HistoryFlowTest, TheDrawLogShowsEachDecksDrawsAgainstTheOddsUntilANewScenario) {
   launch_table();
   press_deck_bar("anchor");
-  window->draw_cards(2);
+  window_->draw_cards(2);
   shuffle_menu(*this, "ShuffleDeck");
-  window->draw_cards(1);
+  window_->draw_cards(1);
   press("PlayWindow", "MenuButton");
   press("TopMenu", "HistoryButton");
   press("HistoryWindow", "DrawLogButton");
@@ -421,7 +421,7 @@ TEST_F(HistoryFlowTest, TheDrawLogShowsEachDecksDrawsAgainstTheOddsUntilANewScen
   EXPECT_EQ(table_files(), before) << "a new scenario changes no file of the table";
   press("DrawLogWindow", "DrawLogBack");
   EXPECT_EQ(shown(), "PlayWindow");
-  EXPECT_TRUE(window->take_back()) << "the history keeps its steps";
+  EXPECT_TRUE(window_->take_back()) << "the history keeps its steps";
 }
 
 }  // namespace

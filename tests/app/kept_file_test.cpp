@@ -23,7 +23,7 @@ class KeptFileTest : public AppFlowTest {
 TEST_F(KeptFileTest, StartUpRemovesWhatInterruptedSavesLeftAndNothingElse) {
   store_settings({{"deck_list", {"lantern"}}, {"active_deck", "lantern"}});
   for (const char* name : {"lantern.cfg.tmp-Ab12Cd", "brevask.cfg.tmp-000000", "notes.tmp-abcdef"})
-    std::ofstream(data_dir.file(name)) << "{";
+    std::ofstream(data_dir_.file(name)) << "{";
   launch();
   EXPECT_EQ(data_files(),
             (std::vector<std::string>{"brevask.cfg", "lantern.cfg", "notes.tmp-abcdef"}));
@@ -34,9 +34,9 @@ TEST_F(KeptFileTest, ABrokenDeckFileIsNamedOnceOnThePlayScreenUntilDismissed) {
       {{"deck_list",
         {"lantern", "web", "anchor", "wing", "wave", "crown", "owl", "harp", "orb", "monsters"}},
        {"active_deck", "lantern"}});
-  std::ofstream(data_dir.file("lantern.cfg")) << "{\"DeckInfo\": ";
+  std::ofstream(data_dir_.file("lantern.cfg")) << "{\"DeckInfo\": ";
   launch();
-  ASSERT_TRUE(data_dir.has("lantern.cfg.bad"));
+  ASSERT_TRUE(data_dir_.has("lantern.cfg.bad"));
   ASSERT_TRUE(play_shows("KeptFileNotice"));
   EXPECT_TRUE(notice_text().contains(display("lantern")));
   EXPECT_TRUE(notice_text().contains("fresh deck"));

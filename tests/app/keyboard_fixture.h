@@ -71,7 +71,7 @@ class KeyboardFixture : public EditorFlowFixture {
     if (name == "BlessWindow") press("PlayWindow", "DeckBlesses");
     if (name == "ActiveWindow") press("PlayWindow", "ActiveCount");
     if (name == "HistoryWindow" || name == "DrawLogWindow") {
-      window->draw_cards(3);
+      window_->draw_cards(3);
       from_menu("HistoryButton");
     }
     if (name == "DrawLogWindow") press("HistoryWindow", "DrawLogButton");
@@ -84,12 +84,12 @@ class KeyboardFixture : public EditorFlowFixture {
   }
 
   void activate() {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
 
   void type(QKeyCombination key) {
-    QTest::keyClick(window->windowHandle(), key.key(), key.keyboardModifiers());
+    QTest::keyClick(window_->windowHandle(), key.key(), key.keyboardModifiers());
   }
 
   void type_times(QKeyCombination key, int times) {
@@ -110,7 +110,7 @@ class KeyboardFixture : public EditorFlowFixture {
   }
 
   void remove_files() {
-    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir_.path()))
       std::filesystem::remove_all(entry.path());
   }
 };

@@ -29,14 +29,14 @@ class ScreenKeysFixture : public KeyboardFixture {
   // The stop of Tab a control is: itself, or for a deck of the chooser's roster, which Tab
   // takes as one stop and the arrows walk, the roster.
   QWidget* stop_of(QWidget* control) const {
-    QWidget* roster = window->findChild<QWidget*>(QStringLiteral("DeckGrid"));
+    QWidget* roster = window_->findChild<QWidget*>(QStringLiteral("DeckGrid"));
     return roster != nullptr && roster->isAncestorOf(control) ? roster : control;
   }
 
   // What a player can press on the shown screen, by stops of Tab.
   std::set<QWidget*> controls_shown() const {
     std::set<QWidget*> controls;
-    QWidget* screen = window->visible_screen();
+    QWidget* screen = window_->visible_screen();
     for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
       if (button->isVisible() && button->isEnabled() && !shows_only(button)) {
         controls.insert(stop_of(button));
@@ -278,8 +278,8 @@ TEST_F(FocusFlowTest, ArrowsWalkTheEditorRows) {
   const int below = row_of()->get_index();
   EXPECT_GT(below, 0);
   type(Qt::Key_Space);
-  EXPECT_EQ(window->editor_copy()->get_card(below)->count,
-            window->shared_deck().get_card(below)->count + 1);
+  EXPECT_EQ(window_->editor_copy()->get_card(below)->count,
+            window_->shared_deck().get_card(below)->count + 1);
 }
 
 TEST_F(FocusFlowTest, ArrowsWalkThePerkBoxesAndSpaceTicks) {

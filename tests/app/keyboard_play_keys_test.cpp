@@ -54,7 +54,7 @@ class PlayKeyTest : public KeyboardFixture, public ::testing::WithParamInterface
     go_on(GetParam().then);
     run_frames(1.0);
     Outcome outcome{shown(), play()->get_discard_index(), files()};
-    window.reset();
+    window_.reset();
     return outcome;
   }
 
@@ -157,8 +157,8 @@ TEST_F(PlayKeyFlowTest, ADeckTakenIsSaidAsItsButtonSaysIt) {
       press_deck_bar("anchor");
     }
     run_frames(1.0);
-    EXPECT_EQ(Announcer::of(window.get())->last_line(), "Anchor, active") << by_key;
-    window.reset();
+    EXPECT_EQ(Announcer::of(window_.get())->last_line(), "Anchor, active") << by_key;
+    window_.reset();
   }
 }
 
@@ -187,7 +187,7 @@ TEST_F(PlayKeyFlowTest, HeldDrawKeyDrawsOnce) {
 TEST_F(PlayKeyFlowTest, HelpKeysAskForHelp) {
   launch_at_table();
   QSignalSpy help(play(), &PlayWindow::show_help);
-  const auto* help_screen = window->findChild<HelpWindow*>();
+  const auto* help_screen = window_->findChild<HelpWindow*>();
   type(Qt::Key_F1);
   EXPECT_TRUE(help_screen->isVisible());
   // The help takes the keys while it is up, so the same key closes it again.
@@ -222,7 +222,7 @@ TEST_F(PlayKeyFlowTest, HelpKeepsTheFocusUntilItCloses) {
   QWidget* before_help = focused();
   ASSERT_NE(before_help, nullptr);
   const std::string deck_before = file_text("lantern.cfg");
-  auto* help_screen = window->findChild<HelpWindow*>();
+  auto* help_screen = window_->findChild<HelpWindow*>();
   type(Qt::Key_F1);
   ASSERT_TRUE(help_screen->isVisible());
   ASSERT_TRUE(help_screen->isAncestorOf(focused()));
@@ -247,7 +247,7 @@ TEST_F(PlayKeyFlowTest, ReduceMotionLandsCardsAtOnceAndIsRemembered) {
   launch_at_table();
   const std::string settings = file_text("brevask.cfg");
   type(Qt::Key_F1);
-  auto* help_screen = window->findChild<HelpWindow*>();
+  auto* help_screen = window_->findChild<HelpWindow*>();
   auto* toggle = help_screen->findChild<QAbstractButton*>(QStringLiteral("ReduceMotion"));
   ASSERT_NE(toggle, nullptr);
   EXPECT_FALSE(toggle->isChecked());
@@ -257,15 +257,15 @@ TEST_F(PlayKeyFlowTest, ReduceMotionLandsCardsAtOnceAndIsRemembered) {
   const std::size_t before = discards_on_disk("lantern").size();
   type(Qt::Key_D);
   EXPECT_TRUE(play()->is_animating());
-  window->advance_frame(1.0 / 60.0);
+  window_->advance_frame(1.0 / 60.0);
   EXPECT_FALSE(play()->is_animating()) << "the card landed at the first frame";
   EXPECT_EQ(discards_on_disk("lantern").size(), before + 1);
   EXPECT_EQ(file_text("brevask.cfg"), settings);
 
-  window.reset();
+  window_.reset();
   launch();
   type(Qt::Key_F1);
-  toggle = window->findChild<HelpWindow*>()->findChild<QAbstractButton*>("ReduceMotion");
+  toggle = window_->findChild<HelpWindow*>()->findChild<QAbstractButton*>("ReduceMotion");
   EXPECT_TRUE(toggle->isChecked());
   QTest::mouseClick(toggle, Qt::LeftButton);
   EXPECT_EQ(read_json("brevask_view.cfg")["View"]["reduce_motion"], false);

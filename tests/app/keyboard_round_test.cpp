@@ -62,7 +62,7 @@ TEST_F(KeyboardRoundTest, AWholeRoundByKeyboardAlone) {
   type(Qt::Key_Return);  // Shuffle
   ASSERT_EQ(shown(), "PlayWindow");
   EXPECT_TRUE(discards_on_disk(first).empty());
-  EXPECT_EQ(window->get_active_deck(), QString::fromStdString(first));
+  EXPECT_EQ(window_->get_active_deck(), QString::fromStdString(first));
 }
 
 }  // namespace

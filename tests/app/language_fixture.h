@@ -28,14 +28,14 @@ class LanguageFixture : public EditorFlowFixture {
     const char* language = std::getenv("LANGUAGE");
     if (language == nullptr || std::string_view(language).substr(0, 2) != language_)
       GTEST_SKIP() << "run with LANGUAGE=" << language_;
-    translator.reset(install_translation(*QCoreApplication::instance()));
-    ASSERT_NE(translator, nullptr) << "no translation was found for " << language_;
-    ConsoleLog::set_sink([this](const QString& line) { lines.append(line); });
+    translator_.reset(install_translation(*QCoreApplication::instance()));
+    ASSERT_NE(translator_, nullptr) << "no translation was found for " << language_;
+    ConsoleLog::set_sink([this](const QString& line) { lines_.append(line); });
   }
   // The translator leaves with the test, so no other test of the program sees the language.
   void TearDown() override {
     ConsoleLog::set_sink({});
-    translator.reset();
+    translator_.reset();
   }
 
   // A hidden screen builds its controls when first wanted, as its first showing would.
@@ -60,8 +60,8 @@ class LanguageFixture : public EditorFlowFixture {
     }
   }
 
-  std::unique_ptr<QTranslator> translator;
-  QStringList lines;
+  std::unique_ptr<QTranslator> translator_;
+  QStringList lines_;
 
  private:
   std::string language_;

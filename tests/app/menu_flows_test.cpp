@@ -41,14 +41,14 @@ TEST_F(MenuFlowTest, ChosenDecksAreSavedWithTheActiveDeckAsItStoodAndTheFirstBec
   EXPECT_EQ(stored_settings()["deck_list"], Json({"anchor", "web"}));
   EXPECT_TRUE(stored_settings()["active_deck"].is_null());
   EXPECT_EQ(deck_bar(), QStringList({"anchor", "web"}));
-  EXPECT_EQ(window->get_active_deck(), QString("anchor"));
-  EXPECT_EQ(window->shared_deck().get_name(), "anchor");
-  EXPECT_TRUE(data_dir.has("anchor.cfg"));
+  EXPECT_EQ(window_->get_active_deck(), QString("anchor"));
+  EXPECT_EQ(window_->shared_deck().get_name(), "anchor");
+  EXPECT_TRUE(data_dir_.has("anchor.cfg"));
   EXPECT_TRUE(play_shows("TopDeck"));
 
-  window.reset();
+  window_.reset();
   launch();
-  EXPECT_EQ(window->get_active_deck(), QString("anchor"));
+  EXPECT_EQ(window_->get_active_deck(), QString("anchor"));
 }
 
 TEST_F(MenuFlowTest, TheChooserTakesNoMoreThanTenDecksInTheOrderPressed) {
@@ -59,7 +59,7 @@ TEST_F(MenuFlowTest, TheChooserTakesNoMoreThanTenDecksInTheOrderPressed) {
                              "comet", "harp",    "raven", "hammer", "candle"};
   for (const QString& name : names) press_roster(name);
   press("ChooseWindow", "Done");
-  EXPECT_EQ(window->get_deck_list(), names.mid(0, 10));
+  EXPECT_EQ(window_->get_deck_list(), names.mid(0, 10));
   EXPECT_EQ(stored_settings()["deck_list"].size(), 10u);
   EXPECT_EQ(deck_bar(), names.mid(0, 10));
 }
@@ -76,8 +76,8 @@ TEST_F(MenuFlowTest, TheChooserShowsTheChosenDecksAndAChoiceWithoutTheActiveDeck
   press_roster("anchor");
   press("ChooseWindow", "Done");
 
-  EXPECT_EQ(window->get_active_deck(), QString("lantern"));
-  EXPECT_EQ(window->shared_deck().get_name(), "lantern");
+  EXPECT_EQ(window_->get_active_deck(), QString("lantern"));
+  EXPECT_EQ(window_->shared_deck().get_name(), "lantern");
   EXPECT_EQ(stored_settings()["deck_list"], Json({"lantern", "anchor"}));
   EXPECT_EQ(stored_settings()["active_deck"], "web");
 }
@@ -87,9 +87,9 @@ TEST_F(MenuFlowTest, AChosenListStillHoldingTheActiveDeckKeepsItAndItsPiles) {
   store_settings({{"deck_list", {"web"}}, {"active_deck", "web"}});
   launch();
   choose({"anchor", "web"});
-  EXPECT_EQ(window->get_active_deck(), QString("web"));
+  EXPECT_EQ(window_->get_active_deck(), QString("web"));
   EXPECT_EQ(play_text("DiscardCount"), "2 of 2");
-  EXPECT_FALSE(data_dir.has("anchor.cfg"));
+  EXPECT_FALSE(data_dir_.has("anchor.cfg"));
 }
 
 TEST_F(MenuFlowTest, AnEmptyChoiceLeavesNoDeckActive) {
@@ -98,8 +98,8 @@ TEST_F(MenuFlowTest, AnEmptyChoiceLeavesNoDeckActive) {
   launch();
   choose({});
   EXPECT_EQ(shown(), "PlayWindow");
-  EXPECT_FALSE(window->get_active_deck());
-  EXPECT_FALSE(window->shared_deck().get_name());
+  EXPECT_FALSE(window_->get_active_deck());
+  EXPECT_FALSE(window_->shared_deck().get_name());
   EXPECT_TRUE(deck_bar().isEmpty());
   EXPECT_EQ(play_text("DiscardCount"), "0 of 0");
   EXPECT_FALSE(play_shows("TopDeck"));
@@ -151,8 +151,8 @@ TEST_F(EndOfRoundTest, EveryDeckNeedingAShuffleIsShuffledLastChosenFirstAndTheAc
   for (const char* name : {"lantern", "anchor", "web"})
     EXPECT_TRUE(discards_on_disk(name).empty()) << name;
   EXPECT_EQ(shown(), "PlayWindow");
-  EXPECT_EQ(window->get_active_deck(), QString("anchor"));
-  EXPECT_EQ(window->shared_deck().get_name(), "anchor");
+  EXPECT_EQ(window_->get_active_deck(), QString("anchor"));
+  EXPECT_EQ(window_->shared_deck().get_name(), "anchor");
   EXPECT_EQ(play()->get_active_deck(), QString("anchor"));
   EXPECT_EQ(file_text("brevask.cfg"), settings);
 }
@@ -183,8 +183,8 @@ TEST_F(EndOfRoundTest, ADeckWithActiveCardsInPlayAsksForItsCountOnTheWay) {
   EXPECT_EQ(deck_file("anchor")["actives"], 1);
   EXPECT_TRUE(discards_on_disk("lantern").empty());
   EXPECT_EQ(shown(), "PlayWindow");
-  EXPECT_EQ(window->get_active_deck(), QString("web"));
-  EXPECT_EQ(window->shared_deck().get_name(), "web");
+  EXPECT_EQ(window_->get_active_deck(), QString("web"));
+  EXPECT_EQ(window_->shared_deck().get_name(), "web");
   EXPECT_EQ(screen("ActiveWindow")->findChild<CardFace*>()->class_icon(),
             platform::Texture("wh_web.png"));
 }
@@ -217,7 +217,7 @@ TEST_F(EndOfRoundTest, TheDecksAreShuffledInTheReverseOfTheirChosenOrder) {
     press("ActiveWindow", "DoneButton");
   }
   EXPECT_EQ(shown(), "PlayWindow");
-  EXPECT_EQ(window->shared_deck().get_name(), "anchor");
+  EXPECT_EQ(window_->shared_deck().get_name(), "anchor");
 }
 
 TEST_F(EndOfRoundTest, CancellingShufflesNothing) {
@@ -241,7 +241,7 @@ TEST_F(EndOfRoundTest, OnlyDecksWhoseDiscardsHoldANullOrDoubleAreShuffled) {
   press("EndRoundWindow", "YesButton");
   EXPECT_TRUE(discards_on_disk("web").empty());
   EXPECT_EQ(discards_on_disk("lantern").size(), 1u);
-  EXPECT_EQ(window->shared_deck().get_name(), "lantern");
+  EXPECT_EQ(window_->shared_deck().get_name(), "lantern");
 }
 
 TEST_F(EndOfRoundTest, WithNothingToShuffleTheNoneDialogTellsSo) {
@@ -254,7 +254,7 @@ TEST_F(EndOfRoundTest, WithNothingToShuffleTheNoneDialogTellsSo) {
     EXPECT_EQ(shown(), "NoneEndWindow") << any_deck;
     press("NoneEndWindow", "OKButton");
     EXPECT_EQ(shown(), "PlayWindow");
-    window.reset();
+    window_.reset();
   }
   EXPECT_EQ(discards_on_disk("lantern").size(), 1u);
 }
@@ -359,13 +359,13 @@ TEST_F(PreferencesTest, QvPerksLeaveTheActiveDeckAloneAndDecideLaterDefaultDecks
   store_settings({{"deck_list", {"lantern", "anchor"}}, {"active_deck", "lantern"}});
   launch();
   const std::string lantern = file_text("lantern.cfg");
-  const int kinds = window->shared_deck().get_card_data_count();
+  const int kinds = window_->shared_deck().get_card_data_count();
   open_preferences();
   press("PrefsWindow", "UseQVPerks");
   press("PrefsWindow", "DoneButton");
   EXPECT_EQ(shown(), "PlayWindow");
   EXPECT_EQ(file_text("lantern.cfg"), lantern);
-  EXPECT_EQ(window->shared_deck().get_card_data_count(), kinds);
+  EXPECT_EQ(window_->shared_deck().get_card_data_count(), kinds);
   EXPECT_EQ(read_json("brevask.cfg")["Decks"]["qv_perks"], true);
 
   press_deck_bar("anchor");

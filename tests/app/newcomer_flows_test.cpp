@@ -31,12 +31,12 @@ TEST_F(NewcomerTest, TheInvitationOpensTheChooserAndLeavesOnceDecksAreChosen) {
   ASSERT_TRUE(play_shows("FirstRunInvitation"));
   press("PlayWindow", "InvitationChooseDecks");
   ASSERT_EQ(shown(), "ChooseWindow");
-  EXPECT_EQ(window->visible_screen_count(), 1);
+  EXPECT_EQ(window_->visible_screen_count(), 1);
   press("ChooseWindow", "ClearAll");
   press_roster("web");
   press("ChooseWindow", "Done");
   EXPECT_EQ(shown(), "PlayWindow");
-  EXPECT_EQ(window->get_active_deck(), "web");
+  EXPECT_EQ(window_->get_active_deck(), "web");
   EXPECT_FALSE(play_shows("FirstRunInvitation"));
 
   choose({});
@@ -58,7 +58,7 @@ TEST_F(NewcomerTest, TheBarMarksTheActiveDeckAndFollowsEveryChange) {
   // The same active deck on another button after a new choice.
   press_deck_bar("web");
   choose({"web", "owl"});
-  EXPECT_EQ(window->get_active_deck(), "web");
+  EXPECT_EQ(window_->get_active_deck(), "web");
   EXPECT_EQ(marked_on_bar(grid), QStringList({"web"}));
 }
 
@@ -80,9 +80,9 @@ TEST_F(NewcomerTest, BarButtonsAreNamedAsAPlayerReadsTheDeck) {
 TEST_F(NewcomerTest, TheHelpButtonLeavesTheDriverToggleFree) {
   launch();
   for (const QSize size : {QSize(640, 400), QSize(800, 1280), QSize(1920, 1080)}) {
-    window->resize(size);
+    window_->resize(size);
     const QWidget* help = play_element("HelpButton");
-    const QRect help_rect(help->mapTo(window.get(), QPoint(0, 0)), help->size());
+    const QRect help_rect(help->mapTo(window_.get(), QPoint(0, 0)), help->size());
     EXPECT_FALSE(help_rect.intersects(screen("TestWindow")->geometry()))
         << size.width() << "x" << size.height();
   }
@@ -90,48 +90,48 @@ TEST_F(NewcomerTest, TheHelpButtonLeavesTheDriverToggleFree) {
 
 TEST_F(NewcomerTest, TheHelpGreetsOnlyTheVeryFirstStart) {
   launch();
-  window->greet_newcomer();
-  EXPECT_TRUE(help_shown(*window));
+  window_->greet_newcomer();
+  EXPECT_TRUE(help_shown(*window_));
   EXPECT_EQ(shown(), "PlayWindow");
-  EXPECT_EQ(window->visible_screen_count(), 1);
-  EXPECT_TRUE(ViewState::load(data_dir.file("brevask_view.cfg")).help_seen);
-  EXPECT_FALSE(std::filesystem::exists(data_dir.file("brevask.cfg")));
+  EXPECT_EQ(window_->visible_screen_count(), 1);
+  EXPECT_TRUE(ViewState::load(data_dir_.file("brevask_view.cfg")).help_seen);
+  EXPECT_FALSE(std::filesystem::exists(data_dir_.file("brevask.cfg")));
 
   // Still no decks chosen, but the help was shown once already.
   launch();
-  window->greet_newcomer();
-  EXPECT_FALSE(help_shown(*window));
+  window_->greet_newcomer();
+  EXPECT_FALSE(help_shown(*window_));
 }
 
 TEST_F(NewcomerTest, APlayerWithSettingsIsNotGreetedEvenWithoutAViewFile) {
   store_settings({{"deck_list", {"web"}}});
   launch();
-  window->greet_newcomer();
-  EXPECT_FALSE(help_shown(*window));
-  EXPECT_FALSE(std::filesystem::exists(data_dir.file("brevask_view.cfg")));
+  window_->greet_newcomer();
+  EXPECT_FALSE(help_shown(*window_));
+  EXPECT_FALSE(std::filesystem::exists(data_dir_.file("brevask_view.cfg")));
 }
 
 TEST_F(NewcomerTest, TheHelpOpensFromTheTableAndClosesByEscapeTapOutsideOrClose) {
   launch();
-  HelpWindow* help = window->help();
+  HelpWindow* help = window_->help();
   const auto open_help = [&] {
     press("PlayWindow", "HelpButton");
-    ASSERT_TRUE(help_shown(*window));
+    ASSERT_TRUE(help_shown(*window_));
   };
   open_help();
   QTest::keyClick(help, Qt::Key_Escape);
-  EXPECT_FALSE(help_shown(*window));
+  EXPECT_FALSE(help_shown(*window_));
 
   open_help();
   const QRect panel = help->panel()->geometry();
   QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(panel.left() / 2, panel.center().y()));
-  EXPECT_FALSE(help_shown(*window));
+  EXPECT_FALSE(help_shown(*window_));
 
   open_help();
   QTest::mouseClick(help, Qt::LeftButton, {}, panel.center());
-  EXPECT_TRUE(help_shown(*window)) << "a press on the panel keeps it open";
+  EXPECT_TRUE(help_shown(*window_)) << "a press on the panel keeps it open";
   press("HelpWindow", "HelpClose");
-  EXPECT_FALSE(help_shown(*window));
+  EXPECT_FALSE(help_shown(*window_));
   EXPECT_EQ(shown(), "PlayWindow");
   // Opening and closing the help writes nothing.
   EXPECT_TRUE(data_files().empty());
@@ -139,35 +139,35 @@ TEST_F(NewcomerTest, TheHelpOpensFromTheTableAndClosesByEscapeTapOutsideOrClose)
 
 TEST_F(NewcomerTest, TheWindowComesBackAsItWasLeft) {
   launch();
-  window->remember_window();
+  window_->remember_window();
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect left(available.topLeft() + QPoint(10, 20), QSize(700, 450));
-  window->setGeometry(left);
-  window->close();
-  const ViewState stored = ViewState::load(data_dir.file("brevask_view.cfg"));
+  window_->setGeometry(left);
+  window_->close();
+  const ViewState stored = ViewState::load(data_dir_.file("brevask_view.cfg"));
   ASSERT_TRUE(stored.window);
   EXPECT_EQ(QRect(stored.window->x, stored.window->y, stored.window->width, stored.window->height),
             left);
 
   launch();
-  window->remember_window();
-  EXPECT_EQ(window->geometry(), left);
+  window_->remember_window();
+  EXPECT_EQ(window_->geometry(), left);
 }
 
 TEST_F(NewcomerTest, CtrlQQuitsThroughTheCloseThatKeepsTheWindow) {
   launch();
-  window->remember_window();
+  window_->remember_window();
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect left(available.topLeft() + QPoint(30, 40), QSize(720, 480));
   // The test screen is smaller than the default size, so the first window opens maximised; a
   // player who sizes it takes it out of that first.
-  window->showNormal();
-  window->setGeometry(left);
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_FALSE(window->isVisible());
-  const ViewState stored = ViewState::load(data_dir.file("brevask_view.cfg"));
+  window_->showNormal();
+  window_->setGeometry(left);
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  QTest::keyClick(window_->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window_->isVisible());
+  const ViewState stored = ViewState::load(data_dir_.file("brevask_view.cfg"));
   ASSERT_TRUE(stored.window);
   EXPECT_EQ(QRect(stored.window->x, stored.window->y, stored.window->width, stored.window->height),
             left);
@@ -179,35 +179,35 @@ TEST_F(NewcomerTest, ARememberedWindowOffTheScreenIsBroughtBackOnIt) {
   view.window = ViewState::WindowGeometry{available.right() + 500, available.top() - 300,
                                           available.width() * 3, 500, false};
   view.help_seen = true;
-  ASSERT_TRUE(view.save(data_dir.file("brevask_view.cfg")));
+  ASSERT_TRUE(view.save(data_dir_.file("brevask_view.cfg")));
   launch();
-  window->remember_window();
-  EXPECT_TRUE(available.contains(window->geometry())) << window->geometry().x();
-  EXPECT_EQ(window->height(), 500);
+  window_->remember_window();
+  EXPECT_TRUE(available.contains(window_->geometry())) << window_->geometry().x();
+  EXPECT_EQ(window_->height(), 500);
   // Only the window changed in the file; what the player has seen stays.
-  window->close();
-  EXPECT_TRUE(ViewState::load(data_dir.file("brevask_view.cfg")).help_seen);
+  window_->close();
+  EXPECT_TRUE(ViewState::load(data_dir_.file("brevask_view.cfg")).help_seen);
 }
 
 TEST_F(NewcomerTest, AFirstWindowFitsASmallScreen) {
   launch();
-  window->remember_window();
+  window_->remember_window();
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(available.contains(window->geometry()));
-  EXPECT_FALSE(window->windowState().testFlag(Qt::WindowFullScreen));
+  EXPECT_TRUE(available.contains(window_->geometry()));
+  EXPECT_FALSE(window_->windowState().testFlag(Qt::WindowFullScreen));
   // The test screen is smaller than the default size, so the window takes all of it.
   const bool small = available.width() < Brevask::DEFAULT_SIZE.width() ||
                      available.height() < Brevask::DEFAULT_SIZE.height();
-  EXPECT_EQ(window->windowState().testFlag(Qt::WindowMaximized), small);
+  EXPECT_EQ(window_->windowState().testFlag(Qt::WindowMaximized), small);
   if (!small) return;
   // Maximising to fit is not the player's change: nothing is on its way to the view file (a
   // second start beside this window must find the folder as it was), until the player sizes it.
   QApplication::processEvents();
-  const auto* keeping = window->findChild<QTimer*>(QStringLiteral("KeepWindowTimer"));
+  const auto* keeping = window_->findChild<QTimer*>(QStringLiteral("KeepWindowTimer"));
   ASSERT_NE(keeping, nullptr);
   EXPECT_FALSE(keeping->isActive());
-  window->showNormal();
-  window->setGeometry(QRect(available.topLeft() + QPoint(10, 10), Brevask::MINIMUM_SIZE));
+  window_->showNormal();
+  window_->setGeometry(QRect(available.topLeft() + QPoint(10, 10), Brevask::MINIMUM_SIZE));
   QApplication::processEvents();
   EXPECT_TRUE(keeping->isActive());
 }
@@ -215,19 +215,19 @@ TEST_F(NewcomerTest, AFirstWindowFitsASmallScreen) {
 TEST_F(NewcomerTest, AWindowLeftFullScreenReturnsFullScreen) {
   ViewState view;
   view.window = ViewState::WindowGeometry{0, 0, 900, 600, true};
-  ASSERT_TRUE(view.save(data_dir.file("brevask_view.cfg")));
+  ASSERT_TRUE(view.save(data_dir_.file("brevask_view.cfg")));
   launch();
-  window->remember_window();
-  EXPECT_TRUE(window->windowState().testFlag(Qt::WindowFullScreen));
-  window->close();
-  const ViewState stored = ViewState::load(data_dir.file("brevask_view.cfg"));
+  window_->remember_window();
+  EXPECT_TRUE(window_->windowState().testFlag(Qt::WindowFullScreen));
+  window_->close();
+  const ViewState stored = ViewState::load(data_dir_.file("brevask_view.cfg"));
   ASSERT_TRUE(stored.window);
   EXPECT_TRUE(stored.window->full_screen);
 }
 
 TEST_F(NewcomerTest, AWindowThatIsNotRememberedWritesNothingOnClose) {
   launch();
-  window->close();
+  window_->close();
   EXPECT_TRUE(data_files().empty());
 }
 
@@ -240,14 +240,14 @@ TEST_F(NewcomerTest, PicturesReachTheirScreensAsAPlayerWould) {
                                                         {"play", "PlayWindow"}};
   for (const auto& [route, screen] : routes) {
     launch();
-    window->draw_cards(2);
-    EXPECT_TRUE(show_screen_for_picture(*window, route)) << route;
+    window_->draw_cards(2);
+    EXPECT_TRUE(show_screen_for_picture(*window_, route)) << route;
     EXPECT_EQ(shown(), screen);
   }
   launch();
-  EXPECT_TRUE(show_screen_for_picture(*window, "help"));
-  EXPECT_TRUE(help_shown(*window));
-  EXPECT_FALSE(show_screen_for_picture(*window, "nowhere"));
+  EXPECT_TRUE(show_screen_for_picture(*window_, "help"));
+  EXPECT_TRUE(help_shown(*window_));
+  EXPECT_FALSE(show_screen_for_picture(*window_, "nowhere"));
 }
 
 struct PlacementCase {

@@ -32,7 +32,7 @@ TEST_F(OddsFlowTest, TheSwitchIsKeptInTheViewStateFileOnly) {
   EXPECT_EQ(view["help_seen"], true);
   EXPECT_EQ(file_text("brevask.cfg"), settings);
 
-  window.reset();
+  window_.reset();
   launch();
   EXPECT_FALSE(screen("PlayWindow")->findChild<QWidget*>("OddsStrip")->isHidden());
   EXPECT_EQ(spoken("PlayWindow", "OddsAttack"), QStringLiteral("Base attack 4"));
@@ -61,7 +61,7 @@ TEST_F(OddsFlowTest, ATapOnTheStripShowsEveryOutcomeWithItsFraction) {
   EXPECT_EQ(table->item(14 + 15, 1)->text(), QStringLiteral("1/10"));
   press("OddsTableWindow", "OddsTableBack");
   EXPECT_EQ(shown(), "PlayWindow");
-  EXPECT_EQ(window->visible_screen_count(), 1);
+  EXPECT_EQ(window_->visible_screen_count(), 1);
 }
 
 // The strip is a control of its own: Tab reaches it, it says its own name, and Enter or Space
@@ -69,19 +69,19 @@ TEST_F(OddsFlowTest, ATapOnTheStripShowsEveryOutcomeWithItsFraction) {
 TEST_F(OddsFlowTest, EnterOrSpaceOnTheStripOpensTheFullTable) {
   write_json("brevask_view.cfg", Json{{"View", {{"odds_shown", true}}}});
   launch_with({"lantern"});
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   QWidget* strip = screen("PlayWindow")->findChild<QWidget*>("OddsStrip");
   EXPECT_NE(strip->accessibleName(), spoken("PlayWindow", "OddsButton"));
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
     SCOPED_TRACE(key);
     bool reached = false;
     for (int tab = 0; tab < 40 && !reached; ++tab) {
-      QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+      QTest::keyClick(window_->windowHandle(), Qt::Key_Tab);
       reached = QApplication::focusWidget() == strip;
     }
     ASSERT_TRUE(reached) << "Tab never reaches the strip";
-    QTest::keyClick(window->windowHandle(), key);
+    QTest::keyClick(window_->windowHandle(), key);
     ASSERT_EQ(shown(), "OddsTableWindow");
     press("OddsTableWindow", "OddsTableBack");
     ASSERT_EQ(shown(), "PlayWindow");
@@ -92,8 +92,8 @@ TEST_F(OddsFlowTest, EnterOrSpaceOnTheStripOpensTheFullTable) {
 TEST_F(OddsFlowTest, ThePerkListShowsWhatTheTickedPerksWouldDoBeforeDone) {
   launch_with({"lantern"});
   open_perk_list();
-  const std::vector<int> ticks_before = window->perk_model().get_perks_checks();
-  const CardList deck_before = composition(window->perk_model().get_perks_deck());
+  const std::vector<int> ticks_before = window_->perk_model().get_perks_checks();
+  const CardList deck_before = composition(window_->perk_model().get_perks_deck());
   EXPECT_EQ(spoken("PerksWindow", "PerksOddsNowNegative"),
             QStringLiteral("Chance of a negative total: 30.0%"));
   EXPECT_EQ(spoken("PerksWindow", "PerksOddsRebuiltNegative"),
@@ -104,9 +104,9 @@ TEST_F(OddsFlowTest, ThePerkListShowsWhatTheTickedPerksWouldDoBeforeDone) {
             QStringLiteral("Chance of a negative total: 22.2%"));
   EXPECT_EQ(spoken("PerksWindow", "PerksOddsNowNegative"),
             QStringLiteral("Chance of a negative total: 30.0%"));
-  EXPECT_EQ(window->perk_model().get_perks_checks(), ticks_before);
-  EXPECT_EQ(composition(window->perk_model().get_perks_deck()), deck_before);
-  EXPECT_FALSE(data_dir.has("lantern_perks.cfg"));
+  EXPECT_EQ(window_->perk_model().get_perks_checks(), ticks_before);
+  EXPECT_EQ(composition(window_->perk_model().get_perks_deck()), deck_before);
+  EXPECT_FALSE(data_dir_.has("lantern_perks.cfg"));
 
   click_box(0, 0);
   EXPECT_EQ(spoken("PerksWindow", "PerksOddsRebuiltNegative"),

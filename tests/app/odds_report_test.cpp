@@ -43,7 +43,7 @@ using Json = nlohmann::ordered_json;
 class OddsReportTest : public DataDirTest {
  protected:
   void write_deck(const std::string& name, const std::string& text) {
-    std::ofstream(data_dir.file(name + ".cfg")) << text;
+    std::ofstream(data_dir_.file(name + ".cfg")) << text;
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(OddsReportTest, ADeckWithoutAFileIsShownAsFirstDealtAndNotCreated) {
   EXPECT_EQ(json["outcomes"].front()["outcome"], "miss");
   EXPECT_DOUBLE_EQ(json["outcomes"].front()["decimal"].get<double>(), 0.05);
   EXPECT_EQ(json["outcomes"].back()["outcome"], "x2");
-  EXPECT_TRUE(std::filesystem::is_empty(data_dir.path()));
+  EXPECT_TRUE(std::filesystem::is_empty(data_dir_.path()));
 }
 
 TEST_F(OddsReportTest, AStoredDeckIsReadAsItStands) {
@@ -88,9 +88,9 @@ TEST_F(OddsReportTest, UnknownDecksAndBrokenFilesFailWithoutTouchingAnything) {
   EXPECT_EQ(broken.status, OddsReport::FAILED);
   EXPECT_NE(broken.err.find("cannot be read"), std::string::npos);
   EXPECT_TRUE(broken.out.empty());
-  std::ifstream kept(data_dir.file("owl.cfg"));
+  std::ifstream kept(data_dir_.file("owl.cfg"));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{ not json");
-  EXPECT_FALSE(data_dir.has("owl.cfg.bad"));
+  EXPECT_FALSE(data_dir_.has("owl.cfg.bad"));
 }
 
 // The keys scripts read stay as they were unless two attacks are asked for.
@@ -156,14 +156,14 @@ TEST_F(OddsReportTest, SaysWhatBecomesOfAFileItCannotUse) {
     const ReportRun run = report("owl");
     EXPECT_EQ(run.status, OddsReport::FAILED) << c.what;
     EXPECT_NE(run.err.find(c.told), std::string::npos) << c.what << ": " << run.err;
-    EXPECT_FALSE(data_dir.has("owl.cfg.bad")) << c.what;
+    EXPECT_FALSE(data_dir_.has("owl.cfg.bad")) << c.what;
   }
   write_deck("owl", "{}");
   // The folder may be looked into, the file not.
   std::filesystem::permissions(
-      data_dir.path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+      data_dir_.path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
       std::filesystem::perm_options::add);
-  std::filesystem::permissions(data_dir.file("owl.cfg"), std::filesystem::perms::none);
+  std::filesystem::permissions(data_dir_.file("owl.cfg"), std::filesystem::perms::none);
   const auto left_alone = run_unprivileged(
       [] { return report("owl").err.find("leaves the file as it is") != std::string::npos; });
   ASSERT_TRUE(left_alone.has_value());

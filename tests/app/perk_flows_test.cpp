@@ -64,7 +64,7 @@ TEST_F(PerkFlowTest, PerkListWhileMonstersIsActiveDoesNothing) {
   press("EditWindow", "PerksList");
 
   EXPECT_EQ(shown(), "EditWindow");
-  EXPECT_FALSE(data_dir.has("monsters_perks.cfg"));
+  EXPECT_FALSE(data_dir_.has("monsters_perks.cfg"));
 }
 
 // The monster deck's Perks button shows that it does nothing, and why, to the eye and to a
@@ -96,7 +96,7 @@ TEST_F(PerkFlowTest, TheListSaysWhatDoneWillDoToTheDeckInPlay) {
   press("AddCardWindow", "AddCard");
   set_row_count(WING_KINDS, 1);
   press("EditWindow", "Done");
-  window->draw_cards(6);
+  window_->draw_cards(6);
 
   open_perk_list();
   const auto* done = perks_window()->findChild<QAbstractButton*>("Done");
@@ -135,14 +135,14 @@ TEST_P(PerkListEditionTest, LanternListFollowsTheQvPerksPreference) {
   open_perk_list();
 
   const std::string perk_name = qv ? "qv_lantern" : "lantern";
-  EXPECT_EQ(window->perk_model().get_char_name(), perk_name);
+  EXPECT_EQ(window_->perk_model().get_char_name(), perk_name);
   EXPECT_EQ(class_icon_deck(), "lantern");
   EXPECT_EQ(shown_box_counts(), box_counts(perk_name));
   std::vector<int> expected_ticks = qv ? qv_ticks : first_ticks;
   const std::vector<int> equip = qv ? std::vector<int>{0, 0, 0, 1, 0} : std::vector<int>(5, 0);
   expected_ticks.insert(expected_ticks.end(), equip.begin(), equip.end());
   EXPECT_EQ(shown_ticks(), expected_ticks);
-  EXPECT_EQ(composition(window->perk_model().get_perks_deck()), default_deck("lantern", qv));
+  EXPECT_EQ(composition(window_->perk_model().get_perks_deck()), default_deck("lantern", qv));
 
   click_box(0, 1);
   press("PerksWindow", "Cancel");
@@ -164,18 +164,18 @@ TEST_F(PerkFlowTest, RemovingCardsTheDeckLacksShowsTheCardAndKeepsTheTicks) {
   press_done_on_perk_list();
 
   ASSERT_EQ(shown(), "PerksFailWindow");
-  const CardRecord lacking = catalogue.make_default_deck("wave")[WAVE_ROLLING_PUSH1];
-  EXPECT_EQ(fail_card().main_texture(), catalogue.get_card_texture(lacking.main));
-  EXPECT_EQ(fail_card().right_texture(), catalogue.get_side_texture(lacking.right));
-  EXPECT_EQ(fail_card().class_icon(), roster.get_texture("wave"));
+  const CardRecord lacking = catalogue_.make_default_deck("wave")[WAVE_ROLLING_PUSH1];
+  EXPECT_EQ(fail_card().main_texture(), catalogue_.get_card_texture(lacking.main));
+  EXPECT_EQ(fail_card().right_texture(), catalogue_.get_side_texture(lacking.right));
+  EXPECT_EQ(fail_card().class_icon(), roster_.get_texture("wave"));
 
   press("PerksFailWindow", "OKButton");
   ASSERT_EQ(shown(), "PerksWindow");
   EXPECT_EQ(shown_ticks(), ticks);
-  EXPECT_FALSE(data_dir.has("wave_perks.cfg"));
+  EXPECT_FALSE(data_dir_.has("wave_perks.cfg"));
   EXPECT_EQ(file_text("wave.cfg"), stored_deck);
-  EXPECT_EQ(composition(window->perk_model().get_perks_deck()),
-            catalogue.make_default_deck("wave"));
+  EXPECT_EQ(composition(window_->perk_model().get_perks_deck()),
+            catalogue_.make_default_deck("wave"));
 
   // Until the stored ticks are read again, a reopened list shows the failed ones.
   press("PerksWindow", "Cancel");
@@ -202,17 +202,17 @@ TEST_F(PerkFlowTest, TwoNegativeKindsShowTheLowerCardId) {
   open_perk_list();
   // No perk table can take two kinds below zero at once, so the perks deck is handed over
   // as the perk list would hand over such a result.
-  Deck& perks_deck = window->perk_model().get_perks_deck();
+  Deck& perks_deck = window_->perk_model().get_perks_deck();
   perks_deck.get_card(WAVE_ROLLING_PUSH1)->count = -4;
   perks_deck.get_card(MINUS1)->count = -1;
   const std::string stored_deck = file_text("wave.cfg");
   emit perks_window()->perks_done(perks_deck);
 
   ASSERT_EQ(shown(), "PerksFailWindow");
-  EXPECT_EQ(fail_card().main_texture(), catalogue.get_card_texture(MINUS1));
+  EXPECT_EQ(fail_card().main_texture(), catalogue_.get_card_texture(MINUS1));
   EXPECT_EQ(fail_card().right_texture(), std::nullopt);
   EXPECT_EQ(file_text("wave.cfg"), stored_deck);
-  EXPECT_FALSE(data_dir.has("wave_perks.cfg"));
+  EXPECT_FALSE(data_dir_.has("wave_perks.cfg"));
 }
 
 TEST_F(PerkFlowTest, AppliedPerksKeepEditorCursesDropCustomKindsAndShuffle) {
@@ -227,12 +227,12 @@ TEST_F(PerkFlowTest, AppliedPerksKeepEditorCursesDropCustomKindsAndShuffle) {
   press("AddCardWindow", "AddCard");
   set_row_count(WING_KINDS, 2);
   press("EditWindow", "Done");
-  ASSERT_EQ(window->shared_deck().get_card_data_count(), WING_KINDS + 1);
+  ASSERT_EQ(window_->shared_deck().get_card_data_count(), WING_KINDS + 1);
 
   // Every common card, then one active card, which stays in play.
-  window->draw_cards(21);
-  ASSERT_EQ(window->shared_deck().get_discards().back(), WING_ACTIVE);
-  ASSERT_EQ(window->shared_deck().get_active_count(), 1);
+  window_->draw_cards(21);
+  ASSERT_EQ(window_->shared_deck().get_discards().back(), WING_ACTIVE);
+  ASSERT_EQ(window_->shared_deck().get_active_count(), 1);
   press("PlayWindow", "DeckCurses");
   press("CurseWindow", "YesButton");
   press("PlayWindow", "DeckBlesses");
@@ -248,7 +248,7 @@ TEST_F(PerkFlowTest, AppliedPerksKeepEditorCursesDropCustomKindsAndShuffle) {
   press_done_on_perk_list();
 
   ASSERT_EQ(shown(), "EditWindow");
-  const Deck& deck = window->shared_deck();
+  const Deck& deck = window_->shared_deck();
   std::vector<int> expected = {2, 1, 1, 1, 1, 1, 6, 5, 1, 2, 0, 0, 0, 0};
   EXPECT_EQ(counts_of(composition(deck)), expected) << "no custom kind, the editor's curses";
   EXPECT_EQ(deck.get_discards(), std::vector<int>({WING_ACTIVE})) << "the active card in play";
@@ -283,8 +283,8 @@ TEST_F(PerkFlowTest, DroppingTheActiveKindInPlayLeavesALoadableDeck) {
   tick(WING_ADD_ACTIVE, 2);
   press_done_on_perk_list();
   press("EditWindow", "Done");
-  window->draw_cards(21);
-  ASSERT_EQ(window->shared_deck().get_active_count(), 1);
+  window_->draw_cards(21);
+  ASSERT_EQ(window_->shared_deck().get_active_count(), 1);
 
   open_perk_list();
   click_box(WING_ADD_ACTIVE, 0);
@@ -292,7 +292,7 @@ TEST_F(PerkFlowTest, DroppingTheActiveKindInPlayLeavesALoadableDeck) {
   press_done_on_perk_list();
 
   ASSERT_EQ(shown(), "EditWindow");
-  const Deck& deck = window->shared_deck();
+  const Deck& deck = window_->shared_deck();
   EXPECT_EQ(deck.get_card(WING_ACTIVE)->count, 0);
   EXPECT_TRUE(deck.get_discards().empty());
   EXPECT_EQ(deck.get_active_count(), 1);
@@ -310,7 +310,7 @@ TEST_F(PerkFlowTest, ApplyingTheSameTicksTwiceGivesTheSameDeck) {
   tick(0, 1);
   press_done_on_perk_list();
   ASSERT_EQ(shown(), "EditWindow");
-  const CardList first = composition(window->shared_deck());
+  const CardList first = composition(window_->shared_deck());
   const std::string first_ticks = file_text("lantern_perks.cfg");
   EXPECT_EQ(first[14].count, 1);
 
@@ -319,7 +319,7 @@ TEST_F(PerkFlowTest, ApplyingTheSameTicksTwiceGivesTheSameDeck) {
   press_done_on_perk_list();
 
   ASSERT_EQ(shown(), "EditWindow");
-  EXPECT_EQ(composition(window->shared_deck()), first);
+  EXPECT_EQ(composition(window_->shared_deck()), first);
   EXPECT_EQ(file_text("lantern_perks.cfg"), first_ticks);
   expect_sound_on_disk("lantern");
 }
@@ -329,13 +329,13 @@ TEST_F(PerkFlowTest, PerkListFollowsTheDeckChosenOnTheDeckBar) {
   wave_ticks[2] = 2;
   write_json("wave_perks.cfg", perk_file(wave_ticks, {0, 1, 0, 0, 0}));
   launch_with({"lantern", "wave"});
-  ASSERT_EQ(window->perk_model().get_char_name(), "lantern");
+  ASSERT_EQ(window_->perk_model().get_char_name(), "lantern");
 
   press_deck_bar("wave");
   EXPECT_EQ(read_json("brevask.cfg")["Decks"]["active_deck"], "wave");
 
   open_perk_list();
-  EXPECT_EQ(window->perk_model().get_char_name(), "wave");
+  EXPECT_EQ(window_->perk_model().get_char_name(), "wave");
   EXPECT_EQ(class_icon_deck(), "wave");
   EXPECT_EQ(shown_box_counts(), box_counts("wave"));
   std::vector<int> expected_ticks = wave_ticks;

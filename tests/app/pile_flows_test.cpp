@@ -71,7 +71,7 @@ TEST_F(PileFlowTest, PutOnBottomOfTheNewestMakesItTheLastDrawAndShowsTheOneBefor
   EXPECT_EQ(saved("bottoms"), std::vector<int>({MINUS2_ID}));
   EXPECT_EQ(play_text("DiscardCount"), "2 of 2");
 
-  window->draw_cards(window->shared_deck().get_draw_count());
+  window_->draw_cards(window_->shared_deck().get_draw_count());
   EXPECT_EQ(saved("discards").back(), MINUS2_ID);
   EXPECT_EQ(saved("discards").size(), 20u);
   EXPECT_EQ(play_text("DeckRemaining"), "0");
@@ -138,7 +138,7 @@ TEST_F(PileFlowTest, CurseAndBlessWithoutAnActiveDeckDoNothing) {
     EXPECT_EQ(shown(), "PlayWindow") << counter;
   }
   EXPECT_TRUE(data_files().empty());
-  EXPECT_EQ(window->shared_deck().get_card(DeckData::NULL_CURSE)->count, 0);
+  EXPECT_EQ(window_->shared_deck().get_card(DeckData::NULL_CURSE)->count, 0);
 }
 
 TEST_F(PileFlowTest, ACurseShuffledInIsSavedAndCounted) {
@@ -163,7 +163,7 @@ TEST_F(PileFlowTest, ACurseAsTheSixthCardIsDrawnSixth) {
   EXPECT_EQ(tops.front(), DeckData::NULL_CURSE);  // the last of the top stack is drawn first
   EXPECT_EQ(play_text("DeckCurses"), "1");
 
-  window->draw_cards(6);
+  window_->draw_cards(6);
   EXPECT_EQ(saved("discards").back(), DeckData::NULL_CURSE);
   EXPECT_EQ(play_text("DeckCurses"), "0");
 }
@@ -196,7 +196,7 @@ class ActiveCardFlowTest : public AppFlowTest {
   static constexpr int WING_ACTIVE = 9;
 
   void SetUp() override {
-    ASSERT_EQ(catalogue.make_default_deck("wing")[WING_ACTIVE].main, DeckData::ACTIVE);
+    ASSERT_EQ(catalogue_.make_default_deck("wing")[WING_ACTIVE].main, DeckData::ACTIVE);
     prepare_deck("wing", [](Deck& deck) {
       deck.get_card(WING_ACTIVE)->count = 2;
       deck.shuffle(0);
@@ -232,7 +232,7 @@ TEST_F(ActiveCardFlowTest, AFullShuffleWaitsForTheCountAndHoldsThatManyBack) {
   EXPECT_EQ(saved_actives(), 1);
   EXPECT_EQ(play_text("DiscardCount"), "1 of 1");
   EXPECT_EQ(play_text("ActiveCount"), "1");
-  EXPECT_EQ(window->get_active_deck(), QString("wing"));
+  EXPECT_EQ(window_->get_active_deck(), QString("wing"));
 }
 
 TEST_F(ActiveCardFlowTest, APartialShuffleKeepingEnoughActiveCardsAsksNothing) {

@@ -15,31 +15,31 @@ namespace {
 class PressGuardTest : public AppFlowTest {
  protected:
   void TearDown() override {
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval_before);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval_before_);
     // Later mouse events of QTest come after the times used here.
-    QTest::lastMouseTimestamp = static_cast<int>(time + 10000);
+    QTest::lastMouseTimestamp = static_cast<int>(time_ + 10000);
   }
 
   void launch_in_tap_mode(const char* deck) {
     store_settings({{"deck_list", {deck}}, {"active_deck", deck}, {"tap_to_draw", true}});
     launch();
-    time = static_cast<ulong>(QTest::lastMouseTimestamp) + 10000;
+    time_ = static_cast<ulong>(QTest::lastMouseTimestamp) + 10000;
   }
 
   // One press or release of the primary button at a window point, at this many milliseconds.
   void mouse(QEvent::Type type, QPoint at) {
-    QWindow* handle = window->windowHandle();
+    QWindow* handle = window_->windowHandle();
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), held, Qt::LeftButton, type,
-                        Qt::NoModifier, static_cast<int>(time));
+                        Qt::NoModifier, static_cast<int>(time_));
     QCoreApplication::processEvents();
   }
 
   // A tap `after` milliseconds after the last event, lasting 40 milliseconds.
   void tap(QPoint at, ulong after) {
-    time += after;
+    time_ += after;
     mouse(QEvent::MouseButtonPress, at);
-    time += 40;
+    time_ += 40;
     mouse(QEvent::MouseButtonRelease, at);
     run_frames(0.6);
   }
@@ -52,33 +52,34 @@ class PressGuardTest : public AppFlowTest {
 
   void touch_tap(QPoint at) {
     static QPointingDevice* touch_screen = QTest::createTouchDevice();
-    QTest::touchEvent(window->windowHandle(), touch_screen).press(0, at, window->windowHandle());
-    QTest::touchEvent(window->windowHandle(), touch_screen).release(0, at, window->windowHandle());
+    QTest::touchEvent(window_->windowHandle(), touch_screen).press(0, at, window_->windowHandle());
+    QTest::touchEvent(window_->windowHandle(), touch_screen)
+        .release(0, at, window_->windowHandle());
     run_frames(0.6);
   }
 
   QPoint centre_of(const char* screen_name, const char* button) const {
     const QWidget* found = screen(screen_name)->findChild<QWidget*>(QString::fromLatin1(button));
-    return found->mapTo(window.get(), found->rect().center());
+    return found->mapTo(window_.get(), found->rect().center());
   }
 
   QPoint play_centre(const char* name) const { return rect_of(name).center(); }
 
   // The guard's own clock for keys; readings no longer move by themselves.
-  void hold_key_clock() { guard_clock_step_ms = 0; }
+  void hold_key_clock() { guard_clock_step_ms_ = 0; }
   void key(Qt::Key code, qint64 after_ms, bool repeat = false) {
-    guard_clock_ms += after_ms;
-    QTest::simulateEvent(window->windowHandle(), true, code, Qt::NoModifier, QString(), repeat);
-    QTest::simulateEvent(window->windowHandle(), false, code, Qt::NoModifier, QString(), repeat);
+    guard_clock_ms_ += after_ms;
+    QTest::simulateEvent(window_->windowHandle(), true, code, Qt::NoModifier, QString(), repeat);
+    QTest::simulateEvent(window_->windowHandle(), false, code, Qt::NoModifier, QString(), repeat);
   }
 
-  const int interval_before = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-  ulong time = 0;
+  const int interval_before_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+  ulong time_ = 0;
 
   // The shuffle menu's button that lies under a point of the window, or null.
   QAbstractButton* shuffle_button_at(QPoint at) const {
     for (QWidget* found =
-             screen("ShuffleMenu")->childAt(screen("ShuffleMenu")->mapFrom(window.get(), at));
+             screen("ShuffleMenu")->childAt(screen("ShuffleMenu")->mapFrom(window_.get(), at));
          found != nullptr; found = found->parentWidget()) {
       if (auto* button = qobject_cast<QAbstractButton*>(found)) return button;
     }
@@ -129,9 +130,9 @@ TEST_F(PressGuardTest, ADoubleClickPressesOnlyTheButtonItWasAimedAt) {
   launch_in_tap_mode("lantern");
   tap(play_centre("DiscardPile"), 0);
   ASSERT_EQ(shown(), "ShuffleMenu");
-  time += 1000;
-  QTest::lastMouseTimestamp = static_cast<int>(time);
-  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+  time_ += 1000;
+  QTest::lastMouseTimestamp = static_cast<int>(time_);
+  QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {},
                      centre_of("ShuffleMenu", "UndoCard"));
   run_frames(1.0);
   EXPECT_EQ(shown(), "PlayWindow");
@@ -141,7 +142,7 @@ TEST_F(PressGuardTest, ADoubleClickPressesOnlyTheButtonItWasAimedAt) {
   double_tap(centre_of("TopMenu", "ChooseDecks"));
   EXPECT_EQ(shown(), "ChooseWindow");
   press("ChooseWindow", "Done");
-  EXPECT_EQ(window->get_deck_list(), QStringList({"lantern"}));
+  EXPECT_EQ(window_->get_deck_list(), QStringList({"lantern"}));
 }
 
 TEST_F(PressGuardTest, TwoQuickTapsOnOneControlOfOneScreenCountTwice) {

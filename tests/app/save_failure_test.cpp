@@ -10,11 +10,11 @@ namespace {
 class SaveFailureTest : public AppFlowTest {
  protected:
   void break_the_data_folder() {
-    std::ofstream(data_dir.file("blocker")) << "not a folder";
-    ::setenv("BREVASK_DATA_DIR", data_dir.file("blocker").append("brevask").c_str(), 1);
+    std::ofstream(data_dir_.file("blocker")) << "not a folder";
+    ::setenv("BREVASK_DATA_DIR", data_dir_.file("blocker").append("brevask").c_str(), 1);
   }
 
-  void mend_the_data_folder() { ::setenv("BREVASK_DATA_DIR", data_dir.path().c_str(), 1); }
+  void mend_the_data_folder() { ::setenv("BREVASK_DATA_DIR", data_dir_.path().c_str(), 1); }
 };
 
 TEST_F(SaveFailureTest, TheNoticeShowsWhileSavesFailAndNothingOnDiskIsDamaged) {
@@ -27,7 +27,7 @@ TEST_F(SaveFailureTest, TheNoticeShowsWhileSavesFailAndNothingOnDiskIsDamaged) {
   break_the_data_folder();
   drag_deck_card_to_discard();
   EXPECT_TRUE(play_shows("SaveNotice"));
-  EXPECT_EQ(window->shared_deck().get_discard_count(), 2) << "play goes on in memory";
+  EXPECT_EQ(window_->shared_deck().get_discard_count(), 2) << "play goes on in memory";
   EXPECT_EQ(file_text("lantern.cfg"), saved) << "the last good file stays as it was";
 
   mend_the_data_folder();

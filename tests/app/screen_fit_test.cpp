@@ -86,31 +86,31 @@ class ScreenMatrixTest : public KeyboardFixture, public ::testing::WithParamInte
     const std::string language = std::get<1>(GetParam());
     if (language == "en") return;
     QLocale::setDefault(QLocale(QString::fromStdString(language)));
-    translator.reset(install_translation(*QCoreApplication::instance()));
-    ASSERT_NE(translator, nullptr) << "no translation for " << language;
+    translator_.reset(install_translation(*QCoreApplication::instance()));
+    ASSERT_NE(translator_, nullptr) << "no translation for " << language;
   }
   // The translation leaves with the test, so no other test of the program sees it.
   void TearDown() override {
-    translator.reset();
+    translator_.reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   }
 
   // The shown screen, or the help over the table.
   QWidget* screen_in_view(const std::string& name) const {
-    if (name == "HelpWindow") return window->help();
-    return window->visible_screen();
+    if (name == "HelpWindow") return window_->help();
+    return window_->visible_screen();
   }
 
   void open(const std::string& name) {
     if (name == "HelpWindow") {
       press("PlayWindow", "HelpButton");
-      ASSERT_TRUE(window->help()->isVisible());
+      ASSERT_TRUE(window_->help()->isVisible());
       return;
     }
     open_screen(name);
   }
 
-  std::unique_ptr<QTranslator> translator;
+  std::unique_ptr<QTranslator> translator_;
 };
 
 TEST_P(ScreenMatrixTest, ReadsAndPressesInEveryWindow) {
@@ -120,7 +120,7 @@ TEST_P(ScreenMatrixTest, ReadsAndPressesInEveryWindow) {
   std::map<int, int> body_text_by_width;
   for (const QSize size : WINDOW_SIZES) {
     SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-    window->resize(size);
+    window_->resize(size);
     QApplication::processEvents();
     QWidget* screen = screen_in_view(screen_case.screen);
     ASSERT_NE(screen, nullptr);
@@ -171,14 +171,14 @@ class ScreenMatrixOddsTest : public ScreenMatrixTest {};
 TEST_P(ScreenMatrixOddsTest, StripReadsInEveryWindow) {
   launch_for(std::get<0>(GetParam()).table);
   press("PlayWindow", "OddsButton");
-  QWidget* screen = window->visible_screen();
+  QWidget* screen = window_->visible_screen();
   ASSERT_NE(screen, nullptr);
   auto* strip = screen->findChild<OddsStrip*>(QStringLiteral("OddsStrip"));
   ASSERT_NE(strip, nullptr);
   std::map<int, int> strip_text_by_width;
   for (const QSize size : WINDOW_SIZES) {
     SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-    window->resize(size);
+    window_->resize(size);
     // New fonts change the figures' sizes, which the strip's layout takes up on the pass
     // after.
     QApplication::processEvents();

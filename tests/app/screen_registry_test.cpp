@@ -21,46 +21,46 @@ class CountingScreen : public QWidget {
 class ScreenRegistryTest : public ::testing::Test {
  protected:
   ScreenRegistryTest() {
-    for (CountingScreen* screen : screens) registry.add(screen);
+    for (CountingScreen* screen : screens_) registry_.add(screen);
   }
 
   std::array<int, 3> ticks_after_one() {
     ScriptedRandom rando({});
-    ticked = registry.tick_visible(rando);
-    return {screens[0]->ticks, screens[1]->ticks, screens[2]->ticks};
+    ticked_ = registry_.tick_visible(rando);
+    return {screens_[0]->ticks, screens_[1]->ticks, screens_[2]->ticks};
   }
 
-  QWidget window;
-  std::array<CountingScreen*, 3> screens{new CountingScreen("First", &window),
-                                         new CountingScreen("Second", &window),
-                                         new CountingScreen("Third", &window)};
-  ScreenRegistry registry;
-  bool ticked = false;
+  QWidget window_;
+  std::array<CountingScreen*, 3> screens_{new CountingScreen("First", &window_),
+                                          new CountingScreen("Second", &window_),
+                                          new CountingScreen("Third", &window_)};
+  ScreenRegistry registry_;
+  bool ticked_ = false;
 };
 
 TEST_F(ScreenRegistryTest, ShowingOneHidesEveryOther) {
-  registry.show_only(screens[1]);
-  EXPECT_EQ(registry.visible(), screens[1]);
-  EXPECT_EQ(registry.visible_count(), 1);
-  EXPECT_TRUE(screens[0]->isHidden());
-  EXPECT_TRUE(screens[2]->isHidden());
-  EXPECT_EQ(registry.screens(), (QList<QWidget*>{screens[0], screens[1], screens[2]}));
+  registry_.show_only(screens_[1]);
+  EXPECT_EQ(registry_.visible(), screens_[1]);
+  EXPECT_EQ(registry_.visible_count(), 1);
+  EXPECT_TRUE(screens_[0]->isHidden());
+  EXPECT_TRUE(screens_[2]->isHidden());
+  EXPECT_EQ(registry_.screens(), (QList<QWidget*>{screens_[0], screens_[1], screens_[2]}));
 }
 
 // Two screens are shown at once for a moment while a flow switches them: the tick goes to the
 // one registered first, and to none while none is shown.
 TEST_F(ScreenRegistryTest, TheDriverTicksTheFirstShownScreenInRegistrationOrder) {
-  registry.show_only(screens[2]);
+  registry_.show_only(screens_[2]);
   EXPECT_EQ(ticks_after_one(), (std::array<int, 3>{0, 0, 1}));
-  screens[1]->show();
-  EXPECT_EQ(registry.visible(), screens[1]);
+  screens_[1]->show();
+  EXPECT_EQ(registry_.visible(), screens_[1]);
   EXPECT_EQ(ticks_after_one(), (std::array<int, 3>{0, 1, 1}));
-  EXPECT_TRUE(ticked);
+  EXPECT_TRUE(ticked_);
 
-  registry.show_only(nullptr);
-  EXPECT_EQ(registry.visible(), nullptr);
+  registry_.show_only(nullptr);
+  EXPECT_EQ(registry_.visible(), nullptr);
   EXPECT_EQ(ticks_after_one(), (std::array<int, 3>{0, 1, 1}));
-  EXPECT_FALSE(ticked);
+  EXPECT_FALSE(ticked_);
 }
 
 }  // namespace

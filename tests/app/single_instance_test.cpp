@@ -21,14 +21,14 @@ constexpr int DEADLINE_MILLISECONDS = 10000;
 
 class SingleInstanceTest : public DataDirTest {
  protected:
-  void SetUp() override { ASSERT_EQ(instance.claim(false), SingleInstance::Claim::OURS); }
+  void SetUp() override { ASSERT_EQ(instance_.claim(false), SingleInstance::Claim::OURS); }
 
   // Says `pieces` to the window as a caller would, one at a time with the window's event loop
   // between them, and closes its end after them when `then_close`; what the window answered
   // before it closed the connection.
   std::string call(const std::vector<std::string>& pieces, bool then_close = false) {
     std::optional<LocalSocket> caller = LocalSocket::connect_to(
-        QFile::encodeName(SingleInstance::server_name(data_dir.path())).toStdString());
+        QFile::encodeName(SingleInstance::server_name(data_dir_.path())).toStdString());
     EXPECT_TRUE(caller->valid());
     for (const std::string& piece : pieces) {
       EXPECT_TRUE(caller->send_all(piece, DEADLINE_MILLISECONDS));
@@ -46,8 +46,8 @@ class SingleInstanceTest : public DataDirTest {
     return answer;
   }
 
-  SingleInstance instance{data_dir.path()};
-  QSignalSpy raised{&instance, &SingleInstance::raise_requested};
+  SingleInstance instance_{data_dir_.path()};
+  QSignalSpy raised_{&instance_, &SingleInstance::raise_requested};
 };
 
 TEST_F(SingleInstanceTest, ComesForwardOnlyForAWholeRequest) {
@@ -66,9 +66,9 @@ TEST_F(SingleInstanceTest, ComesForwardOnlyForAWholeRequest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    raised.clear();
+    raised_.clear();
     EXPECT_EQ(call(c.pieces), c.answer);
-    EXPECT_EQ(raised.count(), c.raises);
+    EXPECT_EQ(raised_.count(), c.raises);
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(SingleInstanceTest, ComesForwardOnlyForAWholeRequest) {
 TEST_F(SingleInstanceTest, ACallerThatHangsUpMidRequestRaisesNothingAndTheNextIsHeard) {
   call({"rais"}, true);
   EXPECT_EQ(call({"raise\n"}), "raised\n");
-  EXPECT_EQ(raised.count(), 1);
+  EXPECT_EQ(raised_.count(), 1);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ TEST_F(StartUpTest, AFirstLaunchShowsNoDeckAndWritesNothing) {
   launch();
   EXPECT_EQ(shown(), "PlayWindow");
   EXPECT_TRUE(deck_bar().isEmpty());
-  EXPECT_FALSE(window->get_active_deck());
-  EXPECT_FALSE(window->shared_deck().get_name());
+  EXPECT_FALSE(window_->get_active_deck());
+  EXPECT_FALSE(window_->shared_deck().get_name());
   EXPECT_FALSE(play_shows("TopDeck"));
   EXPECT_EQ(play_text("DiscardCount"), "0 of 0");
   EXPECT_TRUE(data_files().empty());
@@ -45,18 +45,18 @@ TEST_F(StartUpTest, TheStoredActiveDeckIsLoadedFromItsFile) {
   store_settings({{"deck_list", {"anchor", "web"}}, {"active_deck", "web"}});
   launch();
   EXPECT_EQ(deck_bar(), QStringList({"anchor", "web"}));
-  EXPECT_EQ(window->get_active_deck(), QString("web"));
-  EXPECT_EQ(window->shared_deck().get_name(), "web");
-  EXPECT_EQ(window->shared_deck().get_discards(), std::vector<int>({DeckData::NULL_CARD, 3}));
+  EXPECT_EQ(window_->get_active_deck(), QString("web"));
+  EXPECT_EQ(window_->shared_deck().get_name(), "web");
+  EXPECT_EQ(window_->shared_deck().get_discards(), std::vector<int>({DeckData::NULL_CARD, 3}));
   EXPECT_EQ(play_text("DiscardCount"), "2 of 2");
   // Only the active deck is loaded; the other chosen deck gets its file when it is first shown.
-  EXPECT_FALSE(data_dir.has("anchor.cfg"));
+  EXPECT_FALSE(data_dir_.has("anchor.cfg"));
 }
 
 TEST_F(StartUpTest, AnActiveDeckWithoutAFileGetsItsDefaultDeckSaved) {
   store_settings({{"deck_list", {"anchor", "web"}}, {"active_deck", "web"}});
   launch();
-  ASSERT_TRUE(data_dir.has("web.cfg"));
+  ASSERT_TRUE(data_dir_.has("web.cfg"));
   EXPECT_EQ(composition_on_disk("web"), default_deck("web", false));
   EXPECT_TRUE(discards_on_disk("web").empty());
   EXPECT_EQ(play_text("DeckRemaining"), "20");
@@ -67,21 +67,21 @@ TEST_F(StartUpTest, AStaleActiveDeckGivesTheFirstChosenOneAndTheFileKeepsTheOldN
   const std::string stored = file_text("brevask.cfg");
   for (int run = 0; run < 2; ++run) {
     launch();
-    EXPECT_EQ(window->get_active_deck(), QString("anchor")) << "launch " << run;
-    EXPECT_EQ(window->shared_deck().get_name(), "anchor");
+    EXPECT_EQ(window_->get_active_deck(), QString("anchor")) << "launch " << run;
+    EXPECT_EQ(window_->shared_deck().get_name(), "anchor");
     EXPECT_EQ(file_text("brevask.cfg"), stored);
-    EXPECT_FALSE(data_dir.has("lantern.cfg"));
-    window.reset();
+    EXPECT_FALSE(data_dir_.has("lantern.cfg"));
+    window_.reset();
   }
 }
 
 TEST_F(StartUpTest, AnEmptyStoredListLeavesNoDeckActiveWhateverTheFileNames) {
   store_settings({{"deck_list", Json::array()}, {"active_deck", "web"}});
   launch();
-  EXPECT_FALSE(window->get_active_deck());
-  EXPECT_FALSE(window->shared_deck().get_name());
+  EXPECT_FALSE(window_->get_active_deck());
+  EXPECT_FALSE(window_->shared_deck().get_name());
   EXPECT_TRUE(deck_bar().isEmpty());
-  EXPECT_FALSE(data_dir.has("web.cfg"));
+  EXPECT_FALSE(data_dir_.has("web.cfg"));
 }
 
 TEST_F(StartUpTest, StoredQvPerksGiveANewDeckFileTheQvDefaultDeck) {
@@ -89,7 +89,7 @@ TEST_F(StartUpTest, StoredQvPerksGiveANewDeckFileTheQvDefaultDeck) {
   launch();
   ASSERT_NE(default_deck("lantern", true), default_deck("lantern", false));
   EXPECT_EQ(composition_on_disk("lantern"), default_deck("lantern", true));
-  EXPECT_EQ(window->shared_deck().get_card_data_count(),
+  EXPECT_EQ(window_->shared_deck().get_card_data_count(),
             static_cast<int>(default_deck("lantern", true).size()));
 }
 
@@ -104,7 +104,7 @@ TEST_F(StartUpTest, StoredPreferencesAreApplied) {
 TEST_F(StartUpTest, StoredSwapFalseLeavesThePilesWhereTheyStand) {
   launch();
   const QRect deck_pile = rect_of("DeckPile");
-  window.reset();
+  window_.reset();
   store_settings({{"deck_list", {"lantern"}}, {"swap", false}});
   launch();
   EXPECT_FALSE(play()->is_swapped());
@@ -122,31 +122,31 @@ TEST_F(StartUpTest, NamesThatAreNoRosterNamesAreDroppedAndNeverBecomeFiles) {
   launch();
   const QStringList kept = {"anchor", "web",     "lantern", "crown", "owl",
                             "lotus",  "serpent", "comet",   "harp",  "raven"};
-  EXPECT_EQ(window->get_deck_list(), kept);
+  EXPECT_EQ(window_->get_deck_list(), kept);
   EXPECT_EQ(deck_bar(), kept);
-  EXPECT_EQ(window->get_active_deck(), QString("anchor"));
+  EXPECT_EQ(window_->get_active_deck(), QString("anchor"));
 
   press_deck_bar("web");
   EXPECT_EQ(as_list(read_json("brevask.cfg")["Decks"]["deck_list"]), kept);
   EXPECT_EQ(data_files(), std::vector<std::string>({"anchor.cfg", "brevask.cfg", "web.cfg"}));
-  EXPECT_FALSE(std::filesystem::exists(data_dir.path().parent_path() / "etc.cfg"));
+  EXPECT_FALSE(std::filesystem::exists(data_dir_.path().parent_path() / "etc.cfg"));
 }
 
 TEST_F(StartUpTest, ANonRosterActiveDeckIsDroppedEvenWhenTheListHoldsItsLowerCaseName) {
   store_settings({{"deck_list", {"web", "lantern"}}, {"active_deck", "LANTERN"}});
   launch();
-  EXPECT_EQ(window->get_active_deck(), QString("web"));
-  EXPECT_FALSE(data_dir.has("LANTERN.cfg"));
-  EXPECT_FALSE(data_dir.has("lantern.cfg"));
+  EXPECT_EQ(window_->get_active_deck(), QString("web"));
+  EXPECT_FALSE(data_dir_.has("LANTERN.cfg"));
+  EXPECT_FALSE(data_dir_.has("lantern.cfg"));
 }
 
 TEST_F(StartUpTest, PressingAnotherDeckOnTheDeckBarStoresItActive) {
   store_settings({{"deck_list", {"anchor", "web"}}, {"active_deck", "anchor"}, {"qv_icons", true}});
   launch();
   press_deck_bar("web");
-  EXPECT_EQ(window->get_active_deck(), QString("web"));
-  EXPECT_EQ(window->shared_deck().get_name(), "web");
-  EXPECT_TRUE(data_dir.has("web.cfg"));
+  EXPECT_EQ(window_->get_active_deck(), QString("web"));
+  EXPECT_EQ(window_->shared_deck().get_name(), "web");
+  EXPECT_TRUE(data_dir_.has("web.cfg"));
   const Json stored = read_json("brevask.cfg")["Decks"];
   EXPECT_EQ(stored, Json({{"version", 2},
                           {"deck_list", {"anchor", "web"}},
@@ -155,9 +155,9 @@ TEST_F(StartUpTest, PressingAnotherDeckOnTheDeckBarStoresItActive) {
                           {"tap_to_draw", false},
                           {"qv_icons", true},
                           {"qv_perks", false}}));
-  window.reset();
+  window_.reset();
   launch();
-  EXPECT_EQ(window->get_active_deck(), QString("web"));
+  EXPECT_EQ(window_->get_active_deck(), QString("web"));
 }
 
 TEST_F(StartUpTest, PressingTheActiveDeckOnTheDeckBarWritesNothing) {
@@ -171,7 +171,7 @@ TEST_F(StartUpTest, PressingTheActiveDeckOnTheDeckBarWritesNothing) {
   EXPECT_EQ(file_text("brevask.cfg"), settings);
   EXPECT_EQ(file_time("brevask.cfg"), settings_time);
   EXPECT_EQ(file_time("anchor.cfg"), deck_time);
-  EXPECT_EQ(window->shared_deck().get_discard_count(), 1);
+  EXPECT_EQ(window_->shared_deck().get_discard_count(), 1);
   EXPECT_EQ(shown(), "PlayWindow");
 }
 
@@ -181,7 +181,7 @@ TEST_F(StartUpTest, CompleteImagesLeaveTheImagesNoticeHidden) {
   const QWidget* notice = screen("AssetNotice");
   ASSERT_NE(notice, nullptr);
   EXPECT_FALSE(notice->isVisible());
-  EXPECT_EQ(window->visible_screen_count(), 1);
+  EXPECT_EQ(window_->visible_screen_count(), 1);
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ namespace {
 class TableSignsTest : public KeyboardFixture {
  protected:
   TableSign* sign() const { return screen("PlayWindow")->findChild<TableSign*>("TableSign"); }
-  QString spoken() const { return Announcer::of(window.get())->last_line(); }
+  QString spoken() const { return Announcer::of(window_.get())->last_line(); }
   const HistoryStep* newest_step() {
-    History* history = window->table_history();
+    History* history = window_->table_history();
     return history ? history->step_at(history->newest_position()) : nullptr;
   }
 
@@ -82,7 +82,7 @@ TEST_F(TableSignsTest, EveryChangeButADrawLeavesTheStepsLineWhichIsSaidAndFades)
   };
   for (const SignCase& c : cases) {
     SCOPED_TRACE(c.what);
-    window.reset();
+    window_.reset();
     remove_files();
     launch_at_table();
     c.act();
@@ -111,11 +111,11 @@ TEST_F(TableSignsTest, ATakeBackAndARedoLeaveTheirLine) {
   ASSERT_NE(step, nullptr);
   const StepFacts facts = step->facts;
   run_frames(play::SIGN_SECONDS + 0.2);
-  ASSERT_TRUE(window->take_back(1));
+  ASSERT_TRUE(window_->take_back(1));
   EXPECT_TRUE(sign()->isVisible());
   EXPECT_EQ(sign()->text(), step_words::taken_back(facts));
   EXPECT_EQ(spoken(), sign()->text());
-  ASSERT_TRUE(window->redo(1));
+  ASSERT_TRUE(window_->redo(1));
   EXPECT_EQ(sign()->text(), step_words::redone(facts));
   EXPECT_EQ(spoken(), sign()->text());
 }
@@ -138,7 +138,7 @@ TEST_F(TableSignsTest, ALineNeverStandsInTheWayOfAControl) {
 // rather than be cut.
 TEST_F(TableSignsTest, ALongLineStaysWholeInTheSmallestWindow) {
   launch_at_table();
-  window->resize(Brevask::MINIMUM_SIZE);
+  window_->resize(Brevask::MINIMUM_SIZE);
   QApplication::processEvents();
   auto* play = screen_as<PlayWindow>("PlayWindow");
   play->show_sign(

@@ -101,19 +101,19 @@ QRect text_area(const QWidget* widget, const QWidget* window) {
 class ReadableTextFixture : public KeyboardFixture {
  protected:
   void TearDown() override {
-    window.reset();
+    window_.reset();
     theme::set_high_contrast(false);
   }
 
   // Every text in view on `owner`, with its contrast as drawn.
   std::vector<Reading> readings(const QWidget* owner) {
     run_frames(1.0);
-    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     std::vector<Reading> found;
     for (const QWidget* widget : owner->findChildren<QWidget*>()) {
       const QString caption = caption_of(widget);
       if (caption.trimmed().isEmpty() || !widget->isVisible()) continue;
-      const QRect area = text_area(widget, window.get());
+      const QRect area = text_area(widget, window_.get());
       if (area.width() < 4 || area.height() < 4) continue;
       found.push_back({widget->objectName().toStdString(), caption.left(40).toStdString(),
                        drawn_contrast(shot, area)});
@@ -199,7 +199,7 @@ TEST_F(ThemeSwitchTest, HighContrastAppliesAtOnceAndIsRemembered) {
   launch_at_table();
   const std::string settings = file_text("brevask.cfg");
   type(Qt::Key_F1);
-  auto* help = window->findChild<HelpWindow*>();
+  auto* help = window_->findChild<HelpWindow*>();
   auto* toggle = help->findChild<QAbstractButton*>(QStringLiteral("HighContrast"));
   ASSERT_NE(toggle, nullptr);
   EXPECT_FALSE(toggle->isChecked());
@@ -210,13 +210,13 @@ TEST_F(ThemeSwitchTest, HighContrastAppliesAtOnceAndIsRemembered) {
   expect_readable(readings(help), LOOKS[1]);
   EXPECT_EQ(table_pixel(screen("PlayWindow")), QColor(theme::HIGH_CONTRAST_COLOURS.table));
 
-  window.reset();
+  window_.reset();
   theme::set_high_contrast(false);
   launch();
   EXPECT_TRUE(theme::high_contrast());
   EXPECT_EQ(table_pixel(screen("PlayWindow")), QColor(theme::HIGH_CONTRAST_COLOURS.table));
   type(Qt::Key_F1);
-  toggle = window->findChild<HelpWindow*>()->findChild<QAbstractButton*>("HighContrast");
+  toggle = window_->findChild<HelpWindow*>()->findChild<QAbstractButton*>("HighContrast");
   EXPECT_TRUE(toggle->isChecked());
   QTest::mouseClick(toggle, Qt::LeftButton);
   EXPECT_EQ(read_json("brevask_view.cfg")["View"]["high_contrast"], false);

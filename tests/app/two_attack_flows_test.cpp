@@ -44,9 +44,9 @@ class TwoAttackFlowTest : public KeyboardFixture {
 
   // The file the same three cards leave when drawn one by one from the same state.
   std::string drawn_one_by_one() {
-    { std::ofstream(data_dir.file("anchor.cfg")) << before_; }
+    { std::ofstream(data_dir_.file("anchor.cfg")) << before_; }
     Deck alone;
-    alone.set_data(&catalogue);
+    alone.set_data(&catalogue_);
     alone.load_config("anchor");
     for (int card = 0; card < 3; ++card) {
       alone.draw_card();
@@ -120,7 +120,7 @@ TEST_F(TwoAttackFlowTest, DrawsTwoAttacksCardByCardAndShowsThemSideBySide) {
     EXPECT_FALSE(next->isChecked());
     EXPECT_EQ(next->accessibleName(), QStringLiteral("Next draw: Single draw"));
     EXPECT_EQ(shown(), "PlayWindow");
-    window.reset();
+    window_.reset();
   }
 }
 

@@ -13,7 +13,7 @@ void write(const std::filesystem::path& file, const char* text) {
 }
 
 TEST_F(ViewStateTest, AMissingFileGivesTheDefaults) {
-  const ViewState state = ViewState::load(data_dir.file("brevask_view.cfg"));
+  const ViewState state = ViewState::load(data_dir_.file("brevask_view.cfg"));
   EXPECT_FALSE(state.window);
   EXPECT_FALSE(state.help_seen);
   EXPECT_FALSE(state.odds_shown);
@@ -41,10 +41,10 @@ TEST_F(ViewStateTest, WhatWasSavedReadsBack) {
 }
 
 TEST_F(ViewStateTest, OneBadValueCostsOnlyItself) {
-  write(data_dir.file("brevask_view.cfg"),
+  write(data_dir_.file("brevask_view.cfg"),
         R"({"View": {"window": {"x": 1, "y": 2, "width": -5, "height": 3},
                      "help_seen": true, "odds_shown": "yes", "odds_attack": 99}})");
-  const ViewState loaded = ViewState::load(data_dir.file("brevask_view.cfg"));
+  const ViewState loaded = ViewState::load(data_dir_.file("brevask_view.cfg"));
   EXPECT_FALSE(loaded.window);
   EXPECT_TRUE(loaded.help_seen);
   EXPECT_FALSE(loaded.odds_shown);

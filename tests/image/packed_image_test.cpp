@@ -20,7 +20,7 @@ QImage sample(int side) {
 class PackedImageTest : public ::testing::TestWithParam<int> {
  protected:
   QString written(const QImage& image) const {
-    const QString path = folder.filePath(QStringLiteral("image.brvp"));
+    const QString path = folder_.filePath(QStringLiteral("image.brvp"));
     EXPECT_TRUE(PackedImage::write(image, path));
     return path;
   }
@@ -36,7 +36,7 @@ class PackedImageTest : public ::testing::TestWithParam<int> {
     file.write(content);
   }
 
-  QTemporaryDir folder;
+  QTemporaryDir folder_;
 };
 
 TEST_P(PackedImageTest, ReadsBackWhatWasWritten) {
@@ -79,7 +79,7 @@ TEST_P(PackedImageTest, ADamagedFileGivesNoImage) {
     overwrite(path, content);
     EXPECT_TRUE(PackedImage::read(path).isNull()) << content.size() << " bytes";
   }
-  EXPECT_TRUE(PackedImage::read(folder.filePath(QStringLiteral("missing.brvp"))).isNull());
+  EXPECT_TRUE(PackedImage::read(folder_.filePath(QStringLiteral("missing.brvp"))).isNull());
 }
 
 // The file is the same on every host: the header's numbers and each pixel little-endian, so the

@@ -23,12 +23,12 @@ void break_counts(Deck& deck) {
 }
 
 TEST_F(DeckTest, ABrokenInvariantStopsADebugBuildAtTheOperation) {
-  break_counts(deck);
+  break_counts(deck_);
 #ifdef NDEBUG
   deck.draw_card();
   EXPECT_EQ(deck.get_discard_count(), 1) << "release builds never check";
 #else
-  EXPECT_DEATH(deck.draw_card(),
+  EXPECT_DEATH(deck_.draw_card(),
                "Deck::draw_card broke the deck's invariants: card id 6 has a "
                "count that does not match its piles");
 #endif
@@ -38,11 +38,11 @@ class DeckDiagnosticsTest : public DeckTest {
  protected:
   DeckDiagnosticsTest() {
     platform::Diagnostics::set_listener(
-        [this](std::string_view message) { notes.emplace_back(message); });
+        [this](std::string_view message) { notes_.emplace_back(message); });
   }
   ~DeckDiagnosticsTest() override { platform::Diagnostics::set_listener({}); }
 
-  std::vector<std::string> notes;
+  std::vector<std::string> notes_;
 };
 
 TEST_F(DeckDiagnosticsTest, AFileKeptAsideIsNotedWithWhatTheDeckBecame) {
@@ -62,22 +62,22 @@ TEST_F(DeckDiagnosticsTest, AFileKeptAsideIsNotedWithWhatTheDeckBecame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    notes.clear();
-    std::filesystem::remove(data_dir.file("lantern.cfg"));
-    std::filesystem::remove(data_dir.file("lantern.cfg.bad"));
-    if (!c.bytes.empty()) std::ofstream(data_dir.file("lantern.cfg")) << c.bytes;
-    deck.load_config("lantern");
+    notes_.clear();
+    std::filesystem::remove(data_dir_.file("lantern.cfg"));
+    std::filesystem::remove(data_dir_.file("lantern.cfg.bad"));
+    if (!c.bytes.empty()) std::ofstream(data_dir_.file("lantern.cfg")) << c.bytes;
+    deck_.load_config("lantern");
     if (c.note.empty()) {
-      EXPECT_TRUE(notes.empty());
+      EXPECT_TRUE(notes_.empty());
       continue;
     }
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0], "deck file " + data_dir.file("lantern.cfg").string() +
-                            " could not be used, " + c.note);
+    ASSERT_EQ(notes_.size(), 1u);
+    EXPECT_EQ(notes_[0], "deck file " + data_dir_.file("lantern.cfg").string() +
+                             " could not be used, " + c.note);
   }
-  notes.clear();
-  deck.load_config("lantern");
-  EXPECT_TRUE(notes.empty()) << "a sound file is nothing to note";
+  notes_.clear();
+  deck_.load_config("lantern");
+  EXPECT_TRUE(notes_.empty()) << "a sound file is nothing to note";
 }
 
 }  // namespace

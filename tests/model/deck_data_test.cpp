@@ -36,13 +36,13 @@ CardList common_then(std::string_view table) {
 
 class DefaultDeckTest : public ::testing::Test {
  protected:
-  DefaultDeckTest() { data.fill_in_decks(); }
+  DefaultDeckTest() { data_.fill_in_decks(); }
 
-  DeckData data;
+  DeckData data_;
 };
 
 TEST_F(DefaultDeckTest, NoNameGetsTheTwentyCardCommonDeck) {
-  const CardList deck = data.make_default_deck(std::nullopt);
+  const CardList deck = data_.make_default_deck(std::nullopt);
   ASSERT_EQ(deck.size(), 9u);
   std::vector<int> counts;
   int total = 0;
@@ -63,18 +63,18 @@ TEST_F(DefaultDeckTest, NamesWithoutADefaultDeckGetTheCommonDeck) {
       std::nullopt, "monsters", "qv_monsters", "qv_tower", "qv_qv_lantern", "dragon", "", "Lantern",
   };
   for (const bool qv : {false, true}) {
-    data.swap_qv_perks(qv);
+    data_.swap_qv_perks(qv);
     for (const auto& name : names) {
-      EXPECT_EQ(data.make_default_deck(name), DeckData::common_deck())
+      EXPECT_EQ(data_.make_default_deck(name), DeckData::common_deck())
           << name.value_or("(none)") << " with QV perks " << qv;
     }
   }
 }
 
 TEST_F(DefaultDeckTest, EveryDeckIsTheCommonDeckThenItsOwnTable) {
-  ASSERT_EQ(data.deck_names().size(), 62u);
-  for (const std::string_view name : data.deck_names()) {
-    const CardList deck = data.make_default_deck(name);
+  ASSERT_EQ(data_.deck_names().size(), 62u);
+  for (const std::string_view name : data_.deck_names()) {
+    const CardList deck = data_.make_default_deck(name);
     EXPECT_EQ(deck, common_then(name)) << name;
     for (std::size_t id = DeckData::COMMON_SIZE; id < deck.size(); ++id) {
       EXPECT_EQ(deck[id].count, 0) << name << " card id " << id;
@@ -107,30 +107,30 @@ TEST_F(DefaultDeckTest, TheQvPerksSwitchPicksTheQvDeckOfTheFirst22Names) {
       {"orb", false, "orb", 19},
   };
   for (const SwitchCase& test : cases) {
-    data.swap_qv_perks(test.qv_perks);
-    const CardList deck = data.make_default_deck(test.name);
+    data_.swap_qv_perks(test.qv_perks);
+    const CardList deck = data_.make_default_deck(test.name);
     EXPECT_EQ(deck.size(), test.records) << test.name << " with QV perks " << test.qv_perks;
     EXPECT_EQ(deck, common_then(test.table)) << test.name << " with QV perks " << test.qv_perks;
   }
 }
 
 TEST_F(DefaultDeckTest, SwitchingQvPerksOffAgainGivesTheBaseDeck) {
-  data.swap_qv_perks(true);
-  data.swap_qv_perks(false);
-  EXPECT_EQ(data.make_default_deck("lantern"), common_then("lantern"));
+  data_.swap_qv_perks(true);
+  data_.swap_qv_perks(false);
+  EXPECT_EQ(data_.make_default_deck("lantern"), common_then("lantern"));
 }
 
 TEST_F(DefaultDeckTest, ChangingAReturnedDeckLeavesTheCatalogueUnchanged) {
   for (const std::optional<std::string_view> name :
        {std::optional<std::string_view>("lantern"), std::optional<std::string_view>()}) {
-    const CardList before = data.make_default_deck(name);
-    CardList changed = data.make_default_deck(name);
+    const CardList before = data_.make_default_deck(name);
+    CardList changed = data_.make_default_deck(name);
     for (CardRecord& record : changed) {
       record.count = 7;
       record.main = 40;
     }
     changed.push_back({1, effect::PLUS2_NEXT, -1, -1});
-    EXPECT_EQ(data.make_default_deck(name), before);
+    EXPECT_EQ(data_.make_default_deck(name), before);
   }
   EXPECT_EQ(DeckData::common_deck()[6].count, 6);
 }

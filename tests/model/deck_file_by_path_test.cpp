@@ -28,23 +28,23 @@ TEST_F(DeckTest, ADeckWrittenAnywhereReadsBackWholeAndTheSame) {
         .discards = {8, 9},
         .tops = {5},
         .actives = 1});
-  const DeckFile file(data_dir.file("exports") / "table two" / "my deck.json");
-  ASSERT_TRUE(file.write(deck));
-  EXPECT_EQ(read_bytes(file.path()), read_bytes(data_dir.file("monsters.cfg")))
+  const DeckFile file(data_dir_.file("exports") / "table two" / "my deck.json");
+  ASSERT_TRUE(file.write(deck_));
+  EXPECT_EQ(read_bytes(file.path()), read_bytes(data_dir_.file("monsters.cfg")))
       << "a deck file is the same wherever it is written";
 
   Deck copy;
-  copy.set_data(&data);
+  copy.set_data(&data_);
   EXPECT_EQ(file.read(copy), DeckFile::Read::WHOLE);
-  EXPECT_TRUE(copy.same_state_as(deck));
+  EXPECT_TRUE(copy.same_state_as(deck_));
   EXPECT_FALSE(copy.get_name().has_value()) << "a path names no deck";
 }
 
 TEST_F(DeckTest, ReadingByPathNeverWritesOrMovesAFile) {
-  const DeckFile missing(data_dir.file("nothing.cfg"));
-  EXPECT_EQ(missing.read(deck), DeckFile::Read::MISSING);
+  const DeckFile missing(data_dir_.file("nothing.cfg"));
+  EXPECT_EQ(missing.read(deck_), DeckFile::Read::MISSING);
   EXPECT_FALSE(fs::exists(missing.path()));
-  EXPECT_EQ(DeckFile(data_dir.path()).read(deck), DeckFile::Read::UNREADABLE)
+  EXPECT_EQ(DeckFile(data_dir_.path()).read(deck_), DeckFile::Read::UNREADABLE)
       << "a folder is no deck file";
 
   // The committed corpus is read where it lies; it reads the way the deck's own loading judges
@@ -52,16 +52,16 @@ TEST_F(DeckTest, ReadingByPathNeverWritesOrMovesAFile) {
   for (const fs::directory_entry& entry : fs::directory_iterator(BAD_FILES)) {
     SCOPED_TRACE(entry.path().filename().string());
     const std::string bytes = read_bytes(entry.path());
-    const DeckFile::Read outcome = DeckFile(entry.path()).read(deck);
+    const DeckFile::Read outcome = DeckFile(entry.path()).read(deck_);
     EXPECT_TRUE(outcome == DeckFile::Read::BROKEN || outcome == DeckFile::Read::COMPOSITION);
 
-    std::ofstream(data_dir.file("lantern.cfg"), std::ios::binary) << bytes;
+    std::ofstream(data_dir_.file("lantern.cfg"), std::ios::binary) << bytes;
     bool composition_kept = false;
-    deck.set_kept_copy_listener(
+    deck_.set_kept_copy_listener(
         [&](const Deck::KeptCopy& kept) { composition_kept = kept.composition_kept; });
-    deck.load_config("lantern");
+    deck_.load_config("lantern");
     EXPECT_EQ(composition_kept, outcome == DeckFile::Read::COMPOSITION);
-    fs::remove(data_dir.file("lantern.cfg.bad"));
+    fs::remove(data_dir_.file("lantern.cfg.bad"));
     EXPECT_EQ(read_bytes(entry.path()), bytes);
   }
   EXPECT_FALSE(fs::exists(BAD_FILES / "empty.cfg.bad")) << "nothing is set aside by a read";
@@ -70,26 +70,26 @@ TEST_F(DeckTest, ReadingByPathNeverWritesOrMovesAFile) {
 // load() mends the deck in memory and keeps the broken file beside itself; saving is the
 // caller's, so nothing new is written at the path.
 TEST_F(DeckTest, LoadingByPathKeepsABrokenFileBesideItAndWritesNothing) {
-  const fs::path path = data_dir.file("elsewhere") / "deck";
+  const fs::path path = data_dir_.file("elsewhere") / "deck";
   fs::create_directories(path.parent_path());
   fs::copy_file(BAD_FILES / "count_mismatch.cfg", path);
-  deck.set_deck_default("lantern");
+  deck_.set_deck_default("lantern");
 
-  const DeckFile::Loaded loaded = DeckFile(path).load(deck);
+  const DeckFile::Loaded loaded = DeckFile(path).load(deck_);
   EXPECT_TRUE(loaded.changed);
   EXPECT_FALSE(loaded.keeps_file);
   EXPECT_TRUE(loaded.composition_kept);
   ASSERT_TRUE(loaded.kept_as.has_value());
-  EXPECT_EQ(*loaded.kept_as, data_dir.file("elsewhere") / "deck.bad");
+  EXPECT_EQ(*loaded.kept_as, data_dir_.file("elsewhere") / "deck.bad");
   EXPECT_EQ(read_bytes(*loaded.kept_as), read_bytes(BAD_FILES / "count_mismatch.cfg"));
   EXPECT_FALSE(fs::exists(path));
-  EXPECT_EQ(deck.get_discard_count(), 0);
-  expect_sound(deck);
+  EXPECT_EQ(deck_.get_discard_count(), 0);
+  expect_sound(deck_);
 
-  const DeckFile::Loaded fresh = DeckFile(path).load(deck);
+  const DeckFile::Loaded fresh = DeckFile(path).load(deck_);
   EXPECT_TRUE(fresh.changed);
   EXPECT_FALSE(fresh.kept_as.has_value()) << "a missing file is not a broken one";
-  EXPECT_EQ(deck.get_card_data_count(), 16) << "the default deck of the deck's name";
+  EXPECT_EQ(deck_.get_card_data_count(), 16) << "the default deck of the deck's name";
   EXPECT_FALSE(fs::exists(path));
 }
 

@@ -43,12 +43,12 @@ void expect_fresh_lantern(const Deck& deck) {
 }
 
 TEST_F(DeckTest, AMissingFileGivesTheShuffledDefaultDeckAndWritesIt) {
-  deck.load_config("lantern");
-  expect_fresh_lantern(deck);
-  EXPECT_FALSE(data_dir.has("lantern.cfg.bad")) << "a missing file is not a broken one";
+  deck_.load_config("lantern");
+  expect_fresh_lantern(deck_);
+  EXPECT_FALSE(data_dir_.has("lantern.cfg.bad")) << "a missing file is not a broken one";
 
   platform::SettingsFile file;
-  ASSERT_TRUE(file.load(data_dir.file("lantern.cfg")));
+  ASSERT_TRUE(file.load(data_dir_.file("lantern.cfg")));
   std::vector<std::string> keys;
   for (const auto& [key, value] : file.root()["DeckInfo"].items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"version", "deck", "discards", "remaining", "tops",
@@ -64,19 +64,19 @@ TEST_F(DeckTest, ASavedDeckLoadsBackWholeAndReplacesWhatWasThere) {
         .bottoms = {9, 8},
         .actives = 1},
        "lantern");
-  ASSERT_TRUE(deck.save_config());
+  ASSERT_TRUE(deck_.save_config());
 
   Deck stored;
   stored.load_config("monsters");
   stored.load_config("lantern");
-  EXPECT_FALSE(data_dir.has("lantern.cfg.bad"));
+  EXPECT_FALSE(data_dir_.has("lantern.cfg.bad"));
   EXPECT_EQ(stored.get_card_data_count(), 10);
   EXPECT_EQ(*stored.get_card(9), (CardRecord{2, ACTIVE, -1, 11}));
   EXPECT_EQ(stored.get_discards(), (Ids{9, 5, 1}));
   EXPECT_EQ(stored.get_tops(), (Ids{7, 6}));
   EXPECT_EQ(stored.get_bottoms(), (Ids{9, 8}));
-  EXPECT_EQ(stored.get_remaining(), deck.get_remaining());
-  EXPECT_EQ(stored.get_draw_counts(), deck.get_draw_counts());
+  EXPECT_EQ(stored.get_remaining(), deck_.get_remaining());
+  EXPECT_EQ(stored.get_draw_counts(), deck_.get_draw_counts());
   EXPECT_EQ(stored.get_active_count(), 1);
   EXPECT_EQ(stored.get_max_active(), 1);
 }
@@ -87,19 +87,19 @@ TEST_F(DeckTest, ASavedDeckLoadsBackWholeAndReplacesWhatWasThere) {
 TEST_F(DeckTest, AnActiveCountAboveTheActiveDiscardsSurvivesARestart) {
   load({.cards = common_deck_plus({{1, ACTIVE, -1, -1}}), .discards = {9}, .actives = 1}, "wing");
   Deck rebuilt;
-  rebuilt.copy_deck(deck);
+  rebuilt.copy_deck(deck_);
   rebuilt.get_card(9)->count = 0;
-  deck.copy_deck(rebuilt);
-  deck.shuffle(0);
-  ASSERT_EQ(deck.get_active_count(), 1);
-  ASSERT_EQ(deck.get_max_active(), 0);
-  ASSERT_TRUE(deck.save_config());
+  deck_.copy_deck(rebuilt);
+  deck_.shuffle(0);
+  ASSERT_EQ(deck_.get_active_count(), 1);
+  ASSERT_EQ(deck_.get_max_active(), 0);
+  ASSERT_TRUE(deck_.save_config());
 
   Deck restarted;
-  restarted.set_data(&data);
+  restarted.set_data(&data_);
   restarted.load_config("wing");
-  EXPECT_FALSE(data_dir.has("wing.cfg.bad"));
-  EXPECT_TRUE(restarted.same_state_as(deck));
+  EXPECT_FALSE(data_dir_.has("wing.cfg.bad"));
+  EXPECT_TRUE(restarted.same_state_as(deck_));
   EXPECT_EQ(restarted.get_active_count(), 1);
   EXPECT_EQ(restarted.get_max_active(), 0);
 
@@ -123,17 +123,17 @@ TEST_F(DeckTest, MissingKeysTakeTheirDefaults) {
                {"remaining", false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    fs::remove(data_dir.file("lantern.cfg.bad"));
+    fs::remove(data_dir_.file("lantern.cfg.bad"));
     platform::SettingsFile file =
         deck_file_of({.cards = common_deck_counted({0, 0, 1, 1, 1, 5, 6, 5, 2})});
     auto root = file.root();
     root["DeckInfo"].erase(c.key);
-    write_bytes(data_dir.file("lantern.cfg"), root.dump());
-    deck.load_config("lantern");
-    EXPECT_EQ(data_dir.has("lantern.cfg.bad"), !c.keeps_the_file);
-    EXPECT_EQ(deck.get_card_data_count(), c.keeps_the_kinds ? 9 : 16);
-    EXPECT_EQ(deck.get_draw_count(), 21 - (c.keeps_the_kinds ? 0 : 1));
-    expect_sound(deck);
+    write_bytes(data_dir_.file("lantern.cfg"), root.dump());
+    deck_.load_config("lantern");
+    EXPECT_EQ(data_dir_.has("lantern.cfg.bad"), !c.keeps_the_file);
+    EXPECT_EQ(deck_.get_card_data_count(), c.keeps_the_kinds ? 9 : 16);
+    EXPECT_EQ(deck_.get_draw_count(), 21 - (c.keeps_the_kinds ? 0 : 1));
+    expect_sound(deck_);
   }
 }
 
@@ -198,36 +198,36 @@ TEST_F(DeckTest, EveryBrokenFileIsKeptAsideAndGivesASavedSoundDeck) {
     SCOPED_TRACE(file_name);
     ++files;
     const std::string bytes = read_bytes(entry.path());
-    fs::remove(data_dir.file("lantern.cfg.bad"));
-    write_bytes(data_dir.file("lantern.cfg"), bytes);
+    fs::remove(data_dir_.file("lantern.cfg.bad"));
+    write_bytes(data_dir_.file("lantern.cfg"), bytes);
 
-    deck.load_config("lantern");
-    EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg.bad")), bytes);
+    deck_.load_config("lantern");
+    EXPECT_EQ(read_bytes(data_dir_.file("lantern.cfg.bad")), bytes);
     if (salvaged.count(file_name) > 0) {
       seen_salvaged.insert(file_name);
       const auto kinds = sound_kinds_of(bytes);
       ASSERT_TRUE(kinds.has_value());
-      ASSERT_EQ(deck.get_card_data_count(), static_cast<int>(kinds->size()));
+      ASSERT_EQ(deck_.get_card_data_count(), static_cast<int>(kinds->size()));
       int cards = 0;
-      for (int id = 0; id < deck.get_card_data_count(); ++id) {
-        EXPECT_EQ(*deck.get_card(id), (*kinds)[static_cast<std::size_t>(id)]);
+      for (int id = 0; id < deck_.get_card_data_count(); ++id) {
+        EXPECT_EQ(*deck_.get_card(id), (*kinds)[static_cast<std::size_t>(id)]);
         cards += (*kinds)[static_cast<std::size_t>(id)].count;
       }
-      EXPECT_EQ(deck.get_remaining_count(), cards);
-      EXPECT_EQ(deck.get_draw_count(), cards);
-      EXPECT_EQ(deck.get_discard_count(), 0);
-      EXPECT_EQ(deck.get_active_count(), 0);
-      expect_sound(deck);
+      EXPECT_EQ(deck_.get_remaining_count(), cards);
+      EXPECT_EQ(deck_.get_draw_count(), cards);
+      EXPECT_EQ(deck_.get_discard_count(), 0);
+      EXPECT_EQ(deck_.get_active_count(), 0);
+      expect_sound(deck_);
     } else {
-      expect_fresh_lantern(deck);
+      expect_fresh_lantern(deck_);
     }
 
-    fs::remove(data_dir.file("lantern.cfg.bad"));
+    fs::remove(data_dir_.file("lantern.cfg.bad"));
     Deck stored;
-    stored.set_data(&data);
+    stored.set_data(&data_);
     stored.load_config("lantern");
-    EXPECT_FALSE(data_dir.has("lantern.cfg.bad")) << "the new file is sound";
-    EXPECT_TRUE(stored.same_state_as(deck));
+    EXPECT_FALSE(data_dir_.has("lantern.cfg.bad")) << "the new file is sound";
+    EXPECT_TRUE(stored.same_state_as(deck_));
   }
   EXPECT_GT(files, 40);
   EXPECT_EQ(seen_salvaged, salvaged);
@@ -238,15 +238,15 @@ TEST_F(DeckTest, EachBrokenFileKeepsACopyOfItsOwn) {
   const std::string second = read_bytes(BAD_FILES / "deck_object.cfg");
   const std::string third = read_bytes(BAD_FILES / "remaining_short.cfg");
   std::vector<Deck::KeptCopy> told;
-  deck.set_kept_copy_listener([&told](const Deck::KeptCopy& kept) { told.push_back(kept); });
+  deck_.set_kept_copy_listener([&told](const Deck::KeptCopy& kept) { told.push_back(kept); });
   for (const std::string* bytes : {&first, &second, &third}) {
-    write_bytes(data_dir.file("lantern.cfg"), *bytes);
-    deck.load_config("lantern");
-    deck.load_config("lantern");  // the new file is sound: nothing more is kept
+    write_bytes(data_dir_.file("lantern.cfg"), *bytes);
+    deck_.load_config("lantern");
+    deck_.load_config("lantern");  // the new file is sound: nothing more is kept
   }
-  EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg.bad")), first);
-  EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg.bad.1")), second);
-  EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg.bad.2")), third);
+  EXPECT_EQ(read_bytes(data_dir_.file("lantern.cfg.bad")), first);
+  EXPECT_EQ(read_bytes(data_dir_.file("lantern.cfg.bad.1")), second);
+  EXPECT_EQ(read_bytes(data_dir_.file("lantern.cfg.bad.2")), third);
   ASSERT_EQ(told.size(), 3u);
   EXPECT_EQ(told[0].deck_name, "lantern");
   EXPECT_EQ(told[0].file_name, "lantern.cfg.bad");
@@ -255,7 +255,7 @@ TEST_F(DeckTest, EachBrokenFileKeepsACopyOfItsOwn) {
   EXPECT_EQ(told[2].file_name, "lantern.cfg.bad.2");
   EXPECT_TRUE(told[2].composition_kept);
 
-  deck.load_config("monsters");
+  deck_.load_config("monsters");
   EXPECT_EQ(told.size(), 3u) << "a missing file is not a broken one";
 }
 
@@ -264,52 +264,52 @@ TEST_F(DeckTest, EachBrokenFileKeepsACopyOfItsOwn) {
 TEST_F(DeckTest, AFileThatCannotBeReadOrKeptIsNeverReplaced) {
   const std::string sound = deck_file_of({.discards = {5, 7}}).root().dump();
   const std::string broken = read_bytes(BAD_FILES / "trailing_garbage.cfg");
-  write_bytes(data_dir.file("lantern.cfg"), sound);
-  fs::permissions(data_dir.file("lantern.cfg"), fs::perms::none);
-  const fs::path locked = data_dir.file("locked");
+  write_bytes(data_dir_.file("lantern.cfg"), sound);
+  fs::permissions(data_dir_.file("lantern.cfg"), fs::perms::none);
+  const fs::path locked = data_dir_.file("locked");
   fs::create_directory(locked);
   write_bytes(locked / "web.cfg", broken);
   fs::permissions(locked / "web.cfg", fs::perms::owner_all | fs::perms::others_read);
-  fs::permissions(data_dir.path(), fs::perms::owner_all | fs::perms::others_all);
+  fs::permissions(data_dir_.path(), fs::perms::owner_all | fs::perms::others_all);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                               fs::perms::others_exec);
 
   const auto kept = run_unprivileged([&] {
     bool told = false;
-    deck.set_kept_copy_listener([&told](const Deck::KeptCopy&) { told = true; });
-    deck.load_config("lantern");
-    const bool plays_default = deck.get_card_data_count() == 16 && deck.get_draw_count() == 20;
-    deck.draw_card();
-    const bool refused = !deck.save_config() && !platform::SaveMonitor::saving_works();
+    deck_.set_kept_copy_listener([&told](const Deck::KeptCopy&) { told = true; });
+    deck_.load_config("lantern");
+    const bool plays_default = deck_.get_card_data_count() == 16 && deck_.get_draw_count() == 20;
+    deck_.draw_card();
+    const bool refused = !deck_.save_config() && !platform::SaveMonitor::saving_works();
     ::setenv("BREVASK_DATA_DIR", locked.c_str(), 1);
-    deck.load_config("web");
+    deck_.load_config("web");
     const bool web_default =
-        deck.get_card_data_count() == static_cast<int>(data.make_default_deck("web").size()) &&
-        !deck.save_config();
+        deck_.get_card_data_count() == static_cast<int>(data_.make_default_deck("web").size()) &&
+        !deck_.save_config();
     return plays_default && refused && web_default && !told;
   });
   // Without root the body ran in this process.
-  ::setenv("BREVASK_DATA_DIR", data_dir.path().c_str(), 1);
+  ::setenv("BREVASK_DATA_DIR", data_dir_.path().c_str(), 1);
   fs::permissions(locked, fs::perms::owner_all);
-  fs::permissions(data_dir.file("lantern.cfg"), fs::perms::owner_all);
+  fs::permissions(data_dir_.file("lantern.cfg"), fs::perms::owner_all);
   if (!kept) GTEST_SKIP() << "cannot read without rights";
   EXPECT_TRUE(*kept);
-  EXPECT_EQ(read_bytes(data_dir.file("lantern.cfg")), sound);
+  EXPECT_EQ(read_bytes(data_dir_.file("lantern.cfg")), sound);
   EXPECT_EQ(read_bytes(locked / "web.cfg"), broken);
-  EXPECT_FALSE(data_dir.has("lantern.cfg.bad"));
+  EXPECT_FALSE(data_dir_.has("lantern.cfg.bad"));
   EXPECT_FALSE(fs::exists(locked / "web.cfg.bad"));
 
-  deck.load_config("lantern");
-  EXPECT_EQ(deck.get_discards(), (Ids{5, 7})) << "with the rights back, the deck is there";
+  deck_.load_config("lantern");
+  EXPECT_EQ(deck_.get_discards(), (Ids{5, 7})) << "with the rights back, the deck is there";
 }
 
 TEST_F(DeckTest, AnOversizedFileIsBrokenToo) {
   std::string bytes = read_bytes(BAD_FILES / "count_mismatch.cfg");
   bytes.append(platform::SettingsFile::MAX_FILE_SIZE, ' ');
-  write_bytes(data_dir.file("lantern.cfg"), bytes);
-  deck.load_config("lantern");
-  expect_fresh_lantern(deck);
-  EXPECT_EQ(fs::file_size(data_dir.file("lantern.cfg.bad")), bytes.size());
+  write_bytes(data_dir_.file("lantern.cfg"), bytes);
+  deck_.load_config("lantern");
+  expect_fresh_lantern(deck_);
+  EXPECT_EQ(fs::file_size(data_dir_.file("lantern.cfg.bad")), bytes.size());
 }
 
 // A deck the loader accepts was set aside at the next start by its own save, which wrote it
@@ -329,19 +329,19 @@ TEST_F(DeckTest, ADeckJustUnderTheReadLimitSavesWithinItAndLoadsAgainWhole) {
   platform::SettingsFile stored;
   stored.set("DeckInfo", "deck", records);
   stored.set("DeckInfo", "remaining", remaining);
-  ASSERT_TRUE(stored.save(data_dir.file("lantern.cfg")));
-  deck.load_config("lantern");
-  ASSERT_FALSE(data_dir.has("lantern.cfg.bad"));
-  ASSERT_EQ(deck.get_card_data_count(), static_cast<int>(records.size()));
+  ASSERT_TRUE(stored.save(data_dir_.file("lantern.cfg")));
+  deck_.load_config("lantern");
+  ASSERT_FALSE(data_dir_.has("lantern.cfg.bad"));
+  ASSERT_EQ(deck_.get_card_data_count(), static_cast<int>(records.size()));
 
-  deck.draw_card();
-  ASSERT_TRUE(deck.save_config());
-  EXPECT_LE(fs::file_size(data_dir.file("lantern.cfg")), platform::SettingsFile::MAX_FILE_SIZE);
+  deck_.draw_card();
+  ASSERT_TRUE(deck_.save_config());
+  EXPECT_LE(fs::file_size(data_dir_.file("lantern.cfg")), platform::SettingsFile::MAX_FILE_SIZE);
   Deck again;
-  again.set_data(&data);
+  again.set_data(&data_);
   again.load_config("lantern");
-  EXPECT_FALSE(data_dir.has("lantern.cfg.bad")) << "the app's own file is never set aside";
-  EXPECT_EQ(again.get_discards(), deck.get_discards());
+  EXPECT_FALSE(data_dir_.has("lantern.cfg.bad")) << "the app's own file is never set aside";
+  EXPECT_EQ(again.get_discards(), deck_.get_discards());
 }
 
 TEST_F(DeckTest, NeedsShuffleFileReadsOnlyTheStoredDiscardPile) {
@@ -352,50 +352,51 @@ TEST_F(DeckTest, NeedsShuffleFileReadsOnlyTheStoredDiscardPile) {
   } cases[] = {{"crown", {5, 3, 7}, true}, {"owl", {2}, true}, {"harp", {5, 7}, false}};
   for (const auto& c : cases) {
     ASSERT_TRUE(
-        deck_file_of({.discards = c.discards}).save(data_dir.file(c.name + std::string(".cfg"))));
+        deck_file_of({.discards = c.discards}).save(data_dir_.file(c.name + std::string(".cfg"))));
   }
-  write_bytes(data_dir.file("orb.cfg"), read_bytes(BAD_FILES / "discard_id_past_the_end.cfg"));
+  write_bytes(data_dir_.file("orb.cfg"), read_bytes(BAD_FILES / "discard_id_past_the_end.cfg"));
   load({.discards = {2}});
 
-  for (const auto& c : cases) EXPECT_EQ(deck.needs_shuffle_file(c.name), c.needs_shuffle) << c.name;
-  EXPECT_FALSE(deck.needs_shuffle_file("lantern")) << "no file";
-  EXPECT_FALSE(deck.needs_shuffle_file("orb")) << "a broken file would become a fresh deck";
-  EXPECT_FALSE(data_dir.has("lantern.cfg"));
-  EXPECT_FALSE(data_dir.has("orb.cfg.bad"));
-  EXPECT_EQ(deck.get_name(), "monsters");
-  EXPECT_EQ(deck.get_discards(), (Ids{2}));
+  for (const auto& c : cases)
+    EXPECT_EQ(deck_.needs_shuffle_file(c.name), c.needs_shuffle) << c.name;
+  EXPECT_FALSE(deck_.needs_shuffle_file("lantern")) << "no file";
+  EXPECT_FALSE(deck_.needs_shuffle_file("orb")) << "a broken file would become a fresh deck";
+  EXPECT_FALSE(data_dir_.has("lantern.cfg"));
+  EXPECT_FALSE(data_dir_.has("orb.cfg.bad"));
+  EXPECT_EQ(deck_.get_name(), "monsters");
+  EXPECT_EQ(deck_.get_discards(), (Ids{2}));
 }
 
 TEST_F(DeckTest, UnsafeNamesNeverBecomeFiles) {
-  const fs::path outside = data_dir.path().parent_path();
+  const fs::path outside = data_dir_.path().parent_path();
   const std::string names[] = {"../evil", "..",        "",       "Lantern",           "lantern.cfg",
                                "a/b",     "/tmp/evil", "evil\n", std::string(65, 'a')};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    deck.load_config(name);
-    EXPECT_EQ(deck.get_name(), name);
-    EXPECT_EQ(deck.get_card_data_count(), 9);
-    EXPECT_EQ(deck.get_draw_count(), 20);
-    expect_sound(deck);
-    deck.draw_card();
-    EXPECT_FALSE(deck.save_config());
-    deck.set_active_count(1);
-    EXPECT_FALSE(deck.needs_shuffle_file(name));
+    deck_.load_config(name);
+    EXPECT_EQ(deck_.get_name(), name);
+    EXPECT_EQ(deck_.get_card_data_count(), 9);
+    EXPECT_EQ(deck_.get_draw_count(), 20);
+    expect_sound(deck_);
+    deck_.draw_card();
+    EXPECT_FALSE(deck_.save_config());
+    deck_.set_active_count(1);
+    EXPECT_FALSE(deck_.needs_shuffle_file(name));
   }
-  EXPECT_TRUE(fs::is_empty(data_dir.path()));
+  EXPECT_TRUE(fs::is_empty(data_dir_.path()));
   EXPECT_FALSE(fs::exists(outside / "evil.cfg"));
   EXPECT_FALSE(fs::exists("/tmp/evil.cfg"));
 }
 
 TEST_F(DeckTest, SaveConfigTellsWhetherTheFileWasWritten) {
-  deck.load_config("lantern");
-  EXPECT_TRUE(deck.save_config());
+  deck_.load_config("lantern");
+  EXPECT_TRUE(deck_.save_config());
 
-  const fs::path blocker = data_dir.file("not_a_folder");
+  const fs::path blocker = data_dir_.file("not_a_folder");
   write_bytes(blocker, "");
   ::setenv("BREVASK_DATA_DIR", (blocker / "brevask").c_str(), 1);
-  EXPECT_FALSE(deck.save_config());
-  ::setenv("BREVASK_DATA_DIR", data_dir.path().c_str(), 1);
+  EXPECT_FALSE(deck_.save_config());
+  ::setenv("BREVASK_DATA_DIR", data_dir_.path().c_str(), 1);
 }
 
 }  // namespace

@@ -79,29 +79,29 @@ inline void expect_sound(const Deck& deck) {
 class DeckTest : public DataDirTest {
  protected:
   DeckTest() {
-    data.fill_in_decks();
-    deck.set_data(&data);
+    data_.fill_in_decks();
+    deck_.set_data(&data_);
     auto scripted = std::make_unique<ScriptedRandom>(std::deque<int>{});
-    script = scripted.get();
-    deck.set_random(std::move(scripted));
+    script_ = scripted.get();
+    deck_.set_random(std::move(scripted));
   }
 
   // Gives the deck a state through its deck file, the way a stored deck comes back.
   void load(const DeckSetup& setup, const std::string& name = "monsters") {
     ASSERT_TRUE(deck_file_of(setup).save(*platform::data_file(name, ".cfg")));
-    deck.load_config(name);
-    ASSERT_FALSE(data_dir.has(name + ".cfg.bad")) << "the setup is not a consistent deck";
-    ASSERT_EQ(deck.get_discards(), setup.discards);
+    deck_.load_config(name);
+    ASSERT_FALSE(data_dir_.has(name + ".cfg.bad")) << "the setup is not a consistent deck";
+    ASSERT_EQ(deck_.get_discards(), setup.discards);
   }
 
   // Scripts the generator so that the next pick from the multiset is `card_id`.
   void pick_next(int card_id) {
     int before = 0;
-    for (int id = 0; id < card_id; ++id) before += deck.get_remaining()[id];
-    script->push(before + 1);
+    for (int id = 0; id < card_id; ++id) before += deck_.get_remaining()[id];
+    script_->push(before + 1);
   }
 
-  DeckData data;
-  Deck deck;
-  ScriptedRandom* script = nullptr;
+  DeckData data_;
+  Deck deck_;
+  ScriptedRandom* script_ = nullptr;
 };

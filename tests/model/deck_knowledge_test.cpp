@@ -46,26 +46,26 @@ TEST_F(DeckKnowledgeTest, SixthCardTellsNothingOfTheFiveBeforeIt) {
     DeckSetup setup;
     setup.tops = c.tops;
     load(setup);
-    const auto before = chances_of(DeckOdds::of(deck));
+    const auto before = chances_of(DeckOdds::of(deck_));
     for (int lifted = 0; lifted < 5; ++lifted) pick_next(5 + lifted % 3);
-    deck.add_card_top_sixth(DeckData::NULL_CURSE);
-    ASSERT_EQ(deck.get_tops().front(), DeckData::NULL_CURSE) << c.what;
-    EXPECT_EQ(chances_of(DeckOdds::of(deck)), before) << c.what;
+    deck_.add_card_top_sixth(DeckData::NULL_CURSE);
+    ASSERT_EQ(deck_.get_tops().front(), DeckData::NULL_CURSE) << c.what;
+    EXPECT_EQ(chances_of(DeckOdds::of(deck_)), before) << c.what;
     // The deck itself knows the next card for certain; the player does not.
     if (!c.next_card_known) {
-      EXPECT_NE(chances_of(odds_of_real_piles(deck)), before) << c.what;
+      EXPECT_NE(chances_of(odds_of_real_piles(deck_)), before) << c.what;
     }
   }
 }
 
 TEST_F(DeckKnowledgeTest, TheCurseOfSixthCardIsCertainInItsPlace) {
   load(DeckSetup{});
-  deck.add_card_top_sixth(DeckData::NULL_CURSE);
-  for (int drawn = 0; drawn < 5; ++drawn) deck.draw_card();
-  const DeckOdds odds = DeckOdds::of(deck);
+  deck_.add_card_top_sixth(DeckData::NULL_CURSE);
+  for (int drawn = 0; drawn < 5; ++drawn) deck_.draw_card();
+  const DeckOdds odds = DeckOdds::of(deck_);
   EXPECT_EQ(odds.miss_chance().text(), "1");
-  deck.draw_card();
-  EXPECT_TRUE(deck.knowledge().knows_all());
+  deck_.draw_card();
+  EXPECT_TRUE(deck_.knowledge().knows_all());
 }
 
 // After Undo Draw, each place the card may have gone is one pile of the mixture; the figures
@@ -83,12 +83,12 @@ TEST_F(DeckKnowledgeTest, UndoDrawHidesWhereTheCardWent) {
   std::map<Key, Fraction> after_draw;
   for (int place : places) {
     load(setup);
-    script->push(place);
-    deck.undo_discard();
-    const auto chances = chances_of(DeckOdds::of(deck));
+    script_->push(place);
+    deck_.undo_discard();
+    const auto chances = chances_of(DeckOdds::of(deck_));
     // The next card is the +2 on top, wherever the null went: it shows nothing new.
-    deck.draw_card();
-    const auto second = chances_of(DeckOdds::of(deck));
+    deck_.draw_card();
+    const auto second = chances_of(DeckOdds::of(deck_));
     if (first.empty()) {
       first = chances;
       after_draw = second;
@@ -110,54 +110,54 @@ TEST_F(DeckKnowledgeTest, UndoDrawOddsAreTheAverageOverThePlaces) {
   setup.discards = {9, 8};
   setup.cards[9].count = 2;
   load(setup);
-  const int draw_count = deck.get_draw_count();
+  const int draw_count = deck_.get_draw_count();
   std::map<Key, Fraction> average;
   for (int place = 0; place <= draw_count; ++place) {
     load(setup);
-    script->push(place);
-    deck.undo_discard();
+    script_->push(place);
+    deck_.undo_discard();
     // Then the double on top goes: what follows depends on where the +2 went.
-    deck.draw_card();
-    for (const auto& [key, chance] : chances_of(odds_of_real_piles(deck))) {
+    deck_.draw_card();
+    for (const auto& [key, chance] : chances_of(odds_of_real_piles(deck_))) {
       average[key] += chance.times(Fraction::of(1, static_cast<Fraction::Int>(draw_count + 1)));
     }
   }
   load(setup);
-  script->push(0);
-  deck.undo_discard();
-  deck.draw_card();
-  EXPECT_EQ(chances_of(DeckOdds::of(deck)), average);
+  script_->push(0);
+  deck_.undo_discard();
+  deck_.draw_card();
+  EXPECT_EQ(chances_of(DeckOdds::of(deck_)), average);
 }
 
 TEST_F(DeckKnowledgeTest, SurvivesTheFileAndForgetsOnAShuffle) {
   load(DeckSetup{});
-  deck.add_card_top_sixth(DeckData::NULL_CURSE);
-  ASSERT_TRUE(deck.save_config());
-  ASSERT_TRUE(data_dir.has("known/monsters.cfg"));
-  const auto hidden = chances_of(DeckOdds::of(deck));
+  deck_.add_card_top_sixth(DeckData::NULL_CURSE);
+  ASSERT_TRUE(deck_.save_config());
+  ASSERT_TRUE(data_dir_.has("known/monsters.cfg"));
+  const auto hidden = chances_of(DeckOdds::of(deck_));
 
   Deck again;
-  again.set_data(&data);
+  again.set_data(&data_);
   again.load_config("monsters");
   EXPECT_EQ(chances_of(DeckOdds::of(again)), hidden);
 
   again.shuffle(0);
   again.save_config();
   EXPECT_TRUE(again.knowledge().knows_all());
-  EXPECT_FALSE(data_dir.has("known/monsters.cfg"));
+  EXPECT_FALSE(data_dir_.has("known/monsters.cfg"));
 }
 
 // A knowledge file that does not fit the deck file (written by something else, or left from
 // another state) is not believed: the deck's piles are all the player has.
 TEST_F(DeckKnowledgeTest, AKnowledgeFileThatDoesNotFitIsIgnored) {
   load(DeckSetup{});
-  deck.add_card_top_sixth(DeckData::NULL_CURSE);
-  ASSERT_TRUE(deck.save_config());
+  deck_.add_card_top_sixth(DeckData::NULL_CURSE);
+  ASSERT_TRUE(deck_.save_config());
   DeckSetup other;
   other.tops = {8};
   ASSERT_TRUE(deck_file_of(other).save(*platform::data_file("monsters", ".cfg")));
   Deck again;
-  again.set_data(&data);
+  again.set_data(&data_);
   again.load_config("monsters");
   EXPECT_TRUE(again.knowledge().knows_all());
   EXPECT_EQ(DeckOdds::of(again).outcomes().size(), 1u);

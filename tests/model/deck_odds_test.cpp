@@ -142,7 +142,7 @@ TEST_F(DeckOddsOfDeck, AKnownTopCardIsCertain) {
   DeckSetup setup;
   setup.tops = {8};  // +2 on top of a full common deck
   load(setup);
-  const DeckOdds odds = DeckOdds::of(deck);
+  const DeckOdds odds = DeckOdds::of(deck_);
   ASSERT_EQ(odds.outcomes().size(), 1u);
   EXPECT_EQ(odds.outcomes()[0].kind, Outcome::TOTAL);
   EXPECT_EQ(odds.outcomes()[0].total, 2);
@@ -156,7 +156,7 @@ TEST_F(DeckOddsOfDeck, ARollingCardBesideANullAlwaysMisses) {
   setup.cards = common_deck_counted({0, 0, 1, 0, 0, 0, 0, 0, 0});
   setup.cards.push_back({1, effect::PLUS1, -1, effect::ROLLING});
   load(setup);
-  const DeckOdds odds = DeckOdds::of(deck);
+  const DeckOdds odds = DeckOdds::of(deck_);
   // Null first: a miss; the rolling card first: the null follows it.
   EXPECT_EQ(odds.miss_chance().text(), "1");
   EXPECT_EQ(odds.outcomes().size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(DeckOddsOfDeck, ARollingCardBesideANullAlwaysMisses) {
 
 TEST_F(DeckOddsOfDeck, TheFiguresOfTheCommonDeck) {
   load(DeckSetup{});
-  const DeckOdds odds = DeckOdds::of(deck);
+  const DeckOdds odds = DeckOdds::of(deck_);
   EXPECT_EQ(odds.cards_to_draw(), 20);
   EXPECT_EQ(odds.miss_chance().text(), "1/20");
   EXPECT_EQ(odds.double_chance().text(), "1/20");
@@ -178,12 +178,12 @@ TEST_F(DeckOddsOfDeck, TheFiguresOfTheCommonDeck) {
 
 TEST_F(DeckOddsOfDeck, ADrawnBlessLeavesTheOdds) {
   load(DeckSetup{});
-  deck.add_card(DeckData::DOUBLE_BLESS);
-  EXPECT_EQ(DeckOdds::of(deck).double_chance().text(), "2/21");
+  deck_.add_card(DeckData::DOUBLE_BLESS);
+  EXPECT_EQ(DeckOdds::of(deck_).double_chance().text(), "2/21");
   pick_next(DeckData::DOUBLE_BLESS);
-  deck.draw_card();
-  ASSERT_EQ(deck.get_discards(), std::vector<int>{DeckData::DOUBLE_BLESS});
-  const DeckOdds odds = DeckOdds::of(deck);
+  deck_.draw_card();
+  ASSERT_EQ(deck_.get_discards(), std::vector<int>{DeckData::DOUBLE_BLESS});
+  const DeckOdds odds = DeckOdds::of(deck_);
   EXPECT_EQ(odds.cards_to_draw(), 20);
   EXPECT_EQ(odds.double_chance().text(), "1/20");
 }
@@ -196,12 +196,12 @@ TEST_F(DeckOddsOfDeck, AFreshDeckHoldsBackTheActiveCardsInPlay) {
   setup.actives = 2;
   load(setup);
   CardList composition;
-  for (int card_id = 0; card_id < deck.get_card_data_count(); ++card_id)
-    composition.push_back(*deck.get_card(card_id));
-  deck.shuffle(0);
-  ASSERT_EQ(deck.get_discards(), (std::vector<int>{9, 9}));
-  EXPECT_EQ(chances_of(DeckOdds::of_fresh_deck(composition, 2)), chances_of(DeckOdds::of(deck)));
-  EXPECT_NE(chances_of(DeckOdds::of_fresh_deck(composition, 0)), chances_of(DeckOdds::of(deck)));
+  for (int card_id = 0; card_id < deck_.get_card_data_count(); ++card_id)
+    composition.push_back(*deck_.get_card(card_id));
+  deck_.shuffle(0);
+  ASSERT_EQ(deck_.get_discards(), (std::vector<int>{9, 9}));
+  EXPECT_EQ(chances_of(DeckOdds::of_fresh_deck(composition, 2)), chances_of(DeckOdds::of(deck_)));
+  EXPECT_NE(chances_of(DeckOdds::of_fresh_deck(composition, 0)), chances_of(DeckOdds::of(deck_)));
 }
 
 TEST_F(DeckOddsOfDeck, NothingToDrawGivesNoOutcome) {
@@ -209,7 +209,7 @@ TEST_F(DeckOddsOfDeck, NothingToDrawGivesNoOutcome) {
   setup.cards = common_deck_counted({0, 0, 1, 0, 0, 0, 0, 0, 0});
   setup.discards = {2};
   load(setup);
-  const DeckOdds odds = DeckOdds::of(deck);
+  const DeckOdds odds = DeckOdds::of(deck_);
   EXPECT_EQ(odds.status(), DeckOdds::Status::EMPTY);
   EXPECT_TRUE(odds.outcomes().empty());
   EXPECT_TRUE(odds.expected_damage(3).is_zero());
@@ -219,15 +219,15 @@ TEST_F(DeckOddsOfDeck, NothingToDrawGivesNoOutcome) {
 // often as the odds say.
 TEST_F(DeckOddsOfDeck, AgreesWithTheDecksOwnDraws) {
   DeckSetup setup;
-  setup.cards = data.make_default_deck("lantern");  // three rolling kinds among its extras
+  setup.cards = data_.make_default_deck("lantern");  // three rolling kinds among its extras
   for (std::size_t card_id = DeckData::COMMON_SIZE; card_id < setup.cards.size(); ++card_id)
     setup.cards[card_id].count = 1;
   setup.cards[DeckData::NULL_CURSE].count = 2;
   setup.cards[DeckData::DOUBLE_BLESS].count = 1;
   load(setup, "lantern");
-  const std::map<Key, Fraction> chances = chances_of(DeckOdds::of(deck));
+  const std::map<Key, Fraction> chances = chances_of(DeckOdds::of(deck_));
   const std::vector<CardModifier> cards = modifiers_of(setup.cards);
-  deck.set_random(std::make_unique<platform::Random>(99));
+  deck_.set_random(std::make_unique<platform::Random>(99));
 
   constexpr int TRIALS = 300000;
   std::map<Key, int> seen;
@@ -235,17 +235,17 @@ TEST_F(DeckOddsOfDeck, AgreesWithTheDecksOwnDraws) {
     std::vector<int> drawn;
     Key key;
     do {
-      deck.draw_card();
-      drawn.push_back(deck.get_discards().back());
+      deck_.draw_card();
+      drawn.push_back(deck_.get_discards().back());
       key = attack_of(cards, drawn);
     } while (cards[static_cast<std::size_t>(drawn.back())].rolling && key.first == Outcome::TOTAL &&
-             deck.get_draw_count() > 0);
+             deck_.get_draw_count() > 0);
     ++seen[key];
     // Back to the same state: drawn curses and blesses rejoin the composition first.
     for (int card_id : drawn) {
-      if (card_id <= DeckData::DOUBLE_BLESS) ++deck.get_card(card_id)->count;
+      if (card_id <= DeckData::DOUBLE_BLESS) ++deck_.get_card(card_id)->count;
     }
-    deck.shuffle(0);
+    deck_.shuffle(0);
   }
   for (const auto& [key, chance] : chances) {
     const double p = chance.value();

@@ -174,7 +174,7 @@ TEST_P(DeckSequenceTest, EveryOperationKeepsTheDeckSound) {
     std::string why;
     ASSERT_TRUE(deck.check_invariants(&why))
         << "step " << step << ", operation " << operation << ": " << why;
-    if (step % ROUND_TRIP_EVERY == 0) expect_round_trip(deck, data_dir);
+    if (step % ROUND_TRIP_EVERY == 0) expect_round_trip(deck, data_dir_);
   }
 }
 

@@ -56,16 +56,16 @@ class NextCardOddsTest : public DeckTest {};
 // Rolling cards play no part: the chances are those of the one card drawn next.
 TEST_F(NextCardOddsTest, AreTheChancesOfTheOneCardDrawnNext) {
   load({});
-  DrawOdds odds = DrawLog::next_card_odds(deck);
+  DrawOdds odds = DrawLog::next_card_odds(deck_);
   EXPECT_DOUBLE_EQ(odds.miss, 1.0 / 20);
   EXPECT_DOUBLE_EQ(odds.doubled, 1.0 / 20);
   EXPECT_NEAR(odds.modifier, 0.0, 1e-12) << "-2, five -1, five +1 and +2 balance out";
   load({.tops = {DeckData::NULL_CARD}});
-  odds = DrawLog::next_card_odds(deck);
+  odds = DrawLog::next_card_odds(deck_);
   EXPECT_DOUBLE_EQ(odds.miss, 1.0);
   EXPECT_DOUBLE_EQ(odds.modifier, 0.0);
   load({.cards = common_deck_counted({0, 0, 0, 0, 0, 0, 0, 1, 0}), .tops = {}, .bottoms = {7}});
-  EXPECT_DOUBLE_EQ(DrawLog::next_card_odds(deck).modifier, 1.0) << "the bottom queue's first";
+  EXPECT_DOUBLE_EQ(DrawLog::next_card_odds(deck_).modifier, 1.0) << "the bottom queue's first";
 }
 
 }  // namespace

@@ -29,32 +29,32 @@ class HistoryTest : public DataDirTest {
   void SetUp() override { open(); }
 
   void open() {
-    history.reset();
-    history.emplace(data_dir.path());
-    history->listen();
+    history_.reset();
+    history_.emplace(data_dir_.path());
+    history_->listen();
   }
 
   void save(const std::string& file, int value) {
     platform::SettingsFile settings;
     settings.set("DeckInfo", "value", value);
     settings.set("DeckInfo", "list", {1, 2, value});
-    settings.save(data_dir.file(file));
+    settings.save(data_dir_.file(file));
   }
 
   bool step(StepKind kind, const std::string& deck = "lantern") {
-    return history->record({kind, deck, std::nullopt, 0, std::nullopt});
+    return history_->record({kind, deck, std::nullopt, 0, std::nullopt});
   }
 
   std::optional<std::string> file(const std::string& name) const {
-    return bytes_of(data_dir.file(name));
+    return bytes_of(data_dir_.file(name));
   }
 
-  std::optional<History> history;
+  std::optional<History> history_;
 };
 
 TEST_F(HistoryTest, TakesBackAndRedoesEveryFileOfAStepByteForByte) {
   save("lantern.cfg", 1);
-  history->absorb();
+  history_->absorb();
   const auto lantern_before = file("lantern.cfg");
   save("lantern.cfg", 2);
   save("brevask.cfg", 7);
@@ -63,16 +63,16 @@ TEST_F(HistoryTest, TakesBackAndRedoesEveryFileOfAStepByteForByte) {
   const auto lantern_after = file("lantern.cfg");
   const auto settings_after = file("brevask.cfg");
 
-  ASSERT_EQ(history->take_back(), History::Move::DONE);
+  ASSERT_EQ(history_->take_back(), History::Move::DONE);
   EXPECT_EQ(file("lantern.cfg"), lantern_before);
   EXPECT_EQ(file("brevask.cfg"), std::nullopt) << "a file the step created is gone again";
   EXPECT_EQ(file("lantern_perks.cfg"), std::nullopt);
-  EXPECT_EQ(history->take_back(), History::Move::NOTHING);
+  EXPECT_EQ(history_->take_back(), History::Move::NOTHING);
 
-  ASSERT_EQ(history->redo(), History::Move::DONE);
+  ASSERT_EQ(history_->redo(), History::Move::DONE);
   EXPECT_EQ(file("lantern.cfg"), lantern_after);
   EXPECT_EQ(file("brevask.cfg"), settings_after);
-  EXPECT_EQ(history->redo(), History::Move::NOTHING);
+  EXPECT_EQ(history_->redo(), History::Move::NOTHING);
 }
 
 TEST_F(HistoryTest, FilesOutsideTheTableAndUnchangedSavesMakeNoStep) {
@@ -80,7 +80,7 @@ TEST_F(HistoryTest, FilesOutsideTheTableAndUnchangedSavesMakeNoStep) {
   save("dragon.cfg", 1);
   EXPECT_FALSE(step(StepKind::PREFERENCES));
   save("anchor.cfg", 1);
-  history->absorb();
+  history_->absorb();
   save("anchor.cfg", 1);
   EXPECT_FALSE(step(StepKind::DRAW)) << "the same bytes saved again changed nothing";
 }
@@ -99,14 +99,14 @@ TEST_F(HistoryTest, ANewStepAfterATakeBackDropsTheStepsThatCouldBeRedone) {
     save("web.cfg", value);
     step(StepKind::DRAW, "web");
   }
-  ASSERT_EQ(history->take_back(2), History::Move::DONE);
-  EXPECT_EQ(history->redo_count(), 2);
+  ASSERT_EQ(history_->take_back(2), History::Move::DONE);
+  EXPECT_EQ(history_->redo_count(), 2);
   save("web.cfg", 9);
   step(StepKind::SHUFFLE, "web");
-  EXPECT_EQ(history->redo_count(), 0);
-  EXPECT_EQ(history->redo(), History::Move::NOTHING);
-  EXPECT_EQ(history->newest_position(), 2);
-  EXPECT_EQ(history->step_at(2)->facts.kind, StepKind::SHUFFLE);
+  EXPECT_EQ(history_->redo_count(), 0);
+  EXPECT_EQ(history_->redo(), History::Move::NOTHING);
+  EXPECT_EQ(history_->newest_position(), 2);
+  EXPECT_EQ(history_->step_at(2)->facts.kind, StepKind::SHUFFLE);
 }
 
 TEST_F(HistoryTest, OutlastsTheRunWithItsPlaceAndItsRedoSteps) {
@@ -116,17 +116,17 @@ TEST_F(HistoryTest, OutlastsTheRunWithItsPlaceAndItsRedoSteps) {
     step(StepKind::DRAW, "web");
     states.push_back(file("web.cfg"));
   }
-  history->take_back(1);
+  history_->take_back(1);
   open();  // another run, which has not read the log yet when it records
   save("brevask.cfg", 1);
   step(StepKind::DECK_SWITCHED, "");
   open();
-  EXPECT_EQ(history->newest_position(), 4);
-  EXPECT_EQ(history->step_at(4)->facts.kind, StepKind::DECK_SWITCHED);
-  ASSERT_EQ(history->take_back(4), History::Move::DONE);
+  EXPECT_EQ(history_->newest_position(), 4);
+  EXPECT_EQ(history_->step_at(4)->facts.kind, StepKind::DECK_SWITCHED);
+  ASSERT_EQ(history_->take_back(4), History::Move::DONE);
   EXPECT_EQ(file("web.cfg"), states[0]);
   EXPECT_EQ(file("brevask.cfg"), std::nullopt);
-  ASSERT_EQ(history->redo(3), History::Move::DONE);
+  ASSERT_EQ(history_->redo(3), History::Move::DONE);
   EXPECT_EQ(file("web.cfg"), states[3]);
 }
 
@@ -134,17 +134,17 @@ TEST_F(HistoryTest, RefusesAStepWhoseFileChangedOutsideAndWritesNothing) {
   save("web.cfg", 1);
   save("anchor.cfg", 1);
   step(StepKind::END_OF_ROUND);
-  ASSERT_EQ(history->newest_position(), 1);
-  std::ofstream(data_dir.file("web.cfg"), std::ios::app) << " ";
+  ASSERT_EQ(history_->newest_position(), 1);
+  std::ofstream(data_dir_.file("web.cfg"), std::ios::app) << " ";
   const auto anchor = file("anchor.cfg");
-  EXPECT_EQ(history->take_back(), History::Move::OUT_OF_STEP);
+  EXPECT_EQ(history_->take_back(), History::Move::OUT_OF_STEP);
   EXPECT_EQ(file("anchor.cfg"), anchor) << "all files or none";
-  EXPECT_EQ(history->take_back(), History::Move::NOTHING) << "afresh from the files as they are";
+  EXPECT_EQ(history_->take_back(), History::Move::NOTHING) << "afresh from the files as they are";
   open();
-  EXPECT_EQ(history->take_back(), History::Move::NOTHING) << "also in the next run";
+  EXPECT_EQ(history_->take_back(), History::Move::NOTHING) << "also in the next run";
   save("web.cfg", 2);
   step(StepKind::DRAW, "web");
-  EXPECT_EQ(history->take_back(), History::Move::DONE);
+  EXPECT_EQ(history_->take_back(), History::Move::DONE);
 }
 
 TEST_F(HistoryTest, AFailedWriteLeavesEveryFileAsItWas) {
@@ -153,24 +153,24 @@ TEST_F(HistoryTest, AFailedWriteLeavesEveryFileAsItWas) {
   step(StepKind::END_OF_ROUND);
   const auto web = file("web.cfg");
   // A folder where a file should go: nothing can be renamed over it.
-  fs::remove(data_dir.file("anchor.cfg"));
-  fs::create_directory(data_dir.file("anchor.cfg"));
-  EXPECT_NE(history->take_back(), History::Move::DONE);
+  fs::remove(data_dir_.file("anchor.cfg"));
+  fs::create_directory(data_dir_.file("anchor.cfg"));
+  EXPECT_NE(history_->take_back(), History::Move::DONE);
   EXPECT_EQ(file("web.cfg"), web);
-  EXPECT_TRUE(fs::is_directory(data_dir.file("anchor.cfg")));
+  EXPECT_TRUE(fs::is_directory(data_dir_.file("anchor.cfg")));
 }
 
 TEST_F(HistoryTest, HealsATakeBackWhoseRecordWasLostInACrash) {
   save("web.cfg", 1);
-  history->absorb();
+  history_->absorb();
   const auto before = file("web.cfg");
   save("web.cfg", 2);
   step(StepKind::DRAW, "web");
   // The files as a take-back leaves them, with no record of it.
-  std::ofstream(data_dir.file("web.cfg"), std::ios::binary | std::ios::trunc) << *before;
+  std::ofstream(data_dir_.file("web.cfg"), std::ios::binary | std::ios::trunc) << *before;
   open();
-  EXPECT_EQ(history->newest_position(), 0);
-  EXPECT_EQ(history->redo(), History::Move::DONE);
+  EXPECT_EQ(history_->newest_position(), 0);
+  EXPECT_EQ(history_->redo(), History::Move::DONE);
 }
 
 void write_bytes(const fs::path& path, const std::optional<std::string>& bytes) {
@@ -188,12 +188,12 @@ TEST_F(HistoryTest, FinishesATakeBackThatAKillCutShortBetweenItsRenames) {
   const std::vector<std::string> names{"lantern.cfg", "brevask.cfg", "lantern_perks.cfg"};
   for (std::size_t renamed = 0; renamed <= names.size(); ++renamed) {
     SCOPED_TRACE(renamed);
-    history.reset();
-    for (const auto& entry : fs::directory_iterator(data_dir.path())) fs::remove_all(entry);
+    history_.reset();
+    for (const auto& entry : fs::directory_iterator(data_dir_.path())) fs::remove_all(entry);
     open();
     save("lantern.cfg", 1);
     save("brevask.cfg", 1);
-    history->absorb();
+    history_->absorb();
     std::vector<std::optional<std::string>> before;
     for (const std::string& name : names) before.push_back(file(name));
     save("lantern.cfg", 2);
@@ -202,7 +202,7 @@ TEST_F(HistoryTest, FinishesATakeBackThatAKillCutShortBetweenItsRenames) {
     ASSERT_TRUE(step(StepKind::DECK_RESET));
     std::vector<std::optional<std::string>> after;
     for (const std::string& name : names) after.push_back(file(name));
-    history.reset();
+    history_.reset();
 
     // What the take-back leaves when the kill comes: the record of its renamings, on the disk
     // before the first of them, the files renamed so far and the temporary files of the rest.
@@ -211,19 +211,19 @@ TEST_F(HistoryTest, FinishesATakeBackThatAKillCutShortBetweenItsRenames) {
       const std::string temporary = before[i] ? names[i] + ".tmp-cut" : std::string();
       moving.renamings.push_back({names[i], temporary});
       if (i < renamed) {
-        write_bytes(data_dir.file(names[i]), before[i]);
+        write_bytes(data_dir_.file(names[i]), before[i]);
       } else if (before[i]) {
-        write_bytes(data_dir.file(temporary), before[i]);
+        write_bytes(data_dir_.file(temporary), before[i]);
       }
     }
-    ASSERT_TRUE(platform::HistoryLog(data_dir.path() / "history").append(moving.encode()));
+    ASSERT_TRUE(platform::HistoryLog(data_dir_.path() / "history").append(moving.encode()));
 
     open();
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(file(names[i]), before[i]) << names[i];
-    for (const auto& entry : fs::directory_iterator(data_dir.path()))
+    for (const auto& entry : fs::directory_iterator(data_dir_.path()))
       EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
-    EXPECT_EQ(history->newest_position(), 0);
-    ASSERT_EQ(history->redo(), History::Move::DONE);
+    EXPECT_EQ(history_->newest_position(), 0);
+    ASSERT_EQ(history_->redo(), History::Move::DONE);
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(file(names[i]), after[i]) << names[i];
   }
 }
@@ -232,50 +232,50 @@ TEST_F(HistoryTest, FinishesATakeBackThatAKillCutShortBetweenItsRenames) {
 // cannot write it moves nothing.
 TEST_F(HistoryTest, AMoveTheHistoryCannotRecordWritesNoFile) {
   save("web.cfg", 1);
-  history->absorb();
+  history_->absorb();
   save("web.cfg", 2);
   step(StepKind::DRAW, "web");
   const auto drawn = file("web.cfg");
-  ASSERT_EQ(history->newest_position(), 1);
-  fs::remove_all(data_dir.file("history"));
-  std::ofstream(data_dir.file("history")) << "not a folder";
-  EXPECT_EQ(history->take_back(), History::Move::NOT_SAVED);
+  ASSERT_EQ(history_->newest_position(), 1);
+  fs::remove_all(data_dir_.file("history"));
+  std::ofstream(data_dir_.file("history")) << "not a folder";
+  EXPECT_EQ(history_->take_back(), History::Move::NOT_SAVED);
   EXPECT_EQ(file("web.cfg"), drawn);
-  for (const auto& entry : fs::directory_iterator(data_dir.path()))
+  for (const auto& entry : fs::directory_iterator(data_dir_.path()))
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 TEST_F(HistoryTest, SetsABrokenLogAsideOnceAndGoesOn) {
   save("web.cfg", 1);
   step(StepKind::DRAW, "web");
-  const fs::path segment = data_dir.file("history") / "000001.log";
+  const fs::path segment = data_dir_.file("history") / "000001.log";
   std::ofstream(segment, std::ios::app) << "not a record\n";
   open();
-  EXPECT_EQ(history->newest_position(), 0);
-  EXPECT_EQ(history->take_set_aside_note(), "000001.log.bad");
-  EXPECT_EQ(history->take_set_aside_note(), std::nullopt);
+  EXPECT_EQ(history_->newest_position(), 0);
+  EXPECT_EQ(history_->take_set_aside_note(), "000001.log.bad");
+  EXPECT_EQ(history_->take_set_aside_note(), std::nullopt);
   EXPECT_TRUE(fs::exists(segment.string() + ".bad"));
   save("web.cfg", 2);
   EXPECT_TRUE(step(StepKind::DRAW, "web"));
-  EXPECT_EQ(history->take_back(), History::Move::DONE);
+  EXPECT_EQ(history_->take_back(), History::Move::DONE);
 }
 
 TEST_F(HistoryTest, DropsARecordCutShortAndAppendsOnALineOfItsOwn) {
   save("web.cfg", 1);
   step(StepKind::DRAW, "web");
-  const fs::path segment = data_dir.file("history") / "000001.log";
+  const fs::path segment = data_dir_.file("history") / "000001.log";
   std::ofstream(segment, std::ios::app) << R"({"r":"move","n)";
   open();
   save("web.cfg", 2);
   step(StepKind::DRAW, "web");  // appended before the log is read
-  EXPECT_EQ(history->newest_position(), 2);
-  EXPECT_EQ(history->take_back(), History::Move::DONE);
+  EXPECT_EQ(history_->newest_position(), 2);
+  EXPECT_EQ(history_->take_back(), History::Move::DONE);
   open();
-  EXPECT_EQ(history->newest_position(), 1);
-  EXPECT_EQ(history->take_set_aside_note(), std::nullopt);
-  EXPECT_EQ(history->take_back(), History::Move::DONE);
+  EXPECT_EQ(history_->newest_position(), 1);
+  EXPECT_EQ(history_->take_set_aside_note(), std::nullopt);
+  EXPECT_EQ(history_->take_back(), History::Move::DONE);
   open();
-  EXPECT_EQ(history->newest_position(), 0);
+  EXPECT_EQ(history_->newest_position(), 0);
 }
 
 TEST_F(HistoryTest, AScenarioShowsOnlyTheStepsInForceSinceItStarted) {
@@ -283,15 +283,15 @@ TEST_F(HistoryTest, AScenarioShowsOnlyTheStepsInForceSinceItStarted) {
     save("web.cfg", value);
     step(StepKind::DRAW, "web");
   }
-  history->start_scenario();
-  EXPECT_TRUE(history->scenario_steps().empty());
+  history_->start_scenario();
+  EXPECT_TRUE(history_->scenario_steps().empty());
   save("web.cfg", 4);
   step(StepKind::SHUFFLE, "web");
   save("web.cfg", 5);
   step(StepKind::DRAW, "web");
-  history->take_back();
+  history_->take_back();
   open();
-  const auto steps = history->scenario_steps();
+  const auto steps = history_->scenario_steps();
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0]->facts.kind, StepKind::SHUFFLE);
 }

@@ -251,23 +251,23 @@ class TwoAttackDraws : public DeckTest {};
 
 TEST_F(TwoAttackDraws, AgreeWithTheDecksOwnDraws) {
   DeckSetup setup;
-  setup.cards = data.make_default_deck("lantern");  // three rolling kinds among its extras
+  setup.cards = data_.make_default_deck("lantern");  // three rolling kinds among its extras
   for (std::size_t card_id = DeckData::COMMON_SIZE; card_id < setup.cards.size(); ++card_id)
     setup.cards[card_id].count = 1;
   setup.cards[DeckData::NULL_CURSE].count = 1;
   load(setup, "lantern");
-  const TwoAttackOdds odds = TwoAttackOdds::of(deck);
+  const TwoAttackOdds odds = TwoAttackOdds::of(deck_);
   ASSERT_EQ(odds.status(), DeckOdds::Status::READY);
   const std::vector<CardModifier> cards = modifiers_of(setup.cards);
-  deck.set_random(std::make_unique<platform::Random>(2626));
+  deck_.set_random(std::make_unique<platform::Random>(2626));
 
   constexpr int TRIALS = 100000;
   std::map<Pair, int> seen;
   const auto draw_attack = [&](std::vector<int>& drawn) -> std::optional<AttackResult> {
     const std::size_t start = drawn.size();
-    while (deck.get_draw_count() > 0) {
-      deck.draw_card();
-      drawn.push_back(deck.get_discards().back());
+    while (deck_.get_draw_count() > 0) {
+      deck_.draw_card();
+      drawn.push_back(deck_.get_discards().back());
       const CardModifier& card = cards[static_cast<std::size_t>(drawn.back())];
       if (card.kind != CardModifier::Kind::ADD || !card.rolling) break;
     }
@@ -282,9 +282,9 @@ TEST_F(TwoAttackDraws, AgreeWithTheDecksOwnDraws) {
     const auto second = draw_attack(drawn);
     ++seen[{*first, second}];
     for (int card_id : drawn) {
-      if (card_id <= DeckData::DOUBLE_BLESS) ++deck.get_card(card_id)->count;
+      if (card_id <= DeckData::DOUBLE_BLESS) ++deck_.get_card(card_id)->count;
     }
-    deck.shuffle(0);
+    deck_.shuffle(0);
   }
   for (const auto& [pair, chance] : odds.pairs()) {
     const double p = chance.value();

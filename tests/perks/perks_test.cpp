@@ -46,15 +46,15 @@ std::string image(const std::string& file) {
 class PerksTest : public DataDirTest {
  protected:
   PerksTest() {
-    deck_data.fill_in_decks();
-    perks.set_data(&perks_data);
-    perks.set_deck_data(&deck_data);
+    deck_data_.fill_in_decks();
+    perks_.set_data(&perks_data_);
+    perks_.set_deck_data(&deck_data_);
   }
 
   // The controller always moves both QV perks switches together.
   void use_qv_perks(bool do_qv) {
-    deck_data.swap_qv_perks(do_qv);
-    perks.swap_qv_perks(do_qv);
+    deck_data_.swap_qv_perks(do_qv);
+    perks_.swap_qv_perks(do_qv);
   }
 
   void write_perk_file(const std::string& file_name, const Json& perks_checks,
@@ -63,18 +63,18 @@ class PerksTest : public DataDirTest {
     file.set("Decks", "version", 1);
     file.set("Perks", "perks_checks", perks_checks);
     file.set("Perks", "equip_checks", equip_checks);
-    ASSERT_TRUE(file.save(data_dir.file(file_name)));
+    ASSERT_TRUE(file.save(data_dir_.file(file_name)));
   }
 
   Json read_json(const std::string& file_name) const {
-    std::ifstream in(data_dir.file(file_name));
+    std::ifstream in(data_dir_.file(file_name));
     return Json::parse(in, nullptr, /*allow_exceptions=*/false);
   }
 
   std::vector<int> zeros(std::size_t size) const { return std::vector<int>(size, 0); }
 
   std::vector<int> lantern_ticks(int entry, int ticks) const {
-    std::vector<int> result = zeros(perks_data.get_char_perks_data("lantern").size());
+    std::vector<int> result = zeros(perks_data_.get_char_perks_data("lantern").size());
     result[entry] = ticks;
     return result;
   }
@@ -85,9 +85,9 @@ class PerksTest : public DataDirTest {
     return result;
   }
 
-  DeckData deck_data;
-  PerksData perks_data;
-  Perks perks;
+  DeckData deck_data_;
+  PerksData perks_data_;
+  Perks perks_;
 };
 
 // Perk names, files and perks decks ----------------------------------------------------------
@@ -103,18 +103,18 @@ class PerksEditionTest : public PerksTest, public ::testing::WithParamInterface<
 TEST_P(PerksEditionTest, ChoosesTheTableDeckAndFileOfTheEditionInUse) {
   const EditionCase& edition = GetParam();
   use_qv_perks(edition.qv_perks);
-  perks.init_perks(edition.deck_name);
+  perks_.init_perks(edition.deck_name);
 
-  EXPECT_EQ(perks.get_char_name(), edition.perk_name);
-  EXPECT_EQ(perks.get_char_perks_data(), perks_data.get_char_perks_data(edition.perk_name));
-  EXPECT_EQ(perks.get_perks_checks(), zeros(perks.get_char_perks_data().size()));
-  EXPECT_EQ(perks.get_equip_checks(), zeros(5));
-  EXPECT_EQ(composition(perks.get_perks_deck()), deck_data.make_default_deck(edition.perk_name));
-  EXPECT_EQ(perks.get_perks_deck().get_name(), edition.perk_name);
+  EXPECT_EQ(perks_.get_char_name(), edition.perk_name);
+  EXPECT_EQ(perks_.get_char_perks_data(), perks_data_.get_char_perks_data(edition.perk_name));
+  EXPECT_EQ(perks_.get_perks_checks(), zeros(perks_.get_char_perks_data().size()));
+  EXPECT_EQ(perks_.get_equip_checks(), zeros(5));
+  EXPECT_EQ(composition(perks_.get_perks_deck()), deck_data_.make_default_deck(edition.perk_name));
+  EXPECT_EQ(perks_.get_perks_deck().get_name(), edition.perk_name);
 
-  EXPECT_TRUE(perks.save_config());
-  EXPECT_TRUE(data_dir.has(edition.perk_name + "_perks.cfg"));
-  EXPECT_FALSE(data_dir.has(edition.deck_name + ".cfg"));
+  EXPECT_TRUE(perks_.save_config());
+  EXPECT_TRUE(data_dir_.has(edition.perk_name + "_perks.cfg"));
+  EXPECT_FALSE(data_dir_.has(edition.deck_name + ".cfg"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PerksEditionTest,
@@ -128,84 +128,84 @@ INSTANTIATE_TEST_SUITE_P(Editions, PerksEditionTest,
                          });
 
 TEST_F(PerksTest, EachEditionKeepsItsOwnStoredTicks) {
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 1));
-  ASSERT_TRUE(perks.save_config());
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 1));
+  ASSERT_TRUE(perks_.save_config());
 
   use_qv_perks(true);
-  perks.init_perks("lantern");
-  const std::vector<int> qv_untouched = zeros(perks.get_char_perks_data().size());
+  perks_.init_perks("lantern");
+  const std::vector<int> qv_untouched = zeros(perks_.get_char_perks_data().size());
   ASSERT_FALSE(qv_untouched.empty());
-  EXPECT_EQ(perks.get_perks_checks(), qv_untouched);
-  EXPECT_EQ(perks.get_equip_checks(), zeros(5));
+  EXPECT_EQ(perks_.get_perks_checks(), qv_untouched);
+  EXPECT_EQ(perks_.get_equip_checks(), zeros(5));
   std::vector<int> qv_ticks = qv_untouched;
   qv_ticks.back() = 1;
-  perks.set_checks(qv_ticks, equip_ticks(3, 2));
-  ASSERT_TRUE(perks.save_config());
+  perks_.set_checks(qv_ticks, equip_ticks(3, 2));
+  ASSERT_TRUE(perks_.save_config());
 
   use_qv_perks(false);
-  perks.init_perks("lantern");
-  EXPECT_EQ(perks.get_perks_checks(), lantern_ticks(LANTERN_TWO_MINUS1, 2));
-  EXPECT_EQ(perks.get_equip_checks(), equip_ticks(EQUIP_CHEST, 1));
+  perks_.init_perks("lantern");
+  EXPECT_EQ(perks_.get_perks_checks(), lantern_ticks(LANTERN_TWO_MINUS1, 2));
+  EXPECT_EQ(perks_.get_equip_checks(), equip_ticks(EQUIP_CHEST, 1));
 
   use_qv_perks(true);
-  perks.init_perks("lantern");
-  EXPECT_EQ(perks.get_perks_checks(), qv_ticks);
-  EXPECT_EQ(perks.get_equip_checks(), equip_ticks(3, 2));
+  perks_.init_perks("lantern");
+  EXPECT_EQ(perks_.get_perks_checks(), qv_ticks);
+  EXPECT_EQ(perks_.get_equip_checks(), equip_ticks(3, 2));
 }
 
 TEST_F(PerksTest, TicksHeldOnlyInMemoryGiveWayToTheStoredOnes) {
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_ICE_PLUS2, 1), zeros(5));
-  ASSERT_TRUE(perks.save_config());
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 4));
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_ICE_PLUS2, 1), zeros(5));
+  ASSERT_TRUE(perks_.save_config());
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 4));
 
-  perks.init_perks("lantern");
+  perks_.init_perks("lantern");
 
-  EXPECT_EQ(perks.get_perks_checks(), lantern_ticks(LANTERN_ICE_PLUS2, 1));
-  EXPECT_EQ(perks.get_equip_checks(), zeros(5));
+  EXPECT_EQ(perks_.get_perks_checks(), lantern_ticks(LANTERN_ICE_PLUS2, 1));
+  EXPECT_EQ(perks_.get_equip_checks(), zeros(5));
 }
 
 TEST_F(PerksTest, NoCharacterKeepsTicksAndDeckButWritesNothing) {
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_ICE_PLUS2, 2), equip_ticks(EQUIP_CHEST, 3));
-  perks.set_card_counts();
-  const CardList rebuilt = composition(perks.get_perks_deck());
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_ICE_PLUS2, 2), equip_ticks(EQUIP_CHEST, 3));
+  perks_.set_card_counts();
+  const CardList rebuilt = composition(perks_.get_perks_deck());
 
-  perks.init_perks(std::nullopt);
+  perks_.init_perks(std::nullopt);
 
-  EXPECT_FALSE(perks.get_char_name().has_value());
-  EXPECT_TRUE(perks.get_char_perks_data().empty());
-  EXPECT_EQ(perks.get_perks_checks(), lantern_ticks(LANTERN_ICE_PLUS2, 2));
-  EXPECT_EQ(perks.get_equip_checks(), equip_ticks(EQUIP_CHEST, 3));
-  EXPECT_EQ(composition(perks.get_perks_deck()), rebuilt);
-  EXPECT_FALSE(perks.save_config());
-  EXPECT_TRUE(std::filesystem::is_empty(data_dir.path()));
+  EXPECT_FALSE(perks_.get_char_name().has_value());
+  EXPECT_TRUE(perks_.get_char_perks_data().empty());
+  EXPECT_EQ(perks_.get_perks_checks(), lantern_ticks(LANTERN_ICE_PLUS2, 2));
+  EXPECT_EQ(perks_.get_equip_checks(), equip_ticks(EQUIP_CHEST, 3));
+  EXPECT_EQ(composition(perks_.get_perks_deck()), rebuilt);
+  EXPECT_FALSE(perks_.save_config());
+  EXPECT_TRUE(std::filesystem::is_empty(data_dir_.path()));
 }
 
 TEST_F(PerksTest, BeforeAnyCharacterThereAreFiveEquipmentPositionsAndNoCards) {
-  EXPECT_FALSE(perks.get_char_name().has_value());
-  EXPECT_TRUE(perks.get_perks_checks().empty());
-  EXPECT_EQ(perks.get_equip_checks(), zeros(5));
-  EXPECT_EQ(perks.get_perks_deck().get_card_data_count(), 0);
+  EXPECT_FALSE(perks_.get_char_name().has_value());
+  EXPECT_TRUE(perks_.get_perks_checks().empty());
+  EXPECT_EQ(perks_.get_equip_checks(), zeros(5));
+  EXPECT_EQ(perks_.get_perks_deck().get_card_data_count(), 0);
 }
 
 TEST_F(PerksTest, UnsafeNameHasNoPerkFile) {
-  perks.init_perks("../lantern");
-  EXPECT_EQ(perks.get_equip_checks(), zeros(5));
-  EXPECT_FALSE(perks.save_config());
-  perks.reset_perks();
-  EXPECT_TRUE(std::filesystem::is_empty(data_dir.path()));
+  perks_.init_perks("../lantern");
+  EXPECT_EQ(perks_.get_equip_checks(), zeros(5));
+  EXPECT_FALSE(perks_.save_config());
+  perks_.reset_perks();
+  EXPECT_TRUE(std::filesystem::is_empty(data_dir_.path()));
 }
 
 // The perk file ------------------------------------------------------------------------------
 
 TEST_F(PerksTest, MonstersHaveNoPerksAndResetWritesTheirFile) {
-  perks.init_perks("monsters");
-  EXPECT_TRUE(perks.get_char_perks_data().empty());
-  EXPECT_TRUE(perks.get_perks_checks().empty());
+  perks_.init_perks("monsters");
+  EXPECT_TRUE(perks_.get_char_perks_data().empty());
+  EXPECT_TRUE(perks_.get_perks_checks().empty());
 
-  perks.reset_perks();
+  perks_.reset_perks();
 
   const Json expected = Json::parse(R"({"Decks": {"version": 1},
       "Perks": {"perks_checks": [], "equip_checks": [0, 0, 0, 0, 0]}})");
@@ -213,9 +213,9 @@ TEST_F(PerksTest, MonstersHaveNoPerksAndResetWritesTheirFile) {
 }
 
 TEST_F(PerksTest, PerkFileListsVersionSectionFirstThenTheTicksInOrder) {
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
-  ASSERT_TRUE(perks.save_config());
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
+  ASSERT_TRUE(perks_.save_config());
 
   const Json file = read_json("lantern_perks.cfg");
   ASSERT_TRUE(file.is_object());
@@ -230,15 +230,15 @@ TEST_F(PerksTest, PerkFileListsVersionSectionFirstThenTheTicksInOrder) {
 }
 
 TEST_F(PerksTest, ResetPerksClearsAndStoresBothLists) {
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
-  ASSERT_TRUE(perks.save_config());
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
+  ASSERT_TRUE(perks_.save_config());
 
-  perks.reset_perks();
-  perks.init_perks("lantern");
+  perks_.reset_perks();
+  perks_.init_perks("lantern");
 
-  EXPECT_EQ(perks.get_perks_checks(), lantern_ticks(LANTERN_TWO_MINUS1, 0));
-  EXPECT_EQ(perks.get_equip_checks(), zeros(5));
+  EXPECT_EQ(perks_.get_perks_checks(), lantern_ticks(LANTERN_TWO_MINUS1, 0));
+  EXPECT_EQ(perks_.get_equip_checks(), zeros(5));
 }
 
 struct StoredCase {
@@ -256,12 +256,12 @@ TEST_P(PerksStoredTest, JudgesEachStoredListOnItsOwn) {
   const StoredCase& stored = GetParam();
   write_perk_file("lantern_perks.cfg", stored.perks_checks, stored.equip_checks);
 
-  perks.init_perks("lantern");
+  perks_.init_perks("lantern");
 
   const std::vector<int> none = zeros(12);
-  EXPECT_EQ(perks.get_perks_checks(),
+  EXPECT_EQ(perks_.get_perks_checks(),
             stored.perks_taken ? stored.perks_checks.get<std::vector<int>>() : none);
-  EXPECT_EQ(perks.get_equip_checks(),
+  EXPECT_EQ(perks_.get_equip_checks(),
             stored.equip_taken ? stored.equip_checks.get<std::vector<int>>() : zeros(5));
 }
 
@@ -292,20 +292,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PerksTest, ANegativeTickReadsAsNoneAndKeepsTheOtherTicks) {
   write_perk_file("lantern_perks.cfg", Json::parse("[2, 1, 0, 0, 1, 0, 0, 0, 0, 0, -3, 1]"),
                   Json::parse("[-1, 0, 1, 0, 2]"));
-  perks.init_perks("lantern");
-  EXPECT_EQ(perks.get_perks_checks(), (std::vector<int>{2, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
-  EXPECT_EQ(perks.get_equip_checks(), (std::vector<int>{0, 0, 1, 0, 2}));
+  perks_.init_perks("lantern");
+  EXPECT_EQ(perks_.get_perks_checks(), (std::vector<int>{2, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(perks_.get_equip_checks(), (std::vector<int>{0, 0, 1, 0, 2}));
 }
 
 TEST_F(PerksTest, UnreadablePerkFileGivesZeroTicks) {
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
-  std::ofstream(data_dir.file("lantern_perks.cfg")) << "{\"Perks\": [1, 2";
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
+  std::ofstream(data_dir_.file("lantern_perks.cfg")) << "{\"Perks\": [1, 2";
 
-  perks.load_config();
+  perks_.load_config();
 
-  EXPECT_EQ(perks.get_perks_checks(), zeros(12));
-  EXPECT_EQ(perks.get_equip_checks(), zeros(5));
+  EXPECT_EQ(perks_.get_perks_checks(), zeros(12));
+  EXPECT_EQ(perks_.get_equip_checks(), zeros(5));
 }
 
 // Rebuilding the composition -------------------------------------------------------------------
@@ -314,58 +314,58 @@ TEST_F(PerksTest, NoTicksRebuildTheDefaultDeckOfEveryCharacterInBothEditions) {
   for (bool qv : {false, true}) {
     use_qv_perks(qv);
     for (std::string_view name : CharData::ICONS) {
-      perks.init_perks(name);
-      perks.set_card_counts();
-      EXPECT_EQ(composition(perks.get_perks_deck()), deck_data.make_default_deck(name))
+      perks_.init_perks(name);
+      perks_.set_card_counts();
+      EXPECT_EQ(composition(perks_.get_perks_deck()), deck_data_.make_default_deck(name))
           << name << (qv ? " (QV)" : "");
     }
   }
 }
 
 TEST_F(PerksTest, TwoTicksOfTwoMinusOnesThenThreeChestTicks) {
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), zeros(5));
-  perks.set_card_counts();
-  EXPECT_EQ(count_of(perks.get_perks_deck(), MINUS1_CARD), 1);
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), zeros(5));
+  perks_.set_card_counts();
+  EXPECT_EQ(count_of(perks_.get_perks_deck(), MINUS1_CARD), 1);
 
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
-  perks.set_card_counts();
-  EXPECT_EQ(count_of(perks.get_perks_deck(), MINUS1_CARD), 4);
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
+  perks_.set_card_counts();
+  EXPECT_EQ(count_of(perks_.get_perks_deck(), MINUS1_CARD), 4);
 }
 
 TEST_F(PerksTest, RebuildingFromTheSameTicksGivesTheSameComposition) {
   constexpr int ICE_PLUS2_CARD = 9;
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_ICE_PLUS2, 1), equip_ticks(EQUIP_CHEST, 2));
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_ICE_PLUS2, 1), equip_ticks(EQUIP_CHEST, 2));
 
-  perks.set_card_counts();
-  const CardList first = composition(perks.get_perks_deck());
-  EXPECT_EQ(count_of(perks.get_perks_deck(), ICE_PLUS2_CARD), 1);
-  perks.get_perks_deck().get_card(DeckData::NULL_CURSE)->count = 3;  // as the controller does
-  perks.set_card_counts();
+  perks_.set_card_counts();
+  const CardList first = composition(perks_.get_perks_deck());
+  EXPECT_EQ(count_of(perks_.get_perks_deck(), ICE_PLUS2_CARD), 1);
+  perks_.get_perks_deck().get_card(DeckData::NULL_CURSE)->count = 3;  // as the controller does
+  perks_.set_card_counts();
 
-  EXPECT_EQ(count_of(perks.get_perks_deck(), ICE_PLUS2_CARD), 1);
-  EXPECT_EQ(composition(perks.get_perks_deck()), first);
+  EXPECT_EQ(count_of(perks_.get_perks_deck(), ICE_PLUS2_CARD), 1);
+  EXPECT_EQ(composition(perks_.get_perks_deck()), first);
 }
 
 TEST_F(PerksTest, EveryTableEntryChangesTheCardsItNames) {
   for (bool qv : {false, true}) {
     use_qv_perks(qv);
     for (std::string_view name : CharData::ICONS) {
-      perks.init_perks(name);
-      const auto& entries = perks.get_char_perks_data();
+      perks_.init_perks(name);
+      const auto& entries = perks_.get_char_perks_data();
       for (std::size_t i = 0; i < entries.size(); ++i) {
         std::vector<int> ticks = zeros(entries.size());
         ticks[i] = 1;
-        perks.set_checks(ticks, zeros(5));
-        perks.set_card_counts();
-        CardList expected = deck_data.make_default_deck(*perks.get_char_name());
+        perks_.set_checks(ticks, zeros(5));
+        perks_.set_card_counts();
+        CardList expected = deck_data_.make_default_deck(*perks_.get_char_name());
         for (std::size_t position = 1; position < entries[i].size(); ++position) {
           const int code = entries[i][position];
           if (code >= PerksData::PERKS_EXTRA) continue;
           expected.at(code < 0 ? -code : code).count += code < 0 ? -1 : 1;
         }
-        EXPECT_EQ(composition(perks.get_perks_deck()), expected) << name << " entry " << i;
+        EXPECT_EQ(composition(perks_.get_perks_deck()), expected) << name << " entry " << i;
       }
     }
   }
@@ -373,35 +373,35 @@ TEST_F(PerksTest, EveryTableEntryChangesTheCardsItNames) {
 
 TEST_F(PerksTest, StoredTicksAboveTheBoxCountApplyAsStoredAndMayGoNegative) {
   write_perk_file("lantern_perks.cfg", lantern_ticks(LANTERN_FOUR_PLUS0, 2), zeros(5));
-  perks.init_perks("lantern");
-  perks.set_card_counts();
-  EXPECT_EQ(count_of(perks.get_perks_deck(), PLUS0_CARD), 6 - 8);
+  perks_.init_perks("lantern");
+  perks_.set_card_counts();
+  EXPECT_EQ(count_of(perks_.get_perks_deck(), PLUS0_CARD), 6 - 8);
 }
 
 TEST_F(PerksTest, HugeStoredTicksSaturateInsteadOfOverflowing) {
   write_perk_file("lantern_perks.cfg", lantern_ticks(LANTERN_FOUR_PLUS0, INT_MAX),
                   equip_ticks(EQUIP_CHEST, INT_MAX));
-  perks.init_perks("lantern");
-  perks.set_card_counts();
-  EXPECT_EQ(count_of(perks.get_perks_deck(), PLUS0_CARD), INT_MIN);
-  EXPECT_EQ(count_of(perks.get_perks_deck(), MINUS1_CARD), INT_MAX);
+  perks_.init_perks("lantern");
+  perks_.set_card_counts();
+  EXPECT_EQ(count_of(perks_.get_perks_deck(), PLUS0_CARD), INT_MIN);
+  EXPECT_EQ(count_of(perks_.get_perks_deck(), MINUS1_CARD), INT_MAX);
 }
 
 TEST_F(PerksTest, ShortTickListsLeaveTheOtherEntriesAtTheirDefault) {
-  perks.init_perks("lantern");
-  perks.set_checks({2}, {});
-  perks.set_card_counts();
-  CardList expected = deck_data.make_default_deck("lantern");
+  perks_.init_perks("lantern");
+  perks_.set_checks({2}, {});
+  perks_.set_card_counts();
+  CardList expected = deck_data_.make_default_deck("lantern");
   expected[MINUS1_CARD].count -= 4;
-  EXPECT_EQ(composition(perks.get_perks_deck()), expected);
+  EXPECT_EQ(composition(perks_.get_perks_deck()), expected);
 }
 
 TEST_F(PerksTest, ResetDeckReturnsTheRebuiltDeckToTheDefault) {
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 5));
-  perks.set_card_counts();
-  perks.reset_deck();
-  EXPECT_EQ(composition(perks.get_perks_deck()), deck_data.make_default_deck("lantern"));
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 5));
+  perks_.set_card_counts();
+  perks_.reset_deck();
+  EXPECT_EQ(composition(perks_.get_perks_deck()), deck_data_.make_default_deck("lantern"));
 }
 
 // Texts --------------------------------------------------------------------------------------
@@ -415,9 +415,9 @@ struct TextCase {
 class PerksTextTest : public PerksTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(PerksTextTest, DescribesTheCardOfTheCodeByItsIcons) {
-  perks.init_perks("lantern");
-  perks.set_qv_icons(GetParam().qv_icons);
-  EXPECT_EQ(perks.get_perks_text(GetParam().code), GetParam().text);
+  perks_.init_perks("lantern");
+  perks_.set_qv_icons(GetParam().qv_icons);
+  EXPECT_EQ(perks_.get_perks_text(GetParam().code), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -436,40 +436,40 @@ INSTANTIATE_TEST_SUITE_P(
 // The perk list hands in its translation: each table entry of a card passes through it whole,
 // the spaces that join a card's effects never do, and no text stays none.
 TEST_F(PerksTest, EachTableEntryOfATextPassesThroughTheGivenWording) {
-  perks.init_perks("lantern");
+  perks_.init_perks("lantern");
   const auto bracket = [](std::string_view text) {
     std::string bracketed = "<";
     bracketed.append(text).append(">");
     return bracketed;
   };
-  EXPECT_EQ(perks.get_perks_text(9, bracket),
+  EXPECT_EQ(perks_.get_perks_text(9, bracket),
             bracket(image("ice.png")).append(" ").append(bracket(image("plus2.png"))));
-  EXPECT_EQ(perks.get_perks_text(1000, bracket), "<Ignore scenario effects>");
-  EXPECT_EQ(perks.get_perks_text(16, bracket), "");
+  EXPECT_EQ(perks_.get_perks_text(1000, bracket), "<Ignore scenario effects>");
+  EXPECT_EQ(perks_.get_perks_text(16, bracket), "");
 }
 
 TEST_F(PerksTest, TextOfACardDoesNotDependOnItsCount) {
-  perks.init_perks("lantern");
-  const std::string before = perks.get_perks_text(9);
-  perks.get_perks_deck().get_card(9)->count = 4;
-  EXPECT_EQ(perks.get_perks_text(9), before);
+  perks_.init_perks("lantern");
+  const std::string before = perks_.get_perks_text(9);
+  perks_.get_perks_deck().get_card(9)->count = 4;
+  EXPECT_EQ(perks_.get_perks_text(9), before);
 }
 
 TEST_F(PerksTest, ACompositionForOtherTicksIsTheOneTheyWouldBuildAndChangesNothing) {
-  perks.init_perks("lantern");
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 1), zeros(5));
-  perks.set_card_counts();
-  const CardList before = composition(perks.get_perks_deck());
-  const std::vector<int> ticks_before = perks.get_perks_checks();
+  perks_.init_perks("lantern");
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 1), zeros(5));
+  perks_.set_card_counts();
+  const CardList before = composition(perks_.get_perks_deck());
+  const std::vector<int> ticks_before = perks_.get_perks_checks();
 
   const CardList preview =
-      perks.composition_for(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
+      perks_.composition_for(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
 
-  EXPECT_EQ(composition(perks.get_perks_deck()), before);
-  EXPECT_EQ(perks.get_perks_checks(), ticks_before);
-  perks.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
-  perks.set_card_counts();
-  EXPECT_EQ(composition(perks.get_perks_deck()), preview);
+  EXPECT_EQ(composition(perks_.get_perks_deck()), before);
+  EXPECT_EQ(perks_.get_perks_checks(), ticks_before);
+  perks_.set_checks(lantern_ticks(LANTERN_TWO_MINUS1, 2), equip_ticks(EQUIP_CHEST, 3));
+  perks_.set_card_counts();
+  EXPECT_EQ(composition(perks_.get_perks_deck()), preview);
 }
 
 }  // namespace

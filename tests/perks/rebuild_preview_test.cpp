@@ -25,11 +25,11 @@ class RebuildPreviewTest : public DeckTest, public ::testing::WithParamInterface
   // What the perk flow does on Done: the rebuilt composition, then a full shuffle.
   void rebuild(const CardList& rebuilt) {
     Deck perks_deck;
-    perks_deck.set_data(&data);
+    perks_deck.set_data(&data_);
     ASSERT_TRUE(deck_file_of(DeckSetup{rebuilt}).save(*platform::data_file("lantern", ".cfg")));
     perks_deck.load_config("lantern");
-    deck.copy_deck(perks_deck);
-    deck.shuffle(0);
+    deck_.copy_deck(perks_deck);
+    deck_.shuffle(0);
   }
 };
 
@@ -38,15 +38,15 @@ class RebuildPreviewTest : public DeckTest, public ::testing::WithParamInterface
 TEST_P(RebuildPreviewTest, SaysWhatTheRebuildThenDoes) {
   const PreviewCase& c = GetParam();
   load(c.in_play);
-  const RebuildPreview preview = RebuildPreview::of(deck, c.rebuilt);
+  const RebuildPreview preview = RebuildPreview::of(deck_, c.rebuilt);
   EXPECT_EQ(preview, c.expected);
   if (preview.refused) return;
 
-  const int discards_before = deck.get_discard_count();
+  const int discards_before = deck_.get_discard_count();
   rebuild(c.rebuilt);
-  expect_sound(deck);
-  EXPECT_EQ(deck.get_discard_count(), preview.active_kept);
-  EXPECT_EQ(deck.get_remaining_count(), preview.cards_after - preview.active_kept);
+  expect_sound(deck_);
+  EXPECT_EQ(deck_.get_discard_count(), preview.active_kept);
+  EXPECT_EQ(deck_.get_remaining_count(), preview.cards_after - preview.active_kept);
   const int drawn_curses_and_blesses = static_cast<int>(
       std::count_if(c.in_play.discards.begin(), c.in_play.discards.end(),
                     [](int card_id) { return card_id <= DeckData::DOUBLE_BLESS; }));

@@ -17,14 +17,14 @@ using platform::LocalSocket;
 
 class LocalSocketTest : public DataDirTest {
  protected:
-  std::filesystem::path path = data_dir.file("socket");
+  std::filesystem::path path_ = data_dir_.file("socket");
 };
 
 TEST_F(LocalSocketTest, CarriesALineEachWayAndNeverWaitsForACaller) {
-  const LocalSocket server = LocalSocket::listen_at(path);
+  const LocalSocket server = LocalSocket::listen_at(path_);
   ASSERT_TRUE(server.valid());
   EXPECT_FALSE(server.accept_next().valid());
-  const LocalSocket client = LocalSocket::connect_to(path);
+  const LocalSocket client = LocalSocket::connect_to(path_);
   ASSERT_TRUE(client.valid());
   ASSERT_TRUE(client.send_all("raise\n", 1000));
   const LocalSocket caller = server.accept_next();
@@ -37,8 +37,8 @@ TEST_F(LocalSocketTest, CarriesALineEachWayAndNeverWaitsForACaller) {
 }
 
 TEST_F(LocalSocketTest, GathersWhatArrivedUntilTheOtherEndCloses) {
-  const LocalSocket server = LocalSocket::listen_at(path);
-  std::optional<LocalSocket> client = LocalSocket::connect_to(path);
+  const LocalSocket server = LocalSocket::listen_at(path_);
+  std::optional<LocalSocket> client = LocalSocket::connect_to(path_);
   const LocalSocket caller = server.accept_next();
   ASSERT_TRUE(caller.valid());
   std::string heard;
@@ -58,35 +58,35 @@ TEST_F(LocalSocketTest, GathersWhatArrivedUntilTheOtherEndCloses) {
 }
 
 TEST_F(LocalSocketTest, ALineThatDoesNotComeInTimeIsNone) {
-  const LocalSocket server = LocalSocket::listen_at(path);
-  const LocalSocket client = LocalSocket::connect_to(path);
+  const LocalSocket server = LocalSocket::listen_at(path_);
+  const LocalSocket client = LocalSocket::connect_to(path_);
   const LocalSocket caller = server.accept_next();
   ASSERT_TRUE(client.send_all("no end", 1000));
   EXPECT_EQ(caller.read_line(0), std::nullopt);
 }
 
 TEST_F(LocalSocketTest, ReplacesALeftSocketAndLetsOnlyThisUserIn) {
-  { const LocalSocket gone = LocalSocket::listen_at(path); }
-  ASSERT_TRUE(std::filesystem::exists(path));
-  EXPECT_FALSE(LocalSocket::connect_to(path).valid());
-  const LocalSocket server = LocalSocket::listen_at(path);
+  { const LocalSocket gone = LocalSocket::listen_at(path_); }
+  ASSERT_TRUE(std::filesystem::exists(path_));
+  EXPECT_FALSE(LocalSocket::connect_to(path_).valid());
+  const LocalSocket server = LocalSocket::listen_at(path_);
   ASSERT_TRUE(server.valid());
-  EXPECT_TRUE(LocalSocket::connect_to(path).valid());
+  EXPECT_TRUE(LocalSocket::connect_to(path_).valid());
   struct stat status {};
-  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  ASSERT_EQ(::stat(path_.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 TEST_F(LocalSocketTest, RefusesPlacesItCannotUse) {
-  const std::filesystem::path too_long = data_dir.file(std::string(120, 'x'));
-  const std::filesystem::path not_a_folder = data_dir.file("file") / "socket";
-  std::ofstream(data_dir.file("file")) << "x";
+  const std::filesystem::path too_long = data_dir_.file(std::string(120, 'x'));
+  const std::filesystem::path not_a_folder = data_dir_.file("file") / "socket";
+  std::ofstream(data_dir_.file("file")) << "x";
   for (const std::filesystem::path& place : {too_long, not_a_folder, std::filesystem::path()}) {
     SCOPED_TRACE(place.string());
     EXPECT_FALSE(LocalSocket::listen_at(place).valid());
     EXPECT_FALSE(LocalSocket::connect_to(place).valid());
   }
-  EXPECT_FALSE(LocalSocket::connect_to(path).valid());
+  EXPECT_FALSE(LocalSocket::connect_to(path_).valid());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ std::string nested(int depth) {
 
 class SettingsFileTest : public DataDirTest {
  protected:
-  fs::path file_path() const { return data_dir.file("settings.cfg"); }
+  fs::path file_path() const { return data_dir_.file("settings.cfg"); }
 };
 
 TEST_F(SettingsFileTest, LoadFailsForFilesThatAreNotSettings) {
@@ -78,7 +78,7 @@ TEST_F(SettingsFileTest, LoadFailsForFilesThatAreNotSettings) {
     EXPECT_TRUE(file.root().empty()) << "a failed load leaves no content";
   }
   SettingsFile file;
-  EXPECT_FALSE(file.load(data_dir.path())) << "a folder";
+  EXPECT_FALSE(file.load(data_dir_.path())) << "a folder";
 }
 
 TEST_F(SettingsFileTest, LoadAcceptsFilesAtTheLimits) {
@@ -175,14 +175,14 @@ TEST_F(SettingsFileTest, SaveReplacesTheOldFileAndLeavesNoTemporaryFile) {
   SettingsFile file;
   file.set("s", "key", 2);
   ASSERT_TRUE(file.save(file_path()));
-  EXPECT_EQ(folder_entries(data_dir.path()), (std::vector<std::string>{"settings.cfg"}));
+  EXPECT_EQ(folder_entries(data_dir_.path()), (std::vector<std::string>{"settings.cfg"}));
   SettingsFile loaded;
   ASSERT_TRUE(loaded.load(file_path()));
   EXPECT_EQ(loaded.get_int("s", "key", 0), 2);
 }
 
 TEST_F(SettingsFileTest, SaveCreatesAMissingFolder) {
-  const fs::path path = data_dir.path() / "a" / "b" / "settings.cfg";
+  const fs::path path = data_dir_.path() / "a" / "b" / "settings.cfg";
   SettingsFile file;
   file.set("s", "key", 1);
   ASSERT_TRUE(file.save(path));
@@ -190,11 +190,11 @@ TEST_F(SettingsFileTest, SaveCreatesAMissingFolder) {
 }
 
 TEST_F(SettingsFileTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
-  const fs::path folder = data_dir.path() / "read_only";
+  const fs::path folder = data_dir_.path() / "read_only";
   fs::create_directory(folder);
   const fs::path path = folder / "settings.cfg";
   write_bytes(path, "old");
-  fs::permissions(data_dir.path(), fs::perms::owner_all | fs::perms::others_exec);
+  fs::permissions(data_dir_.path(), fs::perms::owner_all | fs::perms::others_exec);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                               fs::perms::others_exec);
 
@@ -209,7 +209,7 @@ TEST_F(SettingsFileTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
 }
 
 TEST_F(SettingsFileTest, EverySaveReportsWhetherSavingWorks) {
-  const fs::path blocker = data_dir.file("blocker");
+  const fs::path blocker = data_dir_.file("blocker");
   write_bytes(blocker, "");
   SettingsFile file;
   EXPECT_FALSE(file.save(blocker / "other.cfg"));
@@ -245,25 +245,25 @@ TEST_F(SettingsFileTest, SavesStayWithinTheReadLimitOrKeepTheOldFile) {
 
 // A file we may not read is not a broken one: its owner's state is still in it.
 TEST_F(SettingsFileTest, ReadTellsAMissingFileFromAnUnreadableAndABrokenOne) {
-  write_bytes(data_dir.file("sound.cfg"), R"({"s": {"key": 1}})");
-  write_bytes(data_dir.file("broken.cfg"), R"({"s": )");
-  write_bytes(data_dir.file("private.cfg"), R"({"s": {"key": 1}})");
-  fs::create_directory(data_dir.file("folder.cfg"));
-  fs::permissions(data_dir.path(),
+  write_bytes(data_dir_.file("sound.cfg"), R"({"s": {"key": 1}})");
+  write_bytes(data_dir_.file("broken.cfg"), R"({"s": )");
+  write_bytes(data_dir_.file("private.cfg"), R"({"s": {"key": 1}})");
+  fs::create_directory(data_dir_.file("folder.cfg"));
+  fs::permissions(data_dir_.path(),
                   fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-  fs::permissions(data_dir.file("sound.cfg"), fs::perms::owner_all | fs::perms::others_read);
-  fs::permissions(data_dir.file("broken.cfg"), fs::perms::owner_all | fs::perms::others_read);
-  fs::permissions(data_dir.file("private.cfg"), fs::perms::none);
+  fs::permissions(data_dir_.file("sound.cfg"), fs::perms::owner_all | fs::perms::others_read);
+  fs::permissions(data_dir_.file("broken.cfg"), fs::perms::owner_all | fs::perms::others_read);
+  fs::permissions(data_dir_.file("private.cfg"), fs::perms::none);
 
   using Outcome = SettingsFile::LoadOutcome;
   const auto outcomes = run_unprivileged([&] {
     SettingsFile file;
-    return file.read(data_dir.file("sound.cfg")) == Outcome::LOADED &&
+    return file.read(data_dir_.file("sound.cfg")) == Outcome::LOADED &&
            file.get_int("s", "key", 0) == 1 &&
-           file.read(data_dir.file("absent.cfg")) == Outcome::MISSING &&
-           file.read(data_dir.file("broken.cfg")) == Outcome::BROKEN &&
-           file.read(data_dir.file("private.cfg")) == Outcome::UNREADABLE &&
-           file.read(data_dir.file("folder.cfg")) == Outcome::UNREADABLE && file.root().empty();
+           file.read(data_dir_.file("absent.cfg")) == Outcome::MISSING &&
+           file.read(data_dir_.file("broken.cfg")) == Outcome::BROKEN &&
+           file.read(data_dir_.file("private.cfg")) == Outcome::UNREADABLE &&
+           file.read(data_dir_.file("folder.cfg")) == Outcome::UNREADABLE && file.root().empty();
   });
   if (!outcomes) GTEST_SKIP() << "cannot read without rights";
   EXPECT_TRUE(*outcomes);
@@ -275,18 +275,18 @@ TEST_F(SettingsFileTest, OnlyTheTemporaryFilesOfInterruptedSavesAreRemoved) {
   const std::vector<std::string> kept = {
       "lantern.cfg",          "lantern.cfg.bad", "lantern.cfg.tmp-abc",    "lantern.cfg.tmp-abc-de",
       "notes.txt.tmp-abcdef", ".cfg.tmp-abcdef", "lantern.cfg.tmp-abcdefg"};
-  for (const auto& name : stale) write_bytes(data_dir.file(name), "{");
-  for (const auto& name : kept) write_bytes(data_dir.file(name), "{");
-  fs::create_directory(data_dir.file("folder.cfg.tmp-abcdef"));
+  for (const auto& name : stale) write_bytes(data_dir_.file(name), "{");
+  for (const auto& name : kept) write_bytes(data_dir_.file(name), "{");
+  fs::create_directory(data_dir_.file("folder.cfg.tmp-abcdef"));
 
-  EXPECT_EQ(SettingsFile::remove_stale_temporary_files(data_dir.path()), 3);
-  std::vector<std::string> left = folder_entries(data_dir.path());
+  EXPECT_EQ(SettingsFile::remove_stale_temporary_files(data_dir_.path()), 3);
+  std::vector<std::string> left = folder_entries(data_dir_.path());
   std::sort(left.begin(), left.end());
   std::vector<std::string> expected = kept;
   expected.push_back("folder.cfg.tmp-abcdef");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(left, expected);
-  EXPECT_EQ(SettingsFile::remove_stale_temporary_files(data_dir.file("absent")), 0);
+  EXPECT_EQ(SettingsFile::remove_stale_temporary_files(data_dir_.file("absent")), 0);
 }
 
 }  // namespace

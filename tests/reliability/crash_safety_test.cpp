@@ -135,15 +135,15 @@ bool is_a_saved_state(const DeckData& data, std::uint64_t seed, const Deck& on_d
 
 class CrashSafety : public DataDirTest {
  protected:
-  void SetUp() override { data.fill_in_decks(); }
+  void SetUp() override { data_.fill_in_decks(); }
 
   void clear_data_dir() {
-    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir_.path()))
       std::filesystem::remove_all(entry.path());
   }
 
-  DeckData data;
-  PerksData perks_data;
+  DeckData data_;
+  PerksData perks_data_;
 };
 
 // Waits until the child has reported `saves` saves; false when it ended before.
@@ -190,34 +190,34 @@ TEST_F(CrashSafety, KilledAtAnyMomentEveryFileHoldsASavedState) {
     const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(kill);
     const bool saved = kill_after(
         timing, timing.uniform(1, MOST_SAVES_BEFORE_KILL),
-        [&](int progress_fd) { play_until_killed(data, perks_data, seed, progress_fd); });
+        [&](int progress_fd) { play_until_killed(data_, perks_data_, seed, progress_fd); });
     ASSERT_TRUE(saved) << "the child ended before it was killed";
 
-    ASSERT_TRUE(data_dir.has("lantern.cfg")) << "the first save was reported";
+    ASSERT_TRUE(data_dir_.has("lantern.cfg")) << "the first save was reported";
     Deck on_disk;
-    on_disk.set_data(&data);
+    on_disk.set_data(&data_);
     on_disk.load_config("lantern");
-    ASSERT_FALSE(data_dir.has("lantern.cfg.bad")) << "a torn or invalid deck file";
+    ASSERT_FALSE(data_dir_.has("lantern.cfg.bad")) << "a torn or invalid deck file";
     ASSERT_TRUE(on_disk.check_invariants());
-    ASSERT_TRUE(is_a_saved_state(data, seed, on_disk));
+    ASSERT_TRUE(is_a_saved_state(data_, seed, on_disk));
 
-    if (data_dir.has("lantern_perks.cfg")) {
+    if (data_dir_.has("lantern_perks.cfg")) {
       Perks perks;
-      perks.set_data(&perks_data);
-      perks.set_deck_data(&data);
+      perks.set_data(&perks_data_);
+      perks.set_deck_data(&data_);
       perks.init_perks("lantern");
       const int first = perks.get_perks_checks().at(0);
       EXPECT_TRUE(first >= 0 && first <= 2) << "ticks read back as stored";
     }
-    if (data_dir.has("brevask.cfg")) {
-      const auto settings = AppSettings::load(data_dir.file("brevask.cfg"));
+    if (data_dir_.has("brevask.cfg")) {
+      const auto settings = AppSettings::load(data_dir_.file("brevask.cfg"));
       ASSERT_TRUE(settings.has_value()) << "a torn settings file";
       EXPECT_EQ(settings->deck_list, (std::vector<std::string>{"lantern", "web"}));
     }
     // What an interrupted save leaves behind is ours to remove, and nothing else is; what the
     // player was not shown has a folder of its own, kept the same way.
-    const std::filesystem::path known = data_dir.path() / DeckKnowledge::FOLDER;
-    for (const std::filesystem::path& folder : {data_dir.path(), known}) {
+    const std::filesystem::path known = data_dir_.path() / DeckKnowledge::FOLDER;
+    for (const std::filesystem::path& folder : {data_dir_.path(), known}) {
       platform::SettingsFile::remove_stale_temporary_files(folder);
       std::error_code missing;
       for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
@@ -268,10 +268,10 @@ TEST_F(CrashSafety, KilledInATakeBackOfTenFilesTheTableIsWhollyBeforeOrAfter) {
   std::vector<std::optional<std::string>> before;
   std::vector<std::optional<std::string>> after;
   {
-    History history(data_dir.path());
+    History history(data_dir_.path());
     history.listen();
     Deck deck;
-    deck.set_data(&data);
+    deck.set_data(&data_);
     deck.set_random(std::make_unique<platform::Random>(5));
     for (int i = 0; i < TABLE_DECKS; ++i) {
       deck.load_config(table_deck(i));
@@ -279,22 +279,22 @@ TEST_F(CrashSafety, KilledInATakeBackOfTenFilesTheTableIsWhollyBeforeOrAfter) {
       deck.save_config();
     }
     history.absorb();
-    before = table_bytes(data_dir.path());
+    before = table_bytes(data_dir_.path());
     for (int i = 0; i < TABLE_DECKS; ++i) {
       deck.load_config(table_deck(i));
       deck.shuffle(0);
       deck.save_config();
     }
     ASSERT_TRUE(history.record({StepKind::END_OF_ROUND, "", std::nullopt, 0, std::nullopt}));
-    after = table_bytes(data_dir.path());
+    after = table_bytes(data_dir_.path());
   }
-  const std::filesystem::path table = data_dir.path() / "table";
+  const std::filesystem::path table = data_dir_.path() / "table";
   platform::Random timing(20261231);
   for (int kill = 0; kill < MOVE_KILLS; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     std::filesystem::remove_all(table);
     std::filesystem::create_directory(table);
-    for (const auto& entry : std::filesystem::directory_iterator(data_dir.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir_.path())) {
       if (entry.path() != table)
         std::filesystem::copy(entry.path(), table / entry.path().filename(),
                               std::filesystem::copy_options::recursive);

@@ -25,5 +25,5 @@ class TempDataDir {
 // A fixture whose every test runs in its own data folder.
 class DataDirTest : public ::testing::Test {
  protected:
-  TempDataDir data_dir;
+  TempDataDir data_dir_;
 };

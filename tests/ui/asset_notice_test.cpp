@@ -22,36 +22,36 @@ AssetSearch search_of(AssetSearch::Outcome outcome) {
 
 class AssetNoticeTest : public ::testing::Test {
  protected:
-  AssetNoticeTest() : notice(new AssetNotice(&window)) {
-    window.resize(1280, 800);
-    window.show();
+  AssetNoticeTest() : notice_(new AssetNotice(&window_)) {
+    window_.resize(1280, 800);
+    window_.show();
   }
 
-  QWidget window;
-  AssetNotice* notice;
+  QWidget window_;
+  AssetNotice* notice_;
 };
 
 TEST_F(AssetNoticeTest, MissingImagesAreShownWithTheFoldersTried) {
-  notice->set_search(search_of(AssetSearch::Outcome::not_found));
-  notice->place_in(window.rect());
-  EXPECT_TRUE(notice->isVisible());
-  EXPECT_TRUE(notice->text().contains(QStringLiteral("/own/images")));
-  EXPECT_TRUE(notice->text().contains(QStringLiteral("/usr/share/brevask/images")));
-  EXPECT_TRUE(window.rect().contains(notice->geometry()));
-  EXPECT_FALSE(notice->accessibleName().isEmpty());
+  notice_->set_search(search_of(AssetSearch::Outcome::not_found));
+  notice_->place_in(window_.rect());
+  EXPECT_TRUE(notice_->isVisible());
+  EXPECT_TRUE(notice_->text().contains(QStringLiteral("/own/images")));
+  EXPECT_TRUE(notice_->text().contains(QStringLiteral("/usr/share/brevask/images")));
+  EXPECT_TRUE(window_.rect().contains(notice_->geometry()));
+  EXPECT_FALSE(notice_->accessibleName().isEmpty());
 }
 
 TEST_F(AssetNoticeTest, AnIncompleteFolderIsNamedAndATapPutsTheNoticeAway) {
-  notice->set_search(search_of(AssetSearch::Outcome::incomplete));
-  ASSERT_TRUE(notice->isVisible());
-  EXPECT_TRUE(notice->text().contains(QStringLiteral("/usr/share/brevask/images")));
-  QTest::mouseClick(notice, Qt::LeftButton);
-  EXPECT_FALSE(notice->isVisible());
+  notice_->set_search(search_of(AssetSearch::Outcome::incomplete));
+  ASSERT_TRUE(notice_->isVisible());
+  EXPECT_TRUE(notice_->text().contains(QStringLiteral("/usr/share/brevask/images")));
+  QTest::mouseClick(notice_, Qt::LeftButton);
+  EXPECT_FALSE(notice_->isVisible());
 }
 
 TEST_F(AssetNoticeTest, CompleteImagesShowNothing) {
-  notice->set_search(search_of(AssetSearch::Outcome::complete));
-  EXPECT_FALSE(notice->isVisible());
+  notice_->set_search(search_of(AssetSearch::Outcome::complete));
+  EXPECT_FALSE(notice_->isVisible());
 }
 
 }  // namespace

@@ -27,59 +27,59 @@ class DecodeAheadTest : public ::testing::Test {
  protected:
   DecodeAheadTest() { platform::Assets::set_root(GENERATED_ASSETS); }
 
-  ImageStore store;
-  QWidget screen;
-  bool busy = false;
-  DecodeAhead ahead{store, screen, [this] { return busy; }, 0};
+  ImageStore store_;
+  QWidget screen_;
+  bool busy_ = false;
+  DecodeAhead ahead_{store_, screen_, [this] { return busy_; }, 0};
 };
 
 TEST_F(DecodeAheadTest, StepsDecodeOneImageEachAndSkipWhatTheStoreHolds) {
-  store.image(icon("dark.png"));
-  ahead.ask({icon("air.png"), icon("dark.png"), icon("earth.png")});
-  EXPECT_TRUE(ahead.step());
-  EXPECT_EQ(store.decode_count(), 2);
-  EXPECT_TRUE(ahead.step());
-  EXPECT_EQ(store.decode_count(), 3);
-  EXPECT_FALSE(ahead.step());
-  EXPECT_TRUE(store.holds(icon("air.png")));
-  EXPECT_TRUE(store.holds(icon("earth.png")));
+  store_.image(icon("dark.png"));
+  ahead_.ask({icon("air.png"), icon("dark.png"), icon("earth.png")});
+  EXPECT_TRUE(ahead_.step());
+  EXPECT_EQ(store_.decode_count(), 2);
+  EXPECT_TRUE(ahead_.step());
+  EXPECT_EQ(store_.decode_count(), 3);
+  EXPECT_FALSE(ahead_.step());
+  EXPECT_TRUE(store_.holds(icon("air.png")));
+  EXPECT_TRUE(store_.holds(icon("earth.png")));
 }
 
 TEST_F(DecodeAheadTest, ANewAskReplacesWhatWasWaiting) {
-  ahead.ask({icon("air.png"), icon("dark.png")});
-  ahead.ask({icon("fire.png")});
-  while (ahead.step()) {
+  ahead_.ask({icon("air.png"), icon("dark.png")});
+  ahead_.ask({icon("fire.png")});
+  while (ahead_.step()) {
   }
-  EXPECT_EQ(store.decode_count(), 1);
-  EXPECT_TRUE(store.holds(icon("fire.png")));
+  EXPECT_EQ(store_.decode_count(), 1);
+  EXPECT_TRUE(store_.holds(icon("fire.png")));
 }
 
 TEST_F(DecodeAheadTest, RaisesTheBudgetWhereTheImagesWouldNotFitAndNeverLowersItBelowTheDefault) {
   // Forty full-window cards of 1000 x 1400 device pixels take far more than the default.
   const std::vector<ImageRequest> large(40, {std::string("plus1_card.png"), QSize(500, 700), 2.0});
-  ahead.ask(large);
+  ahead_.ask(large);
   const qsizetype all = 40LL * 1000 * 1400 * 4;
-  EXPECT_GE(store.budget() / 4 * 3, all);
-  ahead.ask({icon("air.png")});
-  EXPECT_EQ(store.budget(), ImageStore::DEFAULT_BUDGET_BYTES);
+  EXPECT_GE(store_.budget() / 4 * 3, all);
+  ahead_.ask({icon("air.png")});
+  EXPECT_EQ(store_.budget(), ImageStore::DEFAULT_BUDGET_BYTES);
 }
 
 TEST_F(DecodeAheadTest, RunsFromTheEventLoopOnlyAfterTheFirstPaintAndWhileNotBusy) {
-  ahead.ask({icon("air.png"), icon("dark.png")});
+  ahead_.ask({icon("air.png"), icon("dark.png")});
   run_event_loop_passes(20);
-  EXPECT_EQ(store.decode_count(), 0);
+  EXPECT_EQ(store_.decode_count(), 0);
 
-  QImage canvas(screen.size(), QImage::Format_ARGB32_Premultiplied);
-  busy = true;
-  screen.render(&canvas);
+  QImage canvas(screen_.size(), QImage::Format_ARGB32_Premultiplied);
+  busy_ = true;
+  screen_.render(&canvas);
   run_event_loop_passes(20);
-  EXPECT_EQ(store.decode_count(), 0);
+  EXPECT_EQ(store_.decode_count(), 0);
 
-  busy = false;
-  ahead.ask({icon("air.png"), icon("dark.png")});
-  for (int pass = 0; pass < 1000 && ahead.waiting() > 0; ++pass) run_event_loop_passes(1);
-  EXPECT_EQ(ahead.waiting(), 0);
-  EXPECT_EQ(store.decode_count(), 2);
+  busy_ = false;
+  ahead_.ask({icon("air.png"), icon("dark.png")});
+  for (int pass = 0; pass < 1000 && ahead_.waiting() > 0; ++pass) run_event_loop_passes(1);
+  EXPECT_EQ(ahead_.waiting(), 0);
+  EXPECT_EQ(store_.decode_count(), 2);
 }
 
 // The play screen with the generated artwork, so every decode is a real one.
@@ -88,15 +88,15 @@ class PlayDecodeAheadTest : public PlayFixture {
   PlayDecodeAheadTest() {
     platform::Assets::set_root(GENERATED_ASSETS);
     ImageStore::shared().clear();
-    window.set_tap_to_draw(true);
+    window_.set_tap_to_draw(true);
     show_deck(QStringLiteral("lantern"));
-    while (window.decode_ahead().step()) {
+    while (window_.decode_ahead().step()) {
     }
   }
 
-  void paint_frame() { window.render(&canvas); }
+  void paint_frame() { window_.render(&canvas_); }
 
-  QImage canvas{window.size(), QImage::Format_ARGB32_Premultiplied};
+  QImage canvas_{window_.size(), QImage::Format_ARGB32_Premultiplied};
 };
 
 // Kinds without copies (the curse and bless before any is added) cannot be drawn; adding one
@@ -106,25 +106,25 @@ TEST_F(PlayDecodeAheadTest, CoversEveryImageTheDecksCardsCanShow) {
   const auto* face = element<CardFace>("TopDiscard");
   ASSERT_TRUE(face->isHidden());
   const ImageStore& store = ImageStore::shared();
-  ASSERT_GT(deck.get_card_data_count(), 9);
-  for (int id = 0; id < deck.get_card_data_count(); ++id) {
-    const CardRecord& card = *deck.get_card(id);
+  ASSERT_GT(deck_.get_card_data_count(), 9);
+  for (int id = 0; id < deck_.get_card_data_count(); ++id) {
+    const CardRecord& card = *deck_.get_card(id);
     if (card.count == 0) continue;
     SCOPED_TRACE(id);
     // The card image covers the whole face.
     EXPECT_TRUE(store.holds(
-        {deck_data.get_card_texture(card.main), face->size(), face->devicePixelRatioF()}));
-    for (const ImageRequest& image : face->image_requests(card, deck_data)) {
+        {deck_data_.get_card_texture(card.main), face->size(), face->devicePixelRatioF()}));
+    for (const ImageRequest& image : face->image_requests(card, deck_data_)) {
       if (image.texture) {
         EXPECT_TRUE(store.holds(image));
       }
     }
   }
   EXPECT_FALSE(
-      store.holds(face->image_requests(*deck.get_card(DeckData::NULL_CURSE), deck_data).front()));
-  EXPECT_TRUE(store.holds(face->class_icon_request(char_data.get_texture("lantern"))));
+      store.holds(face->image_requests(*deck_.get_card(DeckData::NULL_CURSE), deck_data_).front()));
+  EXPECT_TRUE(store.holds(face->class_icon_request(char_data_.get_texture("lantern"))));
   EXPECT_TRUE(
-      store.holds(element<CardBack>("TopDeck")->icon_request(char_data.get_texture("lantern"))));
+      store.holds(element<CardBack>("TopDeck")->icon_request(char_data_.get_texture("lantern"))));
 }
 
 TEST_F(PlayDecodeAheadTest, NoFrameOfAFlipDecodes) {
@@ -132,17 +132,17 @@ TEST_F(PlayDecodeAheadTest, NoFrameOfAFlipDecodes) {
   const long long decoded_ahead = ImageStore::shared().decode_count();
   ASSERT_GT(decoded_ahead, 0);
   const QPoint deck_pile = rect_of("DeckPile").center();
-  const int cards = deck.get_draw_count();
+  const int cards = deck_.get_draw_count();
   for (int draw = 0; draw < cards; ++draw) {
-    pointer.tap(deck_pile);
-    ASSERT_TRUE(window.is_animating());
-    for (int frame = 0; frame < 600 && window.is_animating(); ++frame) {
-      window.update_frame(1.0 / 60.0);
+    pointer_.tap(deck_pile);
+    ASSERT_TRUE(window_.is_animating());
+    for (int frame = 0; frame < 600 && window_.is_animating(); ++frame) {
+      window_.update_frame(1.0 / 60.0);
       paint_frame();
     }
     paint_frame();
   }
-  EXPECT_EQ(deck.get_draw_count(), 0);
+  EXPECT_EQ(deck_.get_draw_count(), 0);
   EXPECT_EQ(ImageStore::shared().decode_count(), decoded_ahead);
 }
 

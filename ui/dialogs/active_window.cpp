@@ -28,8 +28,8 @@ ActiveWindow::ActiveWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("ActiveWindow"));
   set_own_style(QStringLiteral("QLabel#CardCount { font-size: %1pt; font-weight: bold; }")
                     .arg(COUNT_POINT_SIZE));
-  heading = new DeckHeading(DECK_ICON_SIDE, DECK_NAME_POINT_SIZE, this);
-  heading->hide();
+  heading_ = new DeckHeading(DECK_ICON_SIDE, DECK_NAME_POINT_SIZE, this);
+  heading_->hide();
   build_unless_deferred();
 }
 
@@ -39,14 +39,14 @@ void ActiveWindow::build() {
       tr("How many of the drawn active cards are still in play? They stay on the "
          "discard pile when the deck is shuffled."));
   // Above the question: at the end of round several decks may ask in turn.
-  column->insertWidget(1, heading, 0, Qt::AlignHCenter);
+  column->insertWidget(1, heading_, 0, Qt::AlignHCenter);
   auto* body = new QHBoxLayout;
   body->setSpacing(theme::SPACING);
   body->addStretch();
-  card_face = new CardFace(this);
-  ScreenScale::keep_fixed_size(card_face, dialog_layout::CARD_SIZE);
-  card_face->set_class_icon(class_icon);
-  body->addWidget(card_face);
+  card_face_ = new CardFace(this);
+  ScreenScale::keep_fixed_size(card_face_, dialog_layout::CARD_SIZE);
+  card_face_->set_class_icon(class_icon_);
+  body->addWidget(card_face_);
 
   auto* counter = new QVBoxLayout;
   counter->addStretch();
@@ -60,18 +60,18 @@ void ActiveWindow::build() {
   minus_button->setAccessibleName(tr("One fewer in play"));
   ScreenScale::keep_fixed_width(minus_button, theme::TOUCH_TARGET);
   stepper->addWidget(minus_button);
-  card_count = new QLabel(this);
-  card_count->setObjectName(QStringLiteral("CardCount"));
-  card_count->setAlignment(Qt::AlignCenter);
-  ScreenScale::keep_minimum_width(card_count, theme::TOUCH_TARGET);
-  stepper->addWidget(card_count);
+  card_count_ = new QLabel(this);
+  card_count_->setObjectName(QStringLiteral("CardCount"));
+  card_count_->setAlignment(Qt::AlignCenter);
+  ScreenScale::keep_minimum_width(card_count_, theme::TOUCH_TARGET);
+  stepper->addWidget(card_count_);
   QPushButton* plus_button = make_command_button(this, STEPS[1]);
   plus_button->setAccessibleName(tr("One more in play"));
   ScreenScale::keep_fixed_width(plus_button, theme::TOUCH_TARGET);
   stepper->addWidget(plus_button);
   counter->addLayout(stepper);
-  max_label = dialog_layout::make_explanation(QString(), this);
-  counter->addWidget(max_label);
+  max_label_ = dialog_layout::make_explanation(QString(), this);
+  counter->addWidget(max_label_);
   QPushButton* done_button = make_command_button(this, STEPS[2]);
   counter->addWidget(done_button);
   counter->addStretch();
@@ -87,45 +87,45 @@ void ActiveWindow::build() {
 
 void ActiveWindow::init_active_window(int count, int max_count, const DeckData& deck_data) {
   ensure_built();
-  card_face->set_card(CARD_DATA, deck_data);
-  max_active = std::max(max_count, 0);
-  active_count = std::clamp(count, 0, max_active);
+  card_face_->set_card(CARD_DATA, deck_data);
+  max_active_ = std::max(max_count, 0);
+  active_count_ = std::clamp(count, 0, max_active_);
   show_count();
 }
 
 void ActiveWindow::set_class_icon(const platform::Texture& icon_texture) {
-  class_icon = icon_texture;
-  if (card_face != nullptr) card_face->set_class_icon(icon_texture);
+  class_icon_ = icon_texture;
+  if (card_face_ != nullptr) card_face_->set_class_icon(icon_texture);
 }
 
 void ActiveWindow::set_deck(const QString& deck_name, const platform::Texture& icon_texture) {
-  heading->set_deck(deck_name, icon_texture);
+  heading_->set_deck(deck_name, icon_texture);
 }
 
 // A press beyond a bound is ignored rather than shown disabled.
 void ActiveWindow::minus() {
-  if (active_count <= 0) return;
-  --active_count;
+  if (active_count_ <= 0) return;
+  --active_count_;
   show_count();
-  Announcer::say(this, card_count->accessibleName());
+  Announcer::say(this, card_count_->accessibleName());
 }
 
 void ActiveWindow::plus() {
-  if (active_count >= max_active) return;
-  ++active_count;
+  if (active_count_ >= max_active_) return;
+  ++active_count_;
   show_count();
-  Announcer::say(this, card_count->accessibleName());
+  Announcer::say(this, card_count_->accessibleName());
 }
 
 void ActiveWindow::done() {
-  emit active_done(active_count);
+  emit active_done(active_count_);
 }
 
 void ActiveWindow::show_count() {
-  card_count->setText(QString::number(active_count));
+  card_count_->setText(QString::number(active_count_));
   //: Under the count of active cards still in play: "of 3 drawn"
-  max_label->setText(tr("of %n drawn", nullptr, max_active));
-  card_count->setAccessibleName(tr("Still in play: %1 of %2").arg(active_count).arg(max_active));
+  max_label_->setText(tr("of %n drawn", nullptr, max_active_));
+  card_count_->setAccessibleName(tr("Still in play: %1 of %2").arg(active_count_).arg(max_active_));
 }
 
 void ActiveWindow::test_tick(platform::Random& rando_in) {

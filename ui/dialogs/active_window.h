@@ -41,12 +41,12 @@ class ActiveWindow : public Screen {
   void done();
   void show_count();
 
-  int max_active = 0;
-  int active_count = 0;
+  int max_active_ = 0;
+  int active_count_ = 0;
   // The deck's icon on the card, kept until the screen is built.
-  platform::Texture class_icon;
-  DeckHeading* heading;
-  CardFace* card_face = nullptr;
-  QLabel* card_count = nullptr;
-  QLabel* max_label = nullptr;
+  platform::Texture class_icon_;
+  DeckHeading* heading_;
+  CardFace* card_face_ = nullptr;
+  QLabel* card_count_ = nullptr;
+  QLabel* max_label_ = nullptr;
 };

@@ -124,20 +124,20 @@ void ChooseWindow::build() {
   QLabel* title = dialog_layout::make_title(tr("Choose Decks"), this);
   title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   heading->addWidget(title);
-  prompt = dialog_layout::make_prompt(
+  prompt_ = dialog_layout::make_prompt(
       tr("Tap the decks in turn order, up to ten. Clear All starts again."), this);
-  prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  heading->addWidget(prompt);
+  prompt_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  heading->addWidget(prompt_);
   // Takes the prompt's place while it answers a refused press.
-  notice = dialog_layout::make_prompt(QString(), this);
-  notice->setObjectName(QStringLiteral("ChooseNotice"));
-  notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  theme::follow(notice, [notice = notice] {
+  notice_ = dialog_layout::make_prompt(QString(), this);
+  notice_->setObjectName(QStringLiteral("ChooseNotice"));
+  notice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  theme::follow(notice_, [notice = notice_] {
     notice->setStyleSheet(
         QStringLiteral("color: %1; font-weight: bold;").arg(theme::accent_colour().name()));
   });
-  notice->hide();
-  heading->addWidget(notice);
+  notice_->hide();
+  heading->addWidget(notice_);
   top_bar->addLayout(heading, 1);
   QPushButton* clear = dialog_layout::make_button("ClearAll", tr("Clear All"), this);
   connect(clear, &QPushButton::clicked, this, &ChooseWindow::clear_all);
@@ -148,43 +148,43 @@ void ChooseWindow::build() {
   column->addLayout(top_bar);
 
   auto* chosen_row = new QHBoxLayout;
-  chosen_count = new QLabel(this);
-  chosen_count->setObjectName(QStringLiteral("ChosenCount"));
-  chosen_row->addWidget(chosen_count);
+  chosen_count_ = new QLabel(this);
+  chosen_count_->setObjectName(QStringLiteral("ChosenCount"));
+  chosen_row->addWidget(chosen_count_);
   QGridLayout* chosen_grid = nullptr;
   QWidget* chosen_holder = make_slot_grid("ChosenGrid", this, chosen_grid);
   chosen_holder->setAccessibleName(tr("Chosen decks"));
   for (int slot = 0; slot < MAX_CHOSEN; ++slot) {
-    buttons[slot] = new DeckButton(chosen_holder);
-    buttons[slot]->hide();
-    chosen_grid->addWidget(buttons[slot], 0, slot);
+    buttons_[slot] = new DeckButton(chosen_holder);
+    buttons_[slot]->hide();
+    chosen_grid->addWidget(buttons_[slot], 0, slot);
   }
   chosen_row->addWidget(chosen_holder, 1, Qt::AlignLeft);
   column->addLayout(chosen_row);
 
-  deck_panel = new QScrollArea(this);
-  deck_panel->setObjectName(QStringLiteral("DeckPanel"));
-  deck_panel->setAccessibleName(tr("Decks to choose from"));
-  deck_panel->verticalScrollBar()->setAccessibleName(tr("Scroll the decks"));
-  deck_panel->setFrameShape(QFrame::NoFrame);
-  deck_panel->setWidgetResizable(true);
-  deck_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  deck_panel->setWidget(make_slot_grid("DeckGrid", deck_panel, deck_grid));
-  deck_panel->widget()->setAccessibleName(tr("Roster"));
-  deck_grid->setAlignment(Qt::AlignCenter);
-  deck_grid->setVerticalSpacing(dialog_layout::ROSTER_ROW_SPACING);
-  deck_panel->viewport()->installEventFilter(this);
+  deck_panel_ = new QScrollArea(this);
+  deck_panel_->setObjectName(QStringLiteral("DeckPanel"));
+  deck_panel_->setAccessibleName(tr("Decks to choose from"));
+  deck_panel_->verticalScrollBar()->setAccessibleName(tr("Scroll the decks"));
+  deck_panel_->setFrameShape(QFrame::NoFrame);
+  deck_panel_->setWidgetResizable(true);
+  deck_panel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  deck_panel_->setWidget(make_slot_grid("DeckGrid", deck_panel_, deck_grid_));
+  deck_panel_->widget()->setAccessibleName(tr("Roster"));
+  deck_grid_->setAlignment(Qt::AlignCenter);
+  deck_grid_->setVerticalSpacing(dialog_layout::ROSTER_ROW_SPACING);
+  deck_panel_->viewport()->installEventFilter(this);
   // The roster buttons take the focus, and the list scrolls to them.
-  deck_panel->setFocusPolicy(Qt::NoFocus);
-  ScreenFocus::set_first_control(this, deck_grid->parentWidget());
-  column->addWidget(deck_panel, 1);
+  deck_panel_->setFocusPolicy(Qt::NoFocus);
+  ScreenFocus::set_first_control(this, deck_grid_->parentWidget());
+  column->addWidget(deck_panel_, 1);
 
   show_chosen_count();
   bind_dialog_keys(this, nullptr, finish);
 }
 
 bool ChooseWindow::in_roster(const QWidget* widget) const {
-  return widget != nullptr && deck_panel != nullptr && deck_panel->widget()->isAncestorOf(widget);
+  return widget != nullptr && deck_panel_ != nullptr && deck_panel_->widget()->isAncestorOf(widget);
 }
 
 // The roster is one stop of Tab, walked with the arrows: Tab from any of its forty-odd decks
@@ -193,23 +193,23 @@ bool ChooseWindow::focusNextPrevChild(bool next) {
   const bool leaving = in_roster(QApplication::focusWidget());
   if (!QWidget::focusNextPrevChild(next)) return false;
   for (qsizetype step = 0;
-       leaving && step < roster.size() && in_roster(QApplication::focusWidget()); ++step) {
+       leaving && step < roster_.size() && in_roster(QApplication::focusWidget()); ++step) {
     QWidget::focusNextPrevChild(next);
   }
   return true;
 }
 
 void ChooseWindow::set_char_list(const CharData& data_in) {
-  if (char_data != nullptr) return;
+  if (char_data_ != nullptr) return;
   ensure_built();
-  char_data = &data_in;
+  char_data_ = &data_in;
   for (const std::string_view name : CharData::ICONS) {
-    auto* tile = new DeckTile(deck_grid->parentWidget());
+    auto* tile = new DeckTile(deck_grid_->parentWidget());
     tile->set_deck(to_qstring(name), data_in.get_texture(name));
     tile->button()->setAccessibleDescription(tr("Add to the chosen decks"));
     connect(tile->button(), &DeckButton::icon_pressed, this, &ChooseWindow::add_deck);
     ControlKeys::attach(tile->button());
-    roster.append(tile);
+    roster_.append(tile);
   }
   mark_chosen();
   fit_roster();
@@ -217,90 +217,90 @@ void ChooseWindow::set_char_list(const CharData& data_in) {
 
 void ChooseWindow::set_deck_list(const QStringList& list_in, const DeckData&) {
   ensure_built();
-  deck_list = list_in;
+  deck_list_ = list_in;
   redraw_slots();
   clear_notice();
 }
 
 void ChooseWindow::add_deck(const QString& char_name) {
   if (char_name.isEmpty()) return;
-  if (deck_list.contains(char_name)) {
+  if (deck_list_.contains(char_name)) {
     refuse(char_name, tr("%1 is already chosen, as deck %2.")
                           .arg(display_name_of(char_name))
-                          .arg(deck_list.indexOf(char_name) + 1));
+                          .arg(deck_list_.indexOf(char_name) + 1));
     return;
   }
-  if (deck_list.size() >= MAX_CHOSEN) {
+  if (deck_list_.size() >= MAX_CHOSEN) {
     refuse(char_name, tr("Ten decks are chosen already. Clear All starts again."));
     return;
   }
-  deck_list.append(char_name);
-  show_slot(static_cast<int>(deck_list.size()) - 1);
+  deck_list_.append(char_name);
+  show_slot(static_cast<int>(deck_list_.size()) - 1);
   show_chosen_count();
   mark_chosen();
   clear_notice();
   Announcer::say(this, tr("%1 chosen, %2 of %3")
                            .arg(display_name_of(char_name))
-                           .arg(deck_list.size())
+                           .arg(deck_list_.size())
                            .arg(MAX_CHOSEN));
 }
 
 void ChooseWindow::clear_all() {
-  deck_list = QStringList();
+  deck_list_ = QStringList();
   redraw_slots();
-  Announcer::say(this, chosen_count->text());
+  Announcer::say(this, chosen_count_->text());
   clear_notice();
 }
 
 // The pressed deck shakes and the line under the title says why nothing was added.
 void ChooseWindow::refuse(const QString& char_name, const QString& why) {
-  notice->setText(why);
-  prompt->hide();
-  notice->show();
+  notice_->setText(why);
+  prompt_->hide();
+  notice_->show();
   Announcer::say(this, why);
-  for (DeckTile* tile : roster) {
+  for (DeckTile* tile : roster_) {
     if (tile->button()->get_deck() == char_name) tile->shake();
   }
   emit animation_started();
 }
 
 void ChooseWindow::clear_notice() {
-  notice->hide();
-  prompt->show();
+  notice_->hide();
+  prompt_->show();
 }
 
 void ChooseWindow::mark_chosen() {
-  for (DeckTile* tile : roster) {
-    tile->set_turn(static_cast<int>(deck_list.indexOf(tile->button()->get_deck())) + 1);
+  for (DeckTile* tile : roster_) {
+    tile->set_turn(static_cast<int>(deck_list_.indexOf(tile->button()->get_deck())) + 1);
   }
 }
 
 void ChooseWindow::update_frame(double elapsed_seconds) {
-  for (DeckTile* tile : roster) tile->update_frame(elapsed_seconds);
+  for (DeckTile* tile : roster_) tile->update_frame(elapsed_seconds);
 }
 
 bool ChooseWindow::is_animating() const {
-  return std::any_of(roster.begin(), roster.end(),
+  return std::any_of(roster_.begin(), roster_.end(),
                      [](const DeckTile* tile) { return tile->is_shaking(); });
 }
 
 void ChooseWindow::done() {
-  emit choose_done(deck_list);
+  emit choose_done(deck_list_);
 }
 
 void ChooseWindow::show_slot(int slot) {
-  const QString& name = deck_list.at(slot);
-  buttons[slot]->set_deck(name, icon_of(name));
-  buttons[slot]->setToolTip(display_name_of(name));
-  buttons[slot]->show();
+  const QString& name = deck_list_.at(slot);
+  buttons_[slot]->set_deck(name, icon_of(name));
+  buttons_[slot]->setToolTip(display_name_of(name));
+  buttons_[slot]->show();
 }
 
 void ChooseWindow::redraw_slots() {
   for (int slot = 0; slot < MAX_CHOSEN; ++slot) {
-    if (slot < deck_list.size()) {
+    if (slot < deck_list_.size()) {
       show_slot(slot);
     } else {
-      buttons[slot]->hide();
+      buttons_[slot]->hide();
     }
   }
   show_chosen_count();
@@ -308,21 +308,21 @@ void ChooseWindow::redraw_slots() {
 }
 
 void ChooseWindow::show_chosen_count() {
-  chosen_count->setText(
-      deck_list.isEmpty()
+  chosen_count_->setText(
+      deck_list_.isEmpty()
           ? tr("No deck chosen yet")
           //: Over the chosen decks: "Chosen 3 of 10:"; %1 is the most
-          : tr("Chosen %n of %1:", nullptr, static_cast<int>(deck_list.size())).arg(MAX_CHOSEN));
+          : tr("Chosen %n of %1:", nullptr, static_cast<int>(deck_list_.size())).arg(MAX_CHOSEN));
   fit_chosen_slots();
 }
 
 platform::Texture ChooseWindow::icon_of(const QString& name) const {
-  if (char_data == nullptr) return std::nullopt;
-  return char_data->get_texture(name.toStdString());
+  if (char_data_ == nullptr) return std::nullopt;
+  return char_data_->get_texture(name.toStdString());
 }
 
 bool ChooseWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == deck_panel->viewport() && event->type() == QEvent::Resize) fit_roster();
+  if (watched == deck_panel_->viewport() && event->type() == QEvent::Resize) fit_roster();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -347,24 +347,24 @@ void ChooseWindow::showEvent(QShowEvent* event) {
 void ChooseWindow::fit_chosen_slots() {
   if (!isVisible()) return;
   // The room left by the screen's two margins, the count and the gap after it.
-  const int room = width() - 3 * scale().length(theme::SPACING) - chosen_count->sizeHint().width();
+  const int room = width() - 3 * scale().length(theme::SPACING) - chosen_count_->sizeHint().width();
   const int across =
       (room - (MAX_CHOSEN - 1) * scale().length(dialog_layout::ICON_SPACING)) / MAX_CHOSEN;
   const int side = std::clamp(across, 1, scale().length(dialog_layout::CHOSEN_SLOT_SIZE));
-  for (DeckButton* slot : buttons) slot->setFixedSize(side, side);
+  for (DeckButton* slot : buttons_) slot->setFixedSize(side, side);
   // The row is as tall as its slots, so the room they give up goes to the roster below.
-  buttons[0]->parentWidget()->setFixedHeight(side);
+  buttons_[0]->parentWidget()->setFixedHeight(side);
 }
 
 void ChooseWindow::fit_roster() {
-  if (roster.isEmpty()) return;
-  const RosterFit fit = fit_in(deck_panel->viewport()->size(), font(), scale());
-  for (DeckTile* tile : roster) tile->set_sizes(fit.width, fit.cell, fit.name_pixels);
-  if (fit.columns == roster_columns) return;
-  roster_columns = fit.columns;
-  for (int i = 0; i < roster.size(); ++i) {
-    deck_grid->removeWidget(roster[i]);
-    deck_grid->addWidget(roster[i], i / fit.columns, i % fit.columns);
+  if (roster_.isEmpty()) return;
+  const RosterFit fit = fit_in(deck_panel_->viewport()->size(), font(), scale());
+  for (DeckTile* tile : roster_) tile->set_sizes(fit.width, fit.cell, fit.name_pixels);
+  if (fit.columns == roster_columns_) return;
+  roster_columns_ = fit.columns;
+  for (int i = 0; i < roster_.size(); ++i) {
+    deck_grid_->removeWidget(roster_[i]);
+    deck_grid_->addWidget(roster_[i], i / fit.columns, i % fit.columns);
   }
 }
 

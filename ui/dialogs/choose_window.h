@@ -31,7 +31,7 @@ class ChooseWindow : public Screen {
   // Builds the roster grid on the first call only; it is kept for the whole run.
   void set_char_list(const CharData& data_in);
   void set_deck_list(const QStringList& list_in, const DeckData& data_in);
-  const QStringList& get_deck_list() const { return deck_list; }
+  const QStringList& get_deck_list() const { return deck_list_; }
 
   void test_tick(platform::Random& rando_in);
 
@@ -66,14 +66,14 @@ class ChooseWindow : public Screen {
   void fit_chosen_slots();
   platform::Texture icon_of(const QString& name) const;
 
-  QStringList deck_list;
-  std::array<DeckButton*, MAX_CHOSEN> buttons{};
-  QList<DeckTile*> roster;
-  const CharData* char_data = nullptr;
-  int roster_columns = 0;
-  QScrollArea* deck_panel = nullptr;
-  QGridLayout* deck_grid = nullptr;
-  QLabel* chosen_count = nullptr;
-  QLabel* prompt = nullptr;
-  QLabel* notice = nullptr;
+  QStringList deck_list_;
+  std::array<DeckButton*, MAX_CHOSEN> buttons_{};
+  QList<DeckTile*> roster_;
+  const CharData* char_data_ = nullptr;
+  int roster_columns_ = 0;
+  QScrollArea* deck_panel_ = nullptr;
+  QGridLayout* deck_grid_ = nullptr;
+  QLabel* chosen_count_ = nullptr;
+  QLabel* prompt_ = nullptr;
+  QLabel* notice_ = nullptr;
 };

@@ -33,20 +33,20 @@ void EndRoundWindow::build() {
   auto* holder = new QWidget(this);
   holder->setObjectName(QStringLiteral("DeckGrid"));
   holder->setAccessibleName(tr("Decks to shuffle"));
-  deck_grid = new QGridLayout(holder);
-  deck_grid->setHorizontalSpacing(theme::SPACING);
-  ScreenScale::leave_spacing(deck_grid);
+  deck_grid_ = new QGridLayout(holder);
+  deck_grid_->setHorizontalSpacing(theme::SPACING);
+  ScreenScale::leave_spacing(deck_grid_);
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
-    buttons[slot] = new DeckButton(holder);
-    ScreenScale::keep_fixed_size(buttons[slot],
+    buttons_[slot] = new DeckButton(holder);
+    ScreenScale::keep_fixed_size(buttons_[slot],
                                  QSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE));
-    buttons[slot]->hide();
-    buttons[slot]->installEventFilter(this);
-    names[slot] = new QLabel(holder);
-    names[slot]->setObjectName(QStringLiteral("DeckName"));
-    names[slot]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    names[slot]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    names[slot]->hide();
+    buttons_[slot]->hide();
+    buttons_[slot]->installEventFilter(this);
+    names_[slot] = new QLabel(holder);
+    names_[slot]->setObjectName(QStringLiteral("DeckName"));
+    names_[slot]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    names_[slot]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    names_[slot]->hide();
   }
   arrange_slots(MAX_COLUMNS);
   column->addWidget(holder, 0, Qt::AlignCenter);
@@ -67,8 +67,8 @@ void EndRoundWindow::scale_changed() {
   name_font.setPointSizeF(scale().text_points(NAME_POINT_SIZE));
   const int name_room =
       QFontMetrics(name_font).height() + scale().length(dialog_layout::ICON_SPACING);
-  deck_grid->setContentsMargins(0, 0, 0, name_room);
-  deck_grid->setVerticalSpacing(name_room);
+  deck_grid_->setContentsMargins(0, 0, 0, name_room);
+  deck_grid_->setVerticalSpacing(name_room);
   fit_names();
 }
 
@@ -77,37 +77,37 @@ void EndRoundWindow::scale_changed() {
 void EndRoundWindow::fit_names() {
   int widest = 0;
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
-    if (!names[slot]->isHidden()) widest = std::max(widest, names[slot]->sizeHint().width());
+    if (!names_[slot]->isHidden()) widest = std::max(widest, names_[slot]->sizeHint().width());
   }
-  deck_grid->setHorizontalSpacing(
-      std::max(scale().length(theme::SPACING), widest - buttons[0]->width()));
+  deck_grid_->setHorizontalSpacing(
+      std::max(scale().length(theme::SPACING), widest - buttons_[0]->width()));
   for (int slot = 0; slot < MAX_DECKS; ++slot) place_name(slot);
 }
 
 void EndRoundWindow::init_decks(const QStringList& to_do, const CharData& char_data) {
   ensure_built();
-  deck_names = to_do;
+  deck_names_ = to_do;
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
     const bool shown = slot < to_do.size();
     if (shown) {
-      buttons[slot]->set_deck(to_do.at(slot), char_data.get_texture(to_do.at(slot).toStdString()));
-      names[slot]->setText(display_name_of(to_do.at(slot)));
+      buttons_[slot]->set_deck(to_do.at(slot), char_data.get_texture(to_do.at(slot).toStdString()));
+      names_[slot]->setText(display_name_of(to_do.at(slot)));
     }
-    buttons[slot]->setVisible(shown);
-    names[slot]->setVisible(shown);
+    buttons_[slot]->setVisible(shown);
+    names_[slot]->setVisible(shown);
   }
   arrange_slots(std::clamp(static_cast<int>(to_do.size()), 1, MAX_COLUMNS));
   if (is_styled()) fit_names();
 }
 
 void EndRoundWindow::confirm() {
-  emit end_round(deck_names);
+  emit end_round(deck_names_);
 }
 
 void EndRoundWindow::arrange_slots(int columns) {
   for (int slot = 0; slot < MAX_DECKS; ++slot) {
-    deck_grid->removeWidget(buttons[slot]);
-    deck_grid->addWidget(buttons[slot], slot / columns, slot % columns);
+    deck_grid_->removeWidget(buttons_[slot]);
+    deck_grid_->addWidget(buttons_[slot], slot / columns, slot % columns);
   }
 }
 
@@ -116,17 +116,17 @@ void EndRoundWindow::arrange_slots(int columns) {
 bool EndRoundWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
     for (int slot = 0; slot < MAX_DECKS; ++slot) {
-      if (watched == buttons[slot]) place_name(slot);
+      if (watched == buttons_[slot]) place_name(slot);
     }
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void EndRoundWindow::place_name(int slot) {
-  const QRect place = buttons[slot]->geometry();
-  const int gap = deck_grid->horizontalSpacing();
-  names[slot]->setGeometry(place.left() - gap / 2, place.bottom() + 1, place.width() + gap,
-                           deck_grid->verticalSpacing());
+  const QRect place = buttons_[slot]->geometry();
+  const int gap = deck_grid_->horizontalSpacing();
+  names_[slot]->setGeometry(place.left() - gap / 2, place.bottom() + 1, place.width() + gap,
+                            deck_grid_->verticalSpacing());
 }
 
 void EndRoundWindow::test_tick(platform::Random& rando_in) {

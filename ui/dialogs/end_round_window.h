@@ -43,9 +43,9 @@ class EndRoundWindow : public Screen {
   void arrange_slots(int columns);
 
   // Display only: nothing listens to their presses.
-  std::array<DeckButton*, MAX_DECKS> buttons{};
+  std::array<DeckButton*, MAX_DECKS> buttons_{};
   // The name under each slot.
-  std::array<QLabel*, MAX_DECKS> names{};
-  QStringList deck_names;
-  QGridLayout* deck_grid = nullptr;
+  std::array<QLabel*, MAX_DECKS> names_{};
+  QStringList deck_names_;
+  QGridLayout* deck_grid_ = nullptr;
 };

@@ -26,9 +26,9 @@ void PerksFailWindow::build() {
       this, "PerksFailWindow", tr("These perks don't fit"),
       tr("They remove more copies of this card than the deck has. "
          "Change the ticks and try again."));
-  card_face = new CardFace(this);
-  ScreenScale::keep_fixed_size(card_face, dialog_layout::CARD_SIZE);
-  column->addWidget(card_face, 0, Qt::AlignCenter);
+  card_face_ = new CardFace(this);
+  ScreenScale::keep_fixed_size(card_face_, dialog_layout::CARD_SIZE);
+  column->addWidget(card_face_, 0, Qt::AlignCenter);
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
   bind_dialog_keys(this, buttons.front(), buttons.front());
@@ -37,8 +37,8 @@ void PerksFailWindow::build() {
 void PerksFailWindow::set_card(const CardRecord& card_data, const DeckData& deck_data,
                                const platform::Texture& icon_texture) {
   ensure_built();
-  card_face->set_card(card_data, deck_data);
-  card_face->set_class_icon(icon_texture);
+  card_face_->set_card(card_data, deck_data);
+  card_face_->set_class_icon(icon_texture);
 }
 
 // A single button: the driver presses it without drawing a number.

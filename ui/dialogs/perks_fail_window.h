@@ -31,5 +31,5 @@ class PerksFailWindow : public Screen {
   void build() override;
 
  private:
-  CardFace* card_face = nullptr;
+  CardFace* card_face_ = nullptr;
 };

@@ -54,25 +54,25 @@ void PrefsWindow::build() {
   column->addWidget(dialog_layout::make_title(tr("Preferences"), this));
   column->addStretch();
   QGridLayout* grid = dialog_layout::make_cell_grid();
-  swap_toggle =
+  swap_toggle_ =
       add_toggle(grid, 0,
                  {"SwapDecks", QT_TRANSLATE_NOOP("PrefsWindow", "Swap Piles"),
                   QT_TRANSLATE_NOOP("PrefsWindow", "The deck and the discards change sides.")});
-  tap_toggle =
+  tap_toggle_ =
       add_toggle(grid, 1,
                  {"TapToDraw", QT_TRANSLATE_NOOP("PrefsWindow", "Tap to Draw"),
                   QT_TRANSLATE_NOOP("PrefsWindow",
                                     "Tap the deck to draw; tap the discards for the shuffle "
                                     "menu.")});
-  qv_icons_toggle =
+  qv_icons_toggle_ =
       add_toggle(grid, 2,
                  {"UseQVIcons", QT_TRANSLATE_NOOP("PrefsWindow", "QV Icons"),
                   QT_TRANSLATE_NOOP("PrefsWindow", "Cards show the QV edition's images.")});
-  qv_perks_toggle = add_toggle(grid, 3,
-                               {"UseQVPerks", QT_TRANSLATE_NOOP("PrefsWindow", "QV Perks"),
-                                QT_TRANSLATE_NOOP("PrefsWindow",
-                                                  "New and reset decks and the perk lists follow "
-                                                  "the QV edition.")});
+  qv_perks_toggle_ = add_toggle(grid, 3,
+                                {"UseQVPerks", QT_TRANSLATE_NOOP("PrefsWindow", "QV Perks"),
+                                 QT_TRANSLATE_NOOP("PrefsWindow",
+                                                   "New and reset decks and the perk lists follow "
+                                                   "the QV edition.")});
   column->addLayout(grid);
   column->addStretch();
   QPushButton* done = dialog_layout::make_button("DoneButton", tr("Done"), this);
@@ -95,31 +95,31 @@ QPushButton* PrefsWindow::add_toggle(QGridLayout* grid, int index, const Toggle&
 
 void PrefsWindow::set_swap(bool do_swap) {
   ensure_built();
-  set_state(swap_toggle, do_swap);
+  set_state(swap_toggle_, do_swap);
 }
 void PrefsWindow::set_tap_to_draw(bool do_tap) {
   ensure_built();
-  set_state(tap_toggle, do_tap);
+  set_state(tap_toggle_, do_tap);
 }
 void PrefsWindow::set_qv_icons(bool do_qv) {
   ensure_built();
-  set_state(qv_icons_toggle, do_qv);
+  set_state(qv_icons_toggle_, do_qv);
 }
 void PrefsWindow::set_qv_perks(bool do_qv) {
   ensure_built();
-  set_state(qv_perks_toggle, do_qv);
+  set_state(qv_perks_toggle_, do_qv);
 }
 bool PrefsWindow::get_swap() const {
-  return swap_toggle != nullptr && swap_toggle->isChecked();
+  return swap_toggle_ != nullptr && swap_toggle_->isChecked();
 }
 bool PrefsWindow::get_tap_to_draw() const {
-  return tap_toggle != nullptr && tap_toggle->isChecked();
+  return tap_toggle_ != nullptr && tap_toggle_->isChecked();
 }
 bool PrefsWindow::get_qv_icons() const {
-  return qv_icons_toggle != nullptr && qv_icons_toggle->isChecked();
+  return qv_icons_toggle_ != nullptr && qv_icons_toggle_->isChecked();
 }
 bool PrefsWindow::get_qv_perks() const {
-  return qv_perks_toggle != nullptr && qv_perks_toggle->isChecked();
+  return qv_perks_toggle_ != nullptr && qv_perks_toggle_->isChecked();
 }
 
 void PrefsWindow::test_tick(platform::Random& rando_in) {
@@ -129,13 +129,13 @@ void PrefsWindow::test_tick(platform::Random& rando_in) {
       emit prefs_done();
       break;
     case 1:
-      flip_and_log(swap_toggle, QStringLiteral("PrefsWindow: Swap "));
+      flip_and_log(swap_toggle_, QStringLiteral("PrefsWindow: Swap "));
       break;
     case 2:
-      flip_and_log(qv_icons_toggle, QStringLiteral("PrefsWindow: QV Icons "));
+      flip_and_log(qv_icons_toggle_, QStringLiteral("PrefsWindow: QV Icons "));
       break;
     case 3:
-      flip_and_log(qv_perks_toggle, QStringLiteral("PrefsWindow: QV Perks "));
+      flip_and_log(qv_perks_toggle_, QStringLiteral("PrefsWindow: QV Perks "));
       break;
     default:
       break;

@@ -44,8 +44,8 @@ class PrefsWindow : public Screen {
 
   QPushButton* add_toggle(QGridLayout* grid, int index, const Toggle& toggle_in);
 
-  QPushButton* swap_toggle = nullptr;
-  QPushButton* tap_toggle = nullptr;
-  QPushButton* qv_icons_toggle = nullptr;
-  QPushButton* qv_perks_toggle = nullptr;
+  QPushButton* swap_toggle_ = nullptr;
+  QPushButton* tap_toggle_ = nullptr;
+  QPushButton* qv_icons_toggle_ = nullptr;
+  QPushButton* qv_perks_toggle_ = nullptr;
 };

@@ -41,10 +41,10 @@ void ResetWindow::build() {
   icon_area->setAccessibleName(tr("Deck to reset"));
   auto* icon_row = new QHBoxLayout(icon_area);
   icon_row->setContentsMargins(0, 0, 0, 0);
-  deck_button = new DeckButton(icon_area);
-  ScreenScale::keep_fixed_size(deck_button,
+  deck_button_ = new DeckButton(icon_area);
+  ScreenScale::keep_fixed_size(deck_button_,
                                QSize(dialog_layout::SLOT_SIZE, dialog_layout::SLOT_SIZE));
-  icon_row->addWidget(deck_button, 0, Qt::AlignCenter);
+  icon_row->addWidget(deck_button_, 0, Qt::AlignCenter);
   column->insertWidget(1, icon_area);
   const auto buttons = add_answer_row(this, column, ANSWERS);
   dialog_layout::add_closing_space(column);
@@ -59,7 +59,7 @@ void ResetWindow::build() {
 
 void ResetWindow::set_reset_deck(const QString& in_name, const CharData& in_data) {
   ensure_built();
-  deck_button->set_deck(in_name, in_data.get_texture(in_name.toStdString()));
+  deck_button_->set_deck(in_name, in_data.get_texture(in_name.toStdString()));
 }
 
 void ResetWindow::test_tick(platform::Random& rando_in) {

@@ -30,5 +30,5 @@ class ResetWindow : public Screen {
 
  private:
   // Display only: nothing listens to its press.
-  DeckButton* deck_button = nullptr;
+  DeckButton* deck_button_ = nullptr;
 };

@@ -24,15 +24,15 @@ class TestWindow : public QWidget {
   // Counts a frame's time towards the next tick while running, and towards the start while the
   // toggle is held.
   void update_frame(double elapsed_seconds);
-  bool is_running() const { return running; }
+  bool is_running() const { return running_; }
   // Whether frames must come: the driver runs or a press is being held.
-  bool wants_frames() const { return running || holding; }
+  bool wants_frames() const { return running_ || holding_; }
   // How far a held press has come towards starting the driver, 0 to 1.
-  double hold_progress() const { return holding ? held / HOLD_SECONDS : 0.0; }
+  double hold_progress() const { return holding_ ? held_ / HOLD_SECONDS : 0.0; }
   // Starts the driver without a held press: the headless soak's own start.
   void start();
   // Replaces the generator, so that a headless soak can be replayed from its seed.
-  void reseed(std::uint64_t seed) { rando = platform::Random(seed); }
+  void reseed(std::uint64_t seed) { rando_ = platform::Random(seed); }
 
  signals:
   void test_tick(platform::Random& rando_in);
@@ -46,11 +46,11 @@ class TestWindow : public QWidget {
   void set_running(bool now_running);
   void show_caption();
 
-  platform::Random rando;
-  bool running = false;
-  bool started_once = false;
-  bool holding = false;
-  double held = 0.0;
-  double tick = 0.0;
-  HoldToggle* toggle;
+  platform::Random rando_;
+  bool running_ = false;
+  bool started_once_ = false;
+  bool holding_ = false;
+  double held_ = 0.0;
+  double tick_ = 0.0;
+  HoldToggle* toggle_;
 };

@@ -64,27 +64,29 @@ INSTANTIATE_TEST_SUITE_P(
 // one readable image and one file that is not an image.
 class PerksSelectorTest : public ::testing::Test {
  protected:
-  PerksSelectorTest() : previous_root(platform::Assets::root()) {
+  PerksSelectorTest() : previous_root_(platform::Assets::root()) {
     QImage picture(8, 8, QImage::Format_ARGB32);
     picture.fill(Qt::red);
-    picture.save(assets.filePath(QStringLiteral("minus1.png")));
-    QFile broken(assets.filePath(QStringLiteral("plus0.png")));
+    picture.save(assets_.filePath(QStringLiteral("minus1.png")));
+    QFile broken(assets_.filePath(QStringLiteral("plus0.png")));
     broken.open(QIODevice::WriteOnly);
     broken.write("not an image");
     broken.close();
-    platform::Assets::set_root(assets.path().toStdString());
+    platform::Assets::set_root(assets_.path().toStdString());
   }
-  ~PerksSelectorTest() override { platform::Assets::set_root(previous_root); }
+  ~PerksSelectorTest() override { platform::Assets::set_root(previous_root_); }
 
-  QString shown_html() const { return row.findChild<QLabel*>(QStringLiteral("PerksText"))->text(); }
+  QString shown_html() const {
+    return row_.findChild<QLabel*>(QStringLiteral("PerksText"))->text();
+  }
 
-  QTemporaryDir assets;
-  std::filesystem::path previous_root;
-  PerksSelector row;
+  QTemporaryDir assets_;
+  std::filesystem::path previous_root_;
+  PerksSelector row_;
 };
 
 TEST_F(PerksSelectorTest, ShowsLoadableImagesInlineAndNamesTheOthersByTheirStem) {
-  row.set_perk_text(
+  row_.set_perk_text(
       QStringLiteral("Remove [img=0x64]minus1.png[/img] or [img=0x64]plus0.png[/img] or "
                      "[img=0x64]chest.png[/img]"));
 
@@ -96,13 +98,13 @@ TEST_F(PerksSelectorTest, ShowsLoadableImagesInlineAndNamesTheOthersByTheirStem)
       << html.toStdString();
   EXPECT_EQ(html.count(QStringLiteral("<img")), 1);
   EXPECT_TRUE(html.contains(QStringLiteral(" or plus0 or chest"))) << html.toStdString();
-  EXPECT_EQ(row.get_text_parts(),
+  EXPECT_EQ(row_.get_text_parts(),
             (QList<PerkTextPart>{text("Remove "), image("minus1.png"), text(" or "),
                                  image("plus0.png"), text(" or "), image("chest.png")}));
 }
 
 TEST_F(PerksSelectorTest, ShowsTextCharactersAsWrittenInCentredText) {
-  row.set_perk_text(QStringLiteral("\"Heal <2> & go\"\non"));
+  row_.set_perk_text(QStringLiteral("\"Heal <2> & go\"\non"));
   const QString html = shown_html();
   EXPECT_TRUE(html.contains(QStringLiteral("&quot;Heal &lt;2&gt; &amp; go&quot;\non")))
       << html.toStdString();
@@ -111,10 +113,10 @@ TEST_F(PerksSelectorTest, ShowsTextCharactersAsWrittenInCentredText) {
 }
 
 TEST_F(PerksSelectorTest, NewTextReplacesTheOldOne) {
-  row.set_perk_text(QStringLiteral("[img=0x64]minus1.png[/img]"));
-  row.set_perk_text(QStringLiteral("Ignore scenario effects"));
+  row_.set_perk_text(QStringLiteral("[img=0x64]minus1.png[/img]"));
+  row_.set_perk_text(QStringLiteral("Ignore scenario effects"));
   EXPECT_FALSE(shown_html().contains(QStringLiteral("<img")));
-  EXPECT_EQ(row.get_text_parts(), QList<PerkTextPart>{text("Ignore scenario effects")});
+  EXPECT_EQ(row_.get_text_parts(), QList<PerkTextPart>{text("Ignore scenario effects")});
 }
 
 // Check boxes -----------------------------------------------------------------------------------

@@ -15,11 +15,11 @@ class CardViewTest : public ::testing::Test {
  protected:
   CardViewTest() {
     FakeAssets::use();
-    deck_data.fill_in_decks();
-    deck_data.fill_in_textures();
+    deck_data_.fill_in_decks();
+    deck_data_.fill_in_textures();
   }
 
-  DeckData deck_data;
+  DeckData deck_data_;
 };
 
 struct FaceCase {
@@ -39,7 +39,7 @@ TEST_F(CardViewTest, FaceShowsTheCatalogueImagesOfTheRecordsEffects) {
   };
   CardFace face;
   for (const FaceCase& test : cases) {
-    face.set_card(test.card, deck_data);
+    face.set_card(test.card, deck_data_);
     EXPECT_EQ(face.main_texture(), test.main) << test.card.main;
     EXPECT_EQ(face.left_texture(), test.left) << test.card.left;
     EXPECT_EQ(face.right_texture(), test.right) << test.card.right;
@@ -49,7 +49,7 @@ TEST_F(CardViewTest, FaceShowsTheCatalogueImagesOfTheRecordsEffects) {
 TEST_F(CardViewTest, FaceKeepsItsClassSymbolUntilToldOtherwise) {
   CardFace face;
   face.set_class_icon("wh_owl.png");
-  face.set_card({1, effect::PLUS1, -1, -1}, deck_data);
+  face.set_card({1, effect::PLUS1, -1, -1}, deck_data_);
   EXPECT_EQ(face.class_icon(), platform::Texture("wh_owl.png"));
   face.set_class_icon(std::nullopt);
   EXPECT_EQ(face.class_icon(), std::nullopt);
@@ -57,10 +57,10 @@ TEST_F(CardViewTest, FaceKeepsItsClassSymbolUntilToldOtherwise) {
 
 TEST_F(CardViewTest, FaceTakesTheQvImagesOnlyWhenSetAgain) {
   CardFace face;
-  face.set_card({1, effect::PLUS1, effect::ICE, -1}, deck_data);
-  deck_data.swap_qv_icons(true);
+  face.set_card({1, effect::PLUS1, effect::ICE, -1}, deck_data_);
+  deck_data_.swap_qv_icons(true);
   EXPECT_EQ(face.main_texture(), platform::Texture("plus1_card.png"));
-  face.set_card({1, effect::PLUS1, effect::ICE, -1}, deck_data);
+  face.set_card({1, effect::PLUS1, effect::ICE, -1}, deck_data_);
   EXPECT_EQ(face.main_texture(), platform::Texture("qv_plus1_card.png"));
   EXPECT_EQ(face.left_texture(), platform::Texture("qv_ice.png"));
 }

@@ -51,41 +51,41 @@ QStringList expected(const char* event) {
 class DialogKeysTest : public ::testing::TestWithParam<KeyCase> {
  protected:
   void SetUp() override {
-    auto* layout = new QVBoxLayout(&root);
-    screen = make_screen(QString::fromLatin1(GetParam().screen), &root);
-    hidden = make_screen(QString::fromLatin1(GetParam().screen), &root);
-    layout->addWidget(screen);
-    layout->addWidget(hidden);
-    hidden->hide();
-    root.resize(640, 400);
-    root.show();
-    root.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+    auto* layout = new QVBoxLayout(&root_);
+    screen_ = make_screen(QString::fromLatin1(GetParam().screen), &root_);
+    hidden_ = make_screen(QString::fromLatin1(GetParam().screen), &root_);
+    layout->addWidget(screen_);
+    layout->addWidget(hidden_);
+    hidden_->hide();
+    root_.resize(640, 400);
+    root_.show();
+    root_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root_));
   }
 
-  QWidget root;
-  QWidget* screen = nullptr;
-  QWidget* hidden = nullptr;
+  QWidget root_;
+  QWidget* screen_ = nullptr;
+  QWidget* hidden_ = nullptr;
 };
 
 TEST_P(DialogKeysTest, EscapePressesCancelAndEnterPressesConfirm) {
-  EventRecorder events(screen);
-  EventRecorder hidden_events(hidden);
-  QTest::keyClick(&root, Qt::Key_Escape);
+  EventRecorder events(screen_);
+  EventRecorder hidden_events(hidden_);
+  QTest::keyClick(&root_, Qt::Key_Escape);
   EXPECT_EQ(events.raised(), expected(GetParam().on_escape));
-  EventRecorder enter_events(screen);
-  QTest::keyClick(&root, Qt::Key_Return);
+  EventRecorder enter_events(screen_);
+  QTest::keyClick(&root_, Qt::Key_Return);
   EXPECT_EQ(enter_events.raised(), expected(GetParam().on_enter));
-  EventRecorder keypad_events(screen);
-  QTest::keyClick(&root, Qt::Key_Enter, Qt::KeypadModifier);
+  EventRecorder keypad_events(screen_);
+  QTest::keyClick(&root_, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(keypad_events.raised(), expected(GetParam().on_enter));
   EXPECT_TRUE(hidden_events.raised().isEmpty()) << "a hidden screen answers no key";
 }
 
 TEST_P(DialogKeysTest, OtherKeysPressNothing) {
-  EventRecorder events(screen);
+  EventRecorder events(screen_);
   for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Y, Qt::Key_N, Qt::Key_Backspace}) {
-    QTest::keyClick(&root, key);
+    QTest::keyClick(&root_, key);
   }
   EXPECT_TRUE(events.raised().isEmpty());
 }

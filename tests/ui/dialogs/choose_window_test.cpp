@@ -19,17 +19,17 @@ namespace {
 class ChooseWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char_data.fill_in_textures();
-    window.setStyleSheet(theme::style_sheet());
-    window.resize(640, 400);
-    window.set_char_list(char_data);
-    window.set_deck_list({}, deck_data);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    char_data_.fill_in_textures();
+    window_.setStyleSheet(theme::style_sheet());
+    window_.resize(640, 400);
+    window_.set_char_list(char_data_);
+    window_.set_deck_list({}, deck_data_);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }
 
   QList<DeckButton*> grid_buttons(const char* grid) {
-    return window.findChild<QWidget*>(QString::fromLatin1(grid))->findChildren<DeckButton*>();
+    return window_.findChild<QWidget*>(QString::fromLatin1(grid))->findChildren<DeckButton*>();
   }
 
   DeckButton* roster_button(const QString& name) {
@@ -51,14 +51,14 @@ class ChooseWindowTest : public ::testing::Test {
   }
 
   QStringList done_list() {
-    EventRecorder events(&window);
-    QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("Done")), Qt::LeftButton);
+    EventRecorder events(&window_);
+    QTest::mouseClick(window_.findChild<QAbstractButton*>(QStringLiteral("Done")), Qt::LeftButton);
     return events.arguments_of(QStringLiteral("choose_done")).value(0).toStringList();
   }
 
-  CharData char_data;
-  DeckData deck_data;
-  ChooseWindow window;
+  CharData char_data_;
+  DeckData deck_data_;
+  ChooseWindow window_;
 };
 
 TEST_F(ChooseWindowTest, RosterHoldsEveryDeckNameInRosterOrderWithItsIcon) {
@@ -67,17 +67,17 @@ TEST_F(ChooseWindowTest, RosterHoldsEveryDeckNameInRosterOrderWithItsIcon) {
   for (qsizetype i = 0; i < roster.size(); ++i) {
     const std::string_view name = CharData::ICONS[static_cast<std::size_t>(i)];
     EXPECT_EQ(roster[i]->get_deck().toStdString(), name);
-    EXPECT_EQ(roster[i]->get_texture(), char_data.get_texture(name));
+    EXPECT_EQ(roster[i]->get_texture(), char_data_.get_texture(name));
   }
-  EXPECT_TRUE(char_data.get_texture("monsters").has_value());
+  EXPECT_TRUE(char_data_.get_texture("monsters").has_value());
 }
 
 TEST_F(ChooseWindowTest, RosterIsBuiltOnceAndKeepsItsFirstRoster) {
   CharData other;
-  window.set_char_list(other);
+  window_.set_char_list(other);
   EXPECT_EQ(grid_buttons("DeckGrid").size(), 40);
   press(QStringLiteral("anchor"));
-  EXPECT_EQ(grid_buttons("ChosenGrid").front()->get_texture(), char_data.get_texture("anchor"));
+  EXPECT_EQ(grid_buttons("ChosenGrid").front()->get_texture(), char_data_.get_texture("anchor"));
 }
 
 TEST_F(ChooseWindowTest, PressesAddInOrderWithoutDuplicates) {
@@ -85,7 +85,7 @@ TEST_F(ChooseWindowTest, PressesAddInOrderWithoutDuplicates) {
   press(QStringLiteral("web"));
   press(QStringLiteral("anchor"));
   EXPECT_EQ(shown_slots(), (QStringList{"anchor", "web"}));
-  EXPECT_EQ(grid_buttons("ChosenGrid")[1]->get_texture(), char_data.get_texture("web"));
+  EXPECT_EQ(grid_buttons("ChosenGrid")[1]->get_texture(), char_data_.get_texture("web"));
   EXPECT_EQ(done_list(), (QStringList{"anchor", "web"}));
 }
 
@@ -103,9 +103,10 @@ TEST_F(ChooseWindowTest, AnEleventhDeckIsRefused) {
 }
 
 TEST_F(ChooseWindowTest, ClearAllThenDoneHandsOverAnEmptyList) {
-  window.set_deck_list({"lantern", "owl"}, deck_data);
+  window_.set_deck_list({"lantern", "owl"}, deck_data_);
   EXPECT_EQ(shown_slots(), (QStringList{"lantern", "owl"}));
-  QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("ClearAll")), Qt::LeftButton);
+  QTest::mouseClick(window_.findChild<QAbstractButton*>(QStringLiteral("ClearAll")),
+                    Qt::LeftButton);
   EXPECT_TRUE(shown_slots().isEmpty());
   EXPECT_EQ(done_list(), QStringList());
   press(QStringLiteral("web"));
@@ -113,33 +114,34 @@ TEST_F(ChooseWindowTest, ClearAllThenDoneHandsOverAnEmptyList) {
 }
 
 TEST_F(ChooseWindowTest, ButtonsRaiseOnlyTheirEvent) {
-  EventRecorder events(&window);
-  QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("ClearAll")), Qt::LeftButton);
+  EventRecorder events(&window_);
+  QTest::mouseClick(window_.findChild<QAbstractButton*>(QStringLiteral("ClearAll")),
+                    Qt::LeftButton);
   press(QStringLiteral("owl"));
   EXPECT_TRUE(events.raised().isEmpty());
-  QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("Done")), Qt::LeftButton);
+  QTest::mouseClick(window_.findChild<QAbstractButton*>(QStringLiteral("Done")), Qt::LeftButton);
   EXPECT_EQ(events.raised(), QStringList{"choose_done"});
 }
 
 TEST_F(ChooseWindowTest, ANewDeckListReplacesTheWorkingList) {
   press(QStringLiteral("owl"));
-  window.set_deck_list({"web", "lantern", "anchor"}, deck_data);
+  window_.set_deck_list({"web", "lantern", "anchor"}, deck_data_);
   EXPECT_EQ(shown_slots(), (QStringList{"web", "lantern", "anchor"}));
-  window.set_deck_list({"crown"}, deck_data);
+  window_.set_deck_list({"crown"}, deck_data_);
   EXPECT_EQ(shown_slots(), QStringList{"crown"});
   EXPECT_EQ(done_list(), QStringList{"crown"});
 }
 
 TEST_F(ChooseWindowTest, PressingAChosenSlotDoesNothing) {
   press(QStringLiteral("anchor"));
-  EventRecorder events(&window);
+  EventRecorder events(&window_);
   QTest::mouseClick(grid_buttons("ChosenGrid").front(), Qt::LeftButton);
   EXPECT_TRUE(events.raised().isEmpty());
-  EXPECT_EQ(window.get_deck_list(), QStringList{"anchor"});
+  EXPECT_EQ(window_.get_deck_list(), QStringList{"anchor"});
 }
 
 TEST_F(ChooseWindowTest, WholeRosterFitsTheSmallestWindowWithoutScrolling) {
-  auto* panel = window.findChild<QScrollArea*>(QStringLiteral("DeckPanel"));
+  auto* panel = window_.findChild<QScrollArea*>(QStringLiteral("DeckPanel"));
   ASSERT_NE(panel, nullptr);
   QApplication::processEvents();
   EXPECT_FALSE(panel->verticalScrollBar()->isVisible());
@@ -183,13 +185,13 @@ TEST(ChooseWindowLayout, TenChosenSlotsFitSideBySideInTheSmallestWindow) {
 
 TEST_F(ChooseWindowTest, DriverPicksDoneClearAllOrARosterName) {
   ConsoleCapture console;
-  EventRecorder events(&window);
+  EventRecorder events(&window_);
   RangeRandom first(2);
-  window.test_tick(first);
+  window_.test_tick(first);
   EXPECT_EQ(first.asked_low, 0);
   EXPECT_EQ(first.asked_high, 41);
   ScriptedRandom rando({41, 2, 1, 24, 0});
-  for (int tick = 0; tick < 5; ++tick) window.test_tick(rando);
+  for (int tick = 0; tick < 5; ++tick) window_.test_tick(rando);
   EXPECT_EQ(console.lines, (QStringList{"ChooseWindow : lantern", "ChooseWindow : web",
                                         "ChooseWindow : lantern", "ChooseWindow : Clear All",
                                         "ChooseWindow : monsters", "ChooseWindow : Done"}));

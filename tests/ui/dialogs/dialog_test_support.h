@@ -32,15 +32,15 @@ class EventRecorder {
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
       const QMetaMethod method = meta->method(i);
       if (method.methodType() != QMetaMethod::Signal) continue;
-      spies.emplace_back(QString::fromLatin1(method.name()),
-                         std::make_unique<QSignalSpy>(screen, method));
+      spies_.emplace_back(QString::fromLatin1(method.name()),
+                          std::make_unique<QSignalSpy>(screen, method));
     }
   }
 
   // The names of the events raised so far, each as often as it was raised.
   QStringList raised() const {
     QStringList names;
-    for (const auto& [name, spy] : spies) {
+    for (const auto& [name, spy] : spies_) {
       for (qsizetype i = 0; i < spy->count(); ++i) names.append(name);
     }
     return names;
@@ -48,14 +48,14 @@ class EventRecorder {
 
   // The arguments of the only time the named event was raised.
   QList<QVariant> arguments_of(const QString& name) const {
-    for (const auto& [spy_name, spy] : spies) {
+    for (const auto& [spy_name, spy] : spies_) {
       if (spy_name == name && spy->count() == 1) return spy->at(0);
     }
     return {};
   }
 
  private:
-  std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+  std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies_;
 };
 
 // Answers one scripted value and remembers the range it was asked for, so a test sees both

@@ -14,18 +14,18 @@ namespace {
 class EndRoundWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char_data.fill_in_textures();
-    window.resize(640, 400);
-    window.show();
+    char_data_.fill_in_textures();
+    window_.resize(640, 400);
+    window_.show();
   }
 
   QList<DeckButton*> deck_slots() {
-    return window.findChild<QWidget*>(QStringLiteral("DeckGrid"))->findChildren<DeckButton*>();
+    return window_.findChild<QWidget*>(QStringLiteral("DeckGrid"))->findChildren<DeckButton*>();
   }
 
   // Grid row and column of each slot that is shown.
   QList<QPair<int, int>> shown_places() {
-    auto* grid = qobject_cast<QGridLayout*>(window.findChild<QWidget*>("DeckGrid")->layout());
+    auto* grid = qobject_cast<QGridLayout*>(window_.findChild<QWidget*>("DeckGrid")->layout());
     QList<QPair<int, int>> places;
     for (DeckButton* slot : deck_slots()) {
       if (slot->isHidden()) continue;
@@ -42,17 +42,17 @@ class EndRoundWindowTest : public ::testing::Test {
     return names;
   }
 
-  CharData char_data;
-  EndRoundWindow window;
+  CharData char_data_;
+  EndRoundWindow window_;
 };
 
 TEST_F(EndRoundWindowTest, ShowsOneSlotPerDeckWithItsIcon) {
-  window.init_decks({"web", "anchor", "lantern"}, char_data);
+  window_.init_decks({"web", "anchor", "lantern"}, char_data_);
   QStringList shown;
   for (DeckButton* slot : deck_slots()) {
     if (slot->isHidden()) continue;
     shown.append(slot->get_deck());
-    EXPECT_EQ(slot->get_texture(), char_data.get_texture(slot->get_deck().toStdString()));
+    EXPECT_EQ(slot->get_texture(), char_data_.get_texture(slot->get_deck().toStdString()));
   }
   EXPECT_EQ(shown, (QStringList{"web", "anchor", "lantern"}));
   EXPECT_EQ(deck_slots().size(), 10);
@@ -60,43 +60,43 @@ TEST_F(EndRoundWindowTest, ShowsOneSlotPerDeckWithItsIcon) {
 
 TEST_F(EndRoundWindowTest, FewerThanFiveDecksShareOneRowAndMoreWrapAtFive) {
   using Places = QList<QPair<int, int>>;
-  window.init_decks(first_names(7), char_data);
+  window_.init_decks(first_names(7), char_data_);
   EXPECT_EQ(shown_places(), (Places{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1}}));
-  window.init_decks(first_names(3), char_data);
+  window_.init_decks(first_names(3), char_data_);
   EXPECT_EQ(shown_places(), (Places{{0, 0}, {0, 1}, {0, 2}}));
-  window.init_decks(first_names(1), char_data);
+  window_.init_decks(first_names(1), char_data_);
   EXPECT_EQ(shown_places(), (Places{{0, 0}}));
-  window.init_decks(first_names(10), char_data);
+  window_.init_decks(first_names(10), char_data_);
   EXPECT_EQ(shown_places().last(), (QPair<int, int>{1, 4}));
 }
 
 TEST_F(EndRoundWindowTest, YesSendsBackTheDecksOfTheLastInit) {
-  window.init_decks({"lantern", "anchor", "web"}, char_data);
-  window.init_decks({"web", "owl"}, char_data);
-  EventRecorder events(&window);
-  QTest::mouseClick(window.findChild<QAbstractButton*>("YesButton"), Qt::LeftButton);
+  window_.init_decks({"lantern", "anchor", "web"}, char_data_);
+  window_.init_decks({"web", "owl"}, char_data_);
+  EventRecorder events(&window_);
+  QTest::mouseClick(window_.findChild<QAbstractButton*>("YesButton"), Qt::LeftButton);
   EXPECT_EQ(events.raised(), QStringList{"end_round"});
   EXPECT_EQ(events.arguments_of("end_round").value(0).toStringList(), (QStringList{"web", "owl"}));
 }
 
 TEST_F(EndRoundWindowTest, NoCancelsAndASlotPressDoesNothing) {
-  window.init_decks({"web"}, char_data);
-  EventRecorder events(&window);
+  window_.init_decks({"web"}, char_data_);
+  EventRecorder events(&window_);
   QTest::mouseClick(deck_slots().front(), Qt::LeftButton);
   EXPECT_TRUE(events.raised().isEmpty());
-  QTest::mouseClick(window.findChild<QAbstractButton*>("NoButton"), Qt::LeftButton);
+  QTest::mouseClick(window_.findChild<QAbstractButton*>("NoButton"), Qt::LeftButton);
   EXPECT_EQ(events.raised(), QStringList{"cancel_round"});
 }
 
 TEST_F(EndRoundWindowTest, DriverChoiceOneConfirmsAndZeroCancels) {
-  window.init_decks({"web", "owl"}, char_data);
+  window_.init_decks({"web", "owl"}, char_data_);
   ConsoleCapture console;
-  EventRecorder events(&window);
+  EventRecorder events(&window_);
   RangeRandom yes(1);
-  window.test_tick(yes);
+  window_.test_tick(yes);
   EXPECT_EQ(yes.asked_high, 1);
   RangeRandom no(0);
-  window.test_tick(no);
+  window_.test_tick(no);
   EXPECT_EQ(console.lines, (QStringList{"EndRoundWindow: Yes", "EndRoundWindow: No"}));
   EXPECT_EQ(events.raised(), (QStringList{"end_round", "cancel_round"}));
   EXPECT_EQ(events.arguments_of("end_round").value(0).toStringList(), (QStringList{"web", "owl"}));

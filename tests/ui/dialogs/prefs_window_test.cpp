@@ -14,19 +14,19 @@ constexpr const char* TOGGLES[] = {"SwapDecks", "TapToDraw", "UseQVIcons", "UseQ
 class PrefsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window.resize(640, 400);
-    window.show();
+    window_.resize(640, 400);
+    window_.show();
   }
 
   QAbstractButton* toggle(const char* name) {
-    return window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return window_.findChild<QAbstractButton*>(QString::fromLatin1(name));
   }
 
   void set_all(bool swap, bool tap, bool qv_icons, bool qv_perks) {
-    window.set_swap(swap);
-    window.set_tap_to_draw(tap);
-    window.set_qv_icons(qv_icons);
-    window.set_qv_perks(qv_perks);
+    window_.set_swap(swap);
+    window_.set_tap_to_draw(tap);
+    window_.set_qv_icons(qv_icons);
+    window_.set_qv_perks(qv_perks);
   }
 
   // Counts each toggle's own change event.
@@ -39,15 +39,15 @@ class PrefsWindowTest : public ::testing::Test {
   }
 
   std::array<bool, 4> states() {
-    return {window.get_swap(), window.get_tap_to_draw(), window.get_qv_icons(),
-            window.get_qv_perks()};
+    return {window_.get_swap(), window_.get_tap_to_draw(), window_.get_qv_icons(),
+            window_.get_qv_perks()};
   }
 
-  PrefsWindow window;
+  PrefsWindow window_;
 };
 
 TEST_F(PrefsWindowTest, SettersSetEachToggleAndRaiseNothing) {
-  EventRecorder events(&window);
+  EventRecorder events(&window_);
   const auto toggle_changes = watch_toggles();
   set_all(true, false, true, false);
   EXPECT_EQ(states(), (std::array<bool, 4>{true, false, true, false}));
@@ -60,7 +60,7 @@ TEST_F(PrefsWindowTest, SettersSetEachToggleAndRaiseNothing) {
 
 TEST_F(PrefsWindowTest, PlayerFlipsAreOnlyReadAtDone) {
   set_all(false, false, false, false);
-  EventRecorder events(&window);
+  EventRecorder events(&window_);
   for (const char* name : TOGGLES) QTest::mouseClick(toggle(name), Qt::LeftButton);
   EXPECT_TRUE(events.raised().isEmpty());
   EXPECT_EQ(states(), (std::array<bool, 4>{true, true, true, true}));
@@ -69,7 +69,7 @@ TEST_F(PrefsWindowTest, PlayerFlipsAreOnlyReadAtDone) {
 }
 
 TEST_F(PrefsWindowTest, CaptionTellsTheState) {
-  window.set_qv_icons(true);
+  window_.set_qv_icons(true);
   EXPECT_TRUE(toggle("UseQVIcons")->text().endsWith(QStringLiteral("On")));
   QTest::mouseClick(toggle("UseQVIcons"), Qt::LeftButton);
   EXPECT_TRUE(toggle("UseQVIcons")->text().endsWith(QStringLiteral("Off")));
@@ -78,14 +78,14 @@ TEST_F(PrefsWindowTest, CaptionTellsTheState) {
 TEST_F(PrefsWindowTest, DriverFlipsWithoutChangeEventsAndLogsTheNewState) {
   set_all(false, false, true, false);
   ConsoleCapture console;
-  EventRecorder events(&window);
+  EventRecorder events(&window_);
   const auto toggle_changes = watch_toggles();
   RangeRandom range(1);
-  window.test_tick(range);
+  window_.test_tick(range);
   EXPECT_EQ(range.asked_high, 3);
   for (int choice : {1, 2, 3, 0}) {
     RangeRandom rando(choice);
-    window.test_tick(rando);
+    window_.test_tick(rando);
   }
   EXPECT_EQ(console.lines, (QStringList{"PrefsWindow: Swap true", "PrefsWindow: Swap false",
                                         "PrefsWindow: QV Icons false", "PrefsWindow: QV Perks true",

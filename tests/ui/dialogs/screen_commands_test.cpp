@@ -56,20 +56,20 @@ void test_tick(QWidget* screen, platform::Random& rando) {
 class ScreenCommandTest : public ::testing::TestWithParam<CommandCase> {
  protected:
   void SetUp() override {
-    screen = make_screen(QString::fromLatin1(GetParam().screen));
-    screen->resize(640, 400);
-    screen->show();
+    screen_ = make_screen(QString::fromLatin1(GetParam().screen));
+    screen_->resize(640, 400);
+    screen_->show();
   }
 
-  std::unique_ptr<QWidget> screen;
+  std::unique_ptr<QWidget> screen_;
 };
 
 TEST_P(ScreenCommandTest, PressRaisesExactlyItsEvent) {
   const CommandCase& command = GetParam();
-  EXPECT_EQ(screen->objectName(), QString::fromLatin1(command.screen));
-  auto* button = screen->findChild<QAbstractButton*>(QString::fromLatin1(command.button));
+  EXPECT_EQ(screen_->objectName(), QString::fromLatin1(command.screen));
+  auto* button = screen_->findChild<QAbstractButton*>(QString::fromLatin1(command.button));
   ASSERT_NE(button, nullptr);
-  EventRecorder events(screen.get());
+  EventRecorder events(screen_.get());
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(events.raised(), QStringList{QString::fromLatin1(command.event)});
 }
@@ -77,9 +77,9 @@ TEST_P(ScreenCommandTest, PressRaisesExactlyItsEvent) {
 TEST_P(ScreenCommandTest, DriverChoiceLogsAndRaisesTheSameEvent) {
   const CommandCase& command = GetParam();
   ConsoleCapture console;
-  EventRecorder events(screen.get());
+  EventRecorder events(screen_.get());
   RangeRandom rando(command.choice);
-  test_tick(screen.get(), rando);
+  test_tick(screen_.get(), rando);
   EXPECT_EQ(console.lines, QStringList{QString::fromLatin1(command.line)});
   EXPECT_EQ(events.raised(), QStringList{QString::fromLatin1(command.event)});
   if (command.choice < 0) {

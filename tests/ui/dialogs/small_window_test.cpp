@@ -30,39 +30,39 @@ constexpr QSize SMALLEST_SCREEN{640, 380};
 class SmallWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window.setStyleSheet(theme::style_sheet());
-    window.setFixedSize(SMALLEST_SCREEN);
+    window_.setStyleSheet(theme::style_sheet());
+    window_.setFixedSize(SMALLEST_SCREEN);
   }
 
   void show(QWidget* screen) {
-    screen->setGeometry(window.rect());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    screen->setGeometry(window_.rect());
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     screen->show();
     QApplication::processEvents();
   }
 
-  QWidget window;
-  CharData char_data;
-  DeckData deck_data;
+  QWidget window_;
+  CharData char_data_;
+  DeckData deck_data_;
 };
 
 TEST_F(SmallWindowTest, ShuffleMenuKeepsEveryButtonApartFromItsExplanation) {
-  deck_data.fill_in_textures();
-  char_data.fill_in_textures();
-  auto* menu = new ShuffleMenu(&window);
-  menu->set_card(CardRecord{-1, effect::PLUS2, effect::ICE, -1}, deck_data,
-                 char_data.get_texture("anchor"), 2, 2);
+  deck_data_.fill_in_textures();
+  char_data_.fill_in_textures();
+  auto* menu = new ShuffleMenu(&window_);
+  menu->set_card(CardRecord{-1, effect::PLUS2, effect::ICE, -1}, deck_data_,
+                 char_data_.get_texture("anchor"), 2, 2);
   show(menu);
   layout_check::expect_apart_inside(menu, menu, menu->rect());
   EXPECT_GE(menu->findChild<FittedCard*>()->height(), 150);
 }
 
 TEST_F(SmallWindowTest, ChooserShowsTheWholeRosterWithItsNamesWithoutScrolling) {
-  char_data.fill_in_textures();
-  auto* chooser = new ChooseWindow(&window);
-  chooser->set_char_list(char_data);
-  chooser->set_deck_list({"lantern", "anchor", "web"}, deck_data);
+  char_data_.fill_in_textures();
+  auto* chooser = new ChooseWindow(&window_);
+  chooser->set_char_list(char_data_);
+  chooser->set_deck_list({"lantern", "anchor", "web"}, deck_data_);
   show(chooser);
   auto* panel = chooser->findChild<QScrollArea*>(QStringLiteral("DeckPanel"));
   EXPECT_FALSE(panel->verticalScrollBar()->isVisible());
@@ -78,14 +78,14 @@ TEST_F(SmallWindowTest, ChooserShowsTheWholeRosterWithItsNamesWithoutScrolling) 
 // The help scrolls down, never sideways, from the smallest window through a portrait screen
 // to a large one, where its pictures have grown with the window.
 TEST_F(SmallWindowTest, HelpScrollsOnlyDownwardsWithItsPartsApart) {
-  auto* help = new HelpWindow(&window);
+  auto* help = new HelpWindow(&window_);
   show(help);
   auto* scroll = help->panel()->findChild<QScrollArea*>();
   ASSERT_NE(scroll, nullptr);
   int smallest_picture = 0;
   for (const QSize size : {SMALLEST_SCREEN, QSize(800, 1260), QSize(1920, 1060)}) {
     SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-    window.setFixedSize(size);
+    window_.setFixedSize(size);
     QApplication::processEvents();
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     layout_check::expect_apart_inside(help, scroll->widget(), help->rect());

@@ -23,36 +23,36 @@ using Effects = std::tuple<int, int, int>;  // left, main, right
 class AddCardWindowTest : public EditorTest {
  protected:
   AddCardWindowTest() {
-    window.resize(640, 400);
-    window.show();
-    window.set_deck(data, icon);
-    QObject::connect(&window, &AddCardWindow::do_add, [this](int left, int main, int right) {
-      added.emplace_back(left, main, right);
+    window_.resize(640, 400);
+    window_.show();
+    window_.set_deck(data_, icon_);
+    QObject::connect(&window_, &AddCardWindow::do_add, [this](int left, int main, int right) {
+      added_.emplace_back(left, main, right);
     });
-    QObject::connect(&window, &AddCardWindow::cancel_add, [this] { ++cancels; });
+    QObject::connect(&window_, &AddCardWindow::cancel_add, [this] { ++cancels_; });
   }
 
-  Effects effects() const { return {window.get_left(), window.get_main(), window.get_right()}; }
+  Effects effects() const { return {window_.get_left(), window_.get_main(), window_.get_right()}; }
   bool enabled(const char* button_name) const {
-    return window.findChild<QPushButton*>(QString::fromLatin1(button_name))->isEnabled();
+    return window_.findChild<QPushButton*>(QString::fromLatin1(button_name))->isEnabled();
   }
   CardImage* side(const char* element_name) const {
-    return window.findChild<CardImage*>(QString::fromLatin1(element_name));
+    return window_.findChild<CardImage*>(QString::fromLatin1(element_name));
   }
-  CardFace* build_main() const { return window.findChild<CardFace*>(QStringLiteral("BuildMain")); }
+  CardFace* build_main() const { return window_.findChild<CardFace*>(QStringLiteral("BuildMain")); }
 
-  AddCardWindow window;
-  std::vector<Effects> added;
-  int cancels = 0;
+  AddCardWindow window_;
+  std::vector<Effects> added_;
+  int cancels_ = 0;
 };
 
 TEST_F(AddCardWindowTest, OpensOnAPlainPlusZeroWithTheDeckSymbol) {
   EXPECT_EQ(effects(), Effects(-1, effect::PLUS0, -1));
-  EXPECT_EQ(build_main()->main_texture(), data.get_card_texture(effect::PLUS0));
+  EXPECT_EQ(build_main()->main_texture(), data_.get_card_texture(effect::PLUS0));
   EXPECT_TRUE(build_main()->isVisible());
   EXPECT_TRUE(side("BuildLeft")->isHidden());
   EXPECT_TRUE(side("BuildRight")->isHidden());
-  EXPECT_EQ(side("BuildIcon")->texture(), icon);
+  EXPECT_EQ(side("BuildIcon")->texture(), icon_);
   EXPECT_FALSE(enabled("DownLeft"));
   EXPECT_FALSE(enabled("DownRight"));
   for (const char* button : {"UpLeft", "UpMain", "UpRight", "DownMain"}) {
@@ -73,16 +73,16 @@ void PrintTo(const StepCase& step_case, std::ostream* out) {
 class StepTest : public AddCardWindowTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(StepTest, StepsSkipRollingAndStopAtTheBounds) {
-  for (const auto& [button, times] : GetParam().presses) press(&window, button, times);
+  for (const auto& [button, times] : GetParam().presses) press(&window_, button, times);
   EXPECT_EQ(effects(), GetParam().expected);
 }
 
 // Each step says the card it made, the stepped effect's name in it.
 TEST_F(AddCardWindowTest, EachStepSaysTheCardItMade) {
-  press(&window, "UpMain", 1);
-  EXPECT_EQ(Announcer::of(&window)->last_line(), "plus 1");
-  press(&window, "UpRight", 1);
-  EXPECT_EQ(Announcer::of(&window)->last_line(), "plus 1, rolling");
+  press(&window_, "UpMain", 1);
+  EXPECT_EQ(Announcer::of(&window_)->last_line(), "plus 1");
+  press(&window_, "UpRight", 1);
+  EXPECT_EQ(Announcer::of(&window_)->last_line(), "plus 1, rolling");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AddCardWindowTest, RefreshDisablesEachStepAtItsBoundAndShowsTheSides) {
-  press(&window, "UpLeft", 60);
-  press(&window, "UpRight", 10);
-  press(&window, "UpMain", 100);
+  press(&window_, "UpLeft", 60);
+  press(&window_, "UpRight", 10);
+  press(&window_, "UpMain", 100);
   EXPECT_FALSE(enabled("UpLeft"));
   EXPECT_FALSE(enabled("UpRight"));
   EXPECT_FALSE(enabled("UpMain"));
@@ -115,39 +115,39 @@ TEST_F(AddCardWindowTest, RefreshDisablesEachStepAtItsBoundAndShowsTheSides) {
     EXPECT_TRUE(enabled(button)) << button;
   }
   EXPECT_FALSE(side("BuildLeft")->isHidden());
-  EXPECT_EQ(side("BuildLeft")->texture(), data.get_side_texture(DeckData::LEFT_MAX));
+  EXPECT_EQ(side("BuildLeft")->texture(), data_.get_side_texture(DeckData::LEFT_MAX));
   EXPECT_FALSE(side("BuildRight")->isHidden());
-  EXPECT_EQ(side("BuildRight")->texture(), data.get_side_texture(DeckData::RIGHT_MAX));
-  EXPECT_EQ(build_main()->main_texture(), data.get_card_texture(DeckData::MAIN_MAX));
+  EXPECT_EQ(side("BuildRight")->texture(), data_.get_side_texture(DeckData::RIGHT_MAX));
+  EXPECT_EQ(build_main()->main_texture(), data_.get_card_texture(DeckData::MAIN_MAX));
 
-  press(&window, "DownMain", 100);
+  press(&window_, "DownMain", 100);
   EXPECT_FALSE(enabled("DownMain"));
   EXPECT_TRUE(enabled("UpMain"));
-  press(&window, "DownLeft", 1);
+  press(&window_, "DownLeft", 1);
   EXPECT_TRUE(enabled("UpLeft"));
-  EXPECT_EQ(side("BuildLeft")->texture(), data.get_side_texture(DeckData::LEFT_MAX - 1));
+  EXPECT_EQ(side("BuildLeft")->texture(), data_.get_side_texture(DeckData::LEFT_MAX - 1));
 }
 
 TEST_F(AddCardWindowTest, AddCardHandsOverTheThreeEffects) {
-  press(&window, "AddCard");
-  press(&window, "UpLeft", 2);
-  press(&window, "UpMain");
-  press(&window, "UpRight");
-  press(&window, "AddCard");
-  EXPECT_EQ(added, (std::vector<Effects>{{-1, 6, -1}, {3, 7, 11}}));
-  EXPECT_EQ(cancels, 0);
+  press(&window_, "AddCard");
+  press(&window_, "UpLeft", 2);
+  press(&window_, "UpMain");
+  press(&window_, "UpRight");
+  press(&window_, "AddCard");
+  EXPECT_EQ(added_, (std::vector<Effects>{{-1, 6, -1}, {3, 7, 11}}));
+  EXPECT_EQ(cancels_, 0);
 }
 
 TEST_F(AddCardWindowTest, CancelThenOpeningAgainStartsAfresh) {
-  press(&window, "UpLeft", 4);
-  press(&window, "UpMain", 7);
-  press(&window, "UpRight", 3);
-  press(&window, "Cancel");
-  EXPECT_EQ(cancels, 1);
-  EXPECT_TRUE(added.empty());
+  press(&window_, "UpLeft", 4);
+  press(&window_, "UpMain", 7);
+  press(&window_, "UpRight", 3);
+  press(&window_, "Cancel");
+  EXPECT_EQ(cancels_, 1);
+  EXPECT_TRUE(added_.empty());
 
   const platform::Texture other_icon = std::string("wh_anchor.png");
-  window.set_deck(data, other_icon);
+  window_.set_deck(data_, other_icon);
   EXPECT_EQ(effects(), Effects(-1, 6, -1));
   EXPECT_TRUE(side("BuildLeft")->isHidden());
   EXPECT_TRUE(side("BuildRight")->isHidden());
@@ -156,8 +156,8 @@ TEST_F(AddCardWindowTest, CancelThenOpeningAgainStartsAfresh) {
 }
 
 TEST_F(AddCardWindowTest, FitsTheSmallestWindowWithALargeCard) {
-  EXPECT_LE(window.minimumSizeHint().width(), 640);
-  EXPECT_LE(window.minimumSizeHint().height(), 400);
+  EXPECT_LE(window_.minimumSizeHint().width(), 640);
+  EXPECT_LE(window_.minimumSizeHint().height(), 400);
   QCoreApplication::processEvents();
   EXPECT_GE(build_main()->height(), 400 / 2) << "the card takes most of a small window";
 }
@@ -181,7 +181,7 @@ const HoldCase QUICK_CLICK{"QuickClickBehindALateFrame", {0.4}, 90, 1};
 
 class AddCardHoldTest : public AddCardWindowTest, public ::testing::WithParamInterface<HoldCase> {
  protected:
-  QPushButton* up_main() const { return window.findChild<QPushButton*>("UpMain"); }
+  QPushButton* up_main() const { return window_.findChild<QPushButton*>("UpMain"); }
 
   void press_at(int ms) {
     QTest::lastMouseTimestamp = ms - 1;
@@ -193,7 +193,7 @@ class AddCardHoldTest : public AddCardWindowTest, public ::testing::WithParamInt
   }
   void hold(int from_ms, const HoldCase& hold) {
     press_at(from_ms);
-    for (double frame : hold.frames) window.update_frame(frame);
+    for (double frame : hold.frames) window_.update_frame(frame);
     release_at(from_ms + hold.release_after_ms);
   }
   void TearDown() override { QTest::lastMouseTimestamp = 1000000; }
@@ -203,13 +203,13 @@ TEST_P(AddCardHoldTest, StepsAsLongAsTheEventsSayTheButtonWasHeld) {
   const int steps = 3 + GetParam().steps;
   for (int click = 0; click < 3; ++click) hold(100000 + click * 5000, QUICK_CLICK);
   hold(200000, GetParam());
-  const int held = window.get_main();
-  window.update_frame(1.0);
-  EXPECT_EQ(window.get_main(), held) << "nothing after the release";
+  const int held = window_.get_main();
+  window_.update_frame(1.0);
+  EXPECT_EQ(window_.get_main(), held) << "nothing after the release";
   // Some main effects are skipped: the same steps taken one click at a time.
-  window.set_deck(data, icon);
+  window_.set_deck(data_, icon_);
   for (int click = 0; click < steps; ++click) hold(300000 + click * 5000, {"", {}, 50, 1});
-  EXPECT_EQ(held, window.get_main()) << "quick clicks behind late frames step once each";
+  EXPECT_EQ(held, window_.get_main()) << "quick clicks behind late frames step once each";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AddCardDriverTest : public AddCardWindowTest {
  protected:
-  ConsoleLines console;
+  ConsoleLines console_;
 };
 
 TEST_F(AddCardDriverTest, EachChoiceWritesItsLineAndPressesItsButton) {
@@ -239,28 +239,28 @@ TEST_F(AddCardDriverTest, EachChoiceWritesItsLineAndPressesItsButton) {
   };
   for (const Choice& choice : choices) {
     ScriptedRandom rando({choice.choice});
-    window.test_tick(rando);
-    EXPECT_EQ(console.lines.last(), QString::fromLatin1(choice.line));
+    window_.test_tick(rando);
+    EXPECT_EQ(console_.lines.last(), QString::fromLatin1(choice.line));
     EXPECT_EQ(effects(), choice.after) << choice.line;
   }
-  EXPECT_EQ(added, (std::vector<Effects>{{-1, 6, -1}}));
-  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(added_, (std::vector<Effects>{{-1, 6, -1}}));
+  EXPECT_EQ(cancels_, 1);
 }
 
 // The driver presses a step button even where it shows disabled.
 TEST_F(AddCardDriverTest, StepsAtABoundKeepTheValueThere) {
-  press(&window, "DownMain", 5);
-  press(&window, "UpLeft", 60);
+  press(&window_, "DownMain", 5);
+  press(&window_, "UpLeft", 60);
   ScriptedRandom rando({6, 5, 1});
-  for (int tick = 0; tick < 3; ++tick) window.test_tick(rando);
+  for (int tick = 0; tick < 3; ++tick) window_.test_tick(rando);
   EXPECT_EQ(effects(), Effects(41, 4, -1));
-  EXPECT_EQ(console.lines, QStringList({"AddCardWindow: down right", "AddCardWindow: down main",
-                                        "AddCardWindow: up left"}));
+  EXPECT_EQ(console_.lines, QStringList({"AddCardWindow: down right", "AddCardWindow: down main",
+                                         "AddCardWindow: up left"}));
 }
 
 TEST_F(AddCardDriverTest, ChoosesAmongEightActions) {
   ScriptedRandom rando({7});
-  window.test_tick(rando);
+  window_.test_tick(rando);
   EXPECT_EQ(rando.ranges.back().first, 0);
   EXPECT_EQ(rando.ranges.back().second, 7);
 }

@@ -13,7 +13,7 @@ using CardSelectorSpeechTest = EditorTest;
 // Card id 7 is the common plus 1 (five copies), card id 9 lantern's first kind of its own.
 TEST_F(CardSelectorSpeechTest, RowsSayTheirCardAndCount) {
   EditWindow editor;
-  editor.init_edit_deck(lantern, data, icon);
+  editor.init_edit_deck(lantern_, data_, icon_);
   const auto rows = editor.findChildren<CardSelector*>();
   ASSERT_GT(rows.size(), 9);
   EXPECT_EQ(rows[7]->accessibleName(), "plus 1, 5 copies");

@@ -30,11 +30,11 @@ class EditorTest : public DataDirTest {
       touch(std::string(effect) + "_card.png");
       touch(std::string(effect) + ".png");
     }
-    platform::Assets::set_root(data_dir.path());
-    data.fill_in_decks();
-    data.fill_in_textures();
-    lantern.set_data(&data);
-    lantern.load_config("lantern");
+    platform::Assets::set_root(data_dir_.path());
+    data_.fill_in_decks();
+    data_.fill_in_textures();
+    lantern_.set_data(&data_);
+    lantern_.load_config("lantern");
   }
   ~EditorTest() override { platform::Assets::set_root(previous_assets_); }
 
@@ -44,12 +44,12 @@ class EditorTest : public DataDirTest {
     for (int i = 0; i < times; ++i) QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  DeckData data;
-  Deck lantern;
-  const platform::Texture icon = std::string("wh_lantern.png");
+  DeckData data_;
+  Deck lantern_;
+  const platform::Texture icon_ = std::string("wh_lantern.png");
 
  private:
-  void touch(const std::string& file) { std::ofstream(data_dir.file(file)); }
+  void touch(const std::string& file) { std::ofstream(data_dir_.file(file)); }
 
   std::filesystem::path previous_assets_;
 };

@@ -30,15 +30,15 @@ int index_of(std::string_view effect) {
 class EffectPickerTest : public EditorTest {
  protected:
   EffectPickerTest() {
-    window.resize(1280, 800);
-    window.show();
-    window.set_deck(data, icon);
-    QObject::connect(&window, &AddCardWindow::cancel_add, [this] { ++cancels; });
+    window_.resize(1280, 800);
+    window_.show();
+    window_.set_deck(data_, icon_);
+    QObject::connect(&window_, &AddCardWindow::cancel_add, [this] { ++cancels_; });
   }
 
-  EffectPicker* picker() const { return window.findChild<EffectPicker*>(); }
-  Effects effects() const { return {window.get_left(), window.get_main(), window.get_right()}; }
-  QString card_name() const { return window.findChild<QLabel*>("BuildName")->text(); }
+  EffectPicker* picker() const { return window_.findChild<EffectPicker*>(); }
+  Effects effects() const { return {window_.get_left(), window_.get_main(), window_.get_right()}; }
+  QString card_name() const { return window_.findChild<QLabel*>("BuildName")->text(); }
 
   EffectTile* tile_of(Slot slot, int effect) const {
     for (EffectTile* tile : picker()->tiles(slot)) {
@@ -55,19 +55,19 @@ class EffectPickerTest : public EditorTest {
 
   // A tap on the card where one of its parts is drawn.
   void tap_card_at(const QWidget* part) {
-    QWidget* card = window.findChild<QWidget*>("BuildCard");
+    QWidget* card = window_.findChild<QWidget*>("BuildCard");
     QTest::mouseClick(card, Qt::LeftButton, {}, part->mapTo(card, part->rect().center()));
   }
 
-  AddCardWindow window;
-  int cancels = 0;
+  AddCardWindow window_;
+  int cancels_ = 0;
 };
 
 // Every value the steps reach is one tile, in step order, and nothing else: the skipped
 // "rolling" is no main effect or left icon, and a side may be left empty.
 TEST_F(EffectPickerTest, OffersExactlyWhatTheStepsReach) {
-  press(&window, "PickEffect");
-  ASSERT_TRUE(window.is_picking());
+  press(&window_, "PickEffect");
+  ASSERT_TRUE(window_.is_picking());
   const struct {
     Slot slot;
     int first;
@@ -95,77 +95,77 @@ TEST_F(EffectPickerTest, OffersExactlyWhatTheStepsReach) {
 
 TEST_F(EffectPickerTest, OnePressPicksAnyEffectAndTheStepsGoOnFromIt) {
   EXPECT_EQ(card_name(), "plus 0");
-  tap_card_at(window.findChild<QWidget*>("BuildMain"));
-  ASSERT_TRUE(window.is_picking());
+  tap_card_at(window_.findChild<QWidget*>("BuildMain"));
+  ASSERT_TRUE(window_.is_picking());
   EXPECT_EQ(picker()->shown_slot(), Slot::MAIN);
   EXPECT_TRUE(tile_of(Slot::MAIN, 6)->is_current()) << "the current effect is marked";
 
   QTest::mouseClick(tile_of(Slot::MAIN, index_of("pull2_push2")), Qt::LeftButton);
-  EXPECT_FALSE(window.is_picking());
+  EXPECT_FALSE(window_.is_picking());
   EXPECT_EQ(effects(), Effects(-1, 90, -1));
-  EXPECT_FALSE(window.findChild<QPushButton*>("UpMain")->isEnabled()) << "the last main effect";
-  press(&window, "DownMain");
-  EXPECT_EQ(window.get_main(), 89);
+  EXPECT_FALSE(window_.findChild<QPushButton*>("UpMain")->isEnabled()) << "the last main effect";
+  press(&window_, "DownMain");
+  EXPECT_EQ(window_.get_main(), 89);
 
   // Through the slot buttons to a side icon, then a tap on that icon opens its own slot.
-  press(&window, "PickEffect");
+  press(&window_, "PickEffect");
   press(picker(), "PickLeft");
   EXPECT_EQ(picker()->shown_slot(), Slot::LEFT);
   QTest::mouseClick(tile_of(Slot::LEFT, index_of("regen_self")), Qt::LeftButton);
   EXPECT_EQ(effects(), Effects(41, 89, -1));
   EXPECT_EQ(card_name(), "strengthen a trap\nLeft: regenerate yourself");
-  tap_card_at(window.findChild<CardImage*>("BuildLeft"));
+  tap_card_at(window_.findChild<CardImage*>("BuildLeft"));
   EXPECT_EQ(picker()->shown_slot(), Slot::LEFT);
   EXPECT_TRUE(tile_of(Slot::LEFT, 41)->is_current());
   QTest::mouseClick(tile_of(Slot::LEFT, -1), Qt::LeftButton);
   EXPECT_EQ(effects(), Effects(-1, 89, -1));
-  EXPECT_FALSE(window.findChild<QPushButton*>("DownLeft")->isEnabled());
+  EXPECT_FALSE(window_.findChild<QPushButton*>("DownLeft")->isEnabled());
 }
 
 // Escape and Back leave the overview without a change; only a second Escape leaves the builder.
 TEST_F(EffectPickerTest, LeavingTheOverviewKeepsTheCardAndTheBuilder) {
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  press(&window, "UpRight");
-  press(&window, "PickEffect");
-  QTest::keyClick(&window, Qt::Key_Escape);
-  EXPECT_FALSE(window.is_picking());
-  EXPECT_EQ(cancels, 0);
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  press(&window_, "UpRight");
+  press(&window_, "PickEffect");
+  QTest::keyClick(&window_, Qt::Key_Escape);
+  EXPECT_FALSE(window_.is_picking());
+  EXPECT_EQ(cancels_, 0);
   EXPECT_EQ(effects(), Effects(-1, 6, 11));
   EXPECT_EQ(card_name(), "plus 0\nRight: rolling");
 
-  press(&window, "PickEffect");
+  press(&window_, "PickEffect");
   press(picker(), "PickBack");
-  EXPECT_FALSE(window.is_picking());
+  EXPECT_FALSE(window_.is_picking());
   EXPECT_EQ(effects(), Effects(-1, 6, 11));
 
-  QTest::keyClick(&window, Qt::Key_Escape);
-  EXPECT_EQ(cancels, 1);
+  QTest::keyClick(&window_, Qt::Key_Escape);
+  EXPECT_EQ(cancels_, 1);
 }
 
 // From the current effect the arrows walk the grid and Enter picks, as on every screen.
 TEST_F(EffectPickerTest, TheKeysWalkTheGridAndPick) {
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  press(&window, "PickEffect");
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  press(&window_, "PickEffect");
   ASSERT_EQ(QApplication::focusWidget(), tile_of(Slot::MAIN, 6));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
   EXPECT_EQ(QApplication::focusWidget(), tile_of(Slot::MAIN, 7));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_FALSE(window.is_picking());
-  EXPECT_EQ(window.get_main(), 7);
+  EXPECT_FALSE(window_.is_picking());
+  EXPECT_EQ(window_.get_main(), 7);
 }
 
 // The tiles, the slot buttons and Back keep apart and inside the overview at every size; the
 // tiles scroll where they do not fit.
 TEST_F(EffectPickerTest, FitsSmallWideAndTallWindows) {
   for (const QSize size : {QSize(640, 400), QSize(1280, 800), QSize(800, 1280)}) {
-    window.resize(size);
+    window_.resize(size);
     for (Slot slot : {Slot::LEFT, Slot::MAIN, Slot::RIGHT}) {
-      window.open_picker(slot);
+      window_.open_picker(slot);
       QCoreApplication::processEvents();
       SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-      layout_check::expect_apart_inside(&window, picker(), picker()->geometry());
+      layout_check::expect_apart_inside(&window_, picker(), picker()->geometry());
       for (const EffectTile* tile : picker()->tiles(slot))
         EXPECT_TRUE(tile->shows_whole_name()) << tile->text().toStdString();
     }
@@ -174,9 +174,9 @@ TEST_F(EffectPickerTest, FitsSmallWideAndTallWindows) {
 
 // Every opening starts afresh, without the overview of the last visit.
 TEST_F(EffectPickerTest, ANewOpeningShowsTheCardNotTheOverview) {
-  press(&window, "PickEffect");
-  window.set_deck(data, icon);
-  EXPECT_FALSE(window.is_picking());
+  press(&window_, "PickEffect");
+  window_.set_deck(data_, icon_);
+  EXPECT_FALSE(window_.is_picking());
 }
 
 }  // namespace

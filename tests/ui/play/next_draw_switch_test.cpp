@@ -16,15 +16,15 @@ class NextDrawSwitchTest : public PlayFixture {};
 TEST_F(NextDrawSwitchTest, ShowsTheModeItIsTold) {
   show_deck(QStringLiteral("lantern"));
   auto* button = element<QPushButton>("NextDrawButton");
-  QSignalSpy cycled(&window, &PlayWindow::next_draw_cycled);
+  QSignalSpy cycled(&window_, &PlayWindow::next_draw_cycled);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(cycled.count(), 1);
   EXPECT_FALSE(button->isChecked());
-  window.set_next_draw(TwoAttacks::DISADVANTAGE);
+  window_.set_next_draw(TwoAttacks::DISADVANTAGE);
   EXPECT_TRUE(button->isChecked());
   EXPECT_EQ(button->text(), QStringLiteral("Disadvantage"));
   EXPECT_EQ(button->accessibleName(), QStringLiteral("Next draw: Disadvantage"));
-  window.set_next_draw(std::nullopt);
+  window_.set_next_draw(std::nullopt);
   EXPECT_EQ(button->text(), QStringLiteral("Single draw"));
 }
 

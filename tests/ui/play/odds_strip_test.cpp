@@ -21,23 +21,23 @@ TEST_F(OddsStripTest, IsOffUntilTheControllerSwitchesItOn) {
   ASSERT_TRUE(shown("OddsButton"));
   EXPECT_FALSE(button->accessibleName().isEmpty());
 
-  QSignalSpy switched(&window, &PlayWindow::odds_switched);
+  QSignalSpy switched(&window_, &PlayWindow::odds_switched);
   QTest::mouseClick(button, Qt::LeftButton);
   ASSERT_EQ(switched.count(), 1);
   EXPECT_TRUE(switched.at(0).at(0).toBool());
   EXPECT_FALSE(shown("OddsStrip"));  // the choice is the controller's to keep
 
-  window.set_odds_shown(true);
+  window_.set_odds_shown(true);
   EXPECT_TRUE(shown("OddsStrip"));
   EXPECT_TRUE(button->isChecked());
-  window.set_odds_shown(false);
+  window_.set_odds_shown(false);
   EXPECT_FALSE(shown("OddsStrip"));
   EXPECT_FALSE(button->isChecked());
 }
 
 TEST_F(OddsStripTest, FollowsEveryRefreshOfTheDeck) {
   show_deck(QStringLiteral("lantern"));
-  window.set_odds_shown(true);
+  window_.set_odds_shown(true);
   EXPECT_EQ(spoken("OddsMiss"), QStringLiteral("Chance of a miss: 5.0%"));
   EXPECT_EQ(spoken("OddsDouble"), QStringLiteral("Chance of a double: 5.0%"));
   EXPECT_EQ(spoken("OddsNegative"), QStringLiteral("Chance of a negative total: 30.0%"));
@@ -47,32 +47,32 @@ TEST_F(OddsStripTest, FollowsEveryRefreshOfTheDeck) {
   EXPECT_EQ(spoken("OddsMiss"), QStringLiteral("Chance of a miss: 0%"));
   EXPECT_EQ(spoken("OddsDouble"), QStringLiteral("Chance of a double: 5.3%"));
 
-  window.set_active_deck(std::nullopt, {});
+  window_.set_active_deck(std::nullopt, {});
   EXPECT_EQ(spoken("OddsMessage"), QStringLiteral("No deck chosen"));
 }
 
 // One null and one double among twenty: two attacks both miss never, one of them one in ten.
 TEST_F(OddsStripTest, ShowsAdvantageAndDisadvantageBesideTheSingleDraw) {
   show_deck(QStringLiteral("lantern"));
-  window.set_odds_shown(true);
+  window_.set_odds_shown(true);
   EXPECT_TRUE(spoken("OddsAdvantage")
                   .startsWith(QStringLiteral("Advantage: chance of a miss 0%, of a double 10.0%, "
                                              "expected damage at attack 3: ")));
   EXPECT_TRUE(spoken("OddsDisadvantage")
                   .startsWith(QStringLiteral("Disadvantage: chance of a miss 10.0%, of a double "
                                              "0%, expected damage at attack 3: ")));
-  window.set_active_deck(std::nullopt, {});
+  window_.set_active_deck(std::nullopt, {});
   EXPECT_FALSE(shown("OddsAdvantage"));
 }
 
 // A hidden strip works nothing out; shown again, it shows the deck and attack of that moment.
 TEST_F(OddsStripTest, ShowsWhatChangedWhileItWasOff) {
   show_deck(QStringLiteral("lantern"));
-  window.set_odds_shown(true);
-  window.set_odds_shown(false);
-  window.set_odds_attack(5);
+  window_.set_odds_shown(true);
+  window_.set_odds_shown(false);
+  window_.set_odds_attack(5);
   draw_cards(1);  // the null card
-  window.set_odds_shown(true);
+  window_.set_odds_shown(true);
   EXPECT_EQ(spoken("OddsAttack"), QStringLiteral("Base attack 5"));
   EXPECT_EQ(spoken("OddsMiss"), QStringLiteral("Chance of a miss: 0%"));
   EXPECT_TRUE(
@@ -81,26 +81,26 @@ TEST_F(OddsStripTest, ShowsWhatChangedWhileItWasOff) {
 
 TEST_F(OddsStripTest, StepsTheBaseAttackFromOneToSix) {
   show_deck(QStringLiteral("lantern"));
-  window.set_odds_shown(true);
-  QSignalSpy stepped(&window, &PlayWindow::odds_attack_changed);
+  window_.set_odds_shown(true);
+  QSignalSpy stepped(&window_, &PlayWindow::odds_attack_changed);
   auto* up = element<QPushButton>("OddsAttackUp");
   auto* down = element<QPushButton>("OddsAttackDown");
   for (int i = 0; i < 5; ++i) QTest::mouseClick(up, Qt::LeftButton);
-  EXPECT_EQ(window.odds_attack(), 6);
+  EXPECT_EQ(window_.odds_attack(), 6);
   EXPECT_FALSE(up->isEnabled());
   EXPECT_EQ(stepped.count(), 3);  // 4, 5 and 6; the disabled button raises nothing
   EXPECT_EQ(spoken("OddsDamage"), QStringLiteral("Expected damage for a base attack of 6: 6.00"));
   for (int i = 0; i < 6; ++i) QTest::mouseClick(down, Qt::LeftButton);
-  EXPECT_EQ(window.odds_attack(), 1);
+  EXPECT_EQ(window_.odds_attack(), 1);
   EXPECT_FALSE(down->isEnabled());
   EXPECT_EQ(spoken("OddsAttack"), QStringLiteral("Base attack 1"));
 }
 
 TEST_F(OddsStripTest, ATapOnTheStripAsksForTheTable) {
   show_deck(QStringLiteral("lantern"));
-  window.set_odds_shown(true);
-  QSignalSpy asked(&window, &PlayWindow::show_odds_table);
-  Pointer pointer(&window);
+  window_.set_odds_shown(true);
+  QSignalSpy asked(&window_, &PlayWindow::show_odds_table);
+  Pointer pointer(&window_);
   pointer.tap(rect_of("OddsChart").center());
   EXPECT_EQ(asked.count(), 1);
   QTest::mouseClick(element<QPushButton>("OddsAttackUp"), Qt::LeftButton);
@@ -118,19 +118,19 @@ TEST_F(OddsStripTest, NeitherTheSwitchesNorTheStripCoverAnyElementAtAnySize) {
   const QSize sizes[] = {{640, 400},   {800, 480},  {1024, 600}, {1280, 800},
                          {1920, 1080}, {640, 1000}, {2560, 400}, {3840, 2160}};
   for (bool swapped : {false, true}) {
-    window.swap_decks(swapped);
+    window_.swap_decks(swapped);
     for (bool odds : {false, true}) {
-      window.set_odds_shown(odds);
+      window_.set_odds_shown(odds);
       for (const QSize& size : sizes) {
-        window.resize(size);
+        window_.resize(size);
         const QRect button = rect_of("OddsButton");
         const QRect next_draw = rect_of("NextDrawButton");
         const QRect strip = rect_of("OddsStrip");
         EXPECT_GE(button.height(), 16) << size.width() << "x" << size.height();
         EXPECT_GE(next_draw.height(), 16) << size.width() << "x" << size.height();
-        EXPECT_TRUE(window.rect().contains(button));
-        EXPECT_TRUE(window.rect().contains(next_draw));
-        EXPECT_TRUE(window.rect().contains(strip));
+        EXPECT_TRUE(window_.rect().contains(button));
+        EXPECT_TRUE(window_.rect().contains(next_draw));
+        EXPECT_TRUE(window_.rect().contains(strip));
         EXPECT_FALSE(next_draw.intersects(button));
         EXPECT_FALSE(odds && next_draw.intersects(strip));
         for (const char* name : PLAY_ELEMENTS) {

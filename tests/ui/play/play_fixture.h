@@ -96,46 +96,46 @@ class PlayFixture : public DataDirTest {
  protected:
   PlayFixture() {
     FakeAssets::use();
-    char_data.fill_in_textures();
-    deck_data.fill_in_decks();
-    deck_data.fill_in_textures();
-    deck.set_data(&deck_data);
+    char_data_.fill_in_textures();
+    deck_data_.fill_in_decks();
+    deck_data_.fill_in_textures();
+    deck_.set_data(&deck_data_);
     script_draws({});
-    window.set_deck(deck);
+    window_.set_deck(deck_);
     // In the controller's place: the draw is made and saved before the flip starts.
-    QObject::connect(&window, &PlayWindow::draw_card, [this] {
-      deck.draw_card();
-      deck.save_config();
-      window.flip_drawn_card();
+    QObject::connect(&window_, &PlayWindow::draw_card, [this] {
+      deck_.draw_card();
+      deck_.save_config();
+      window_.flip_drawn_card();
     });
-    window.show();
+    window_.show();
   }
 
   void script_draws(std::deque<int> values) {
-    deck.set_random(std::make_unique<ScriptedRandom>(std::move(values)));
+    deck_.set_random(std::make_unique<ScriptedRandom>(std::move(values)));
   }
 
   void show_deck(const QString& name) {
-    window.set_deck_list({name}, char_data);
-    window.set_active_deck(name, char_data.get_texture(name.toStdString()));
+    window_.set_deck_list({name}, char_data_);
+    window_.set_active_deck(name, char_data_.get_texture(name.toStdString()));
   }
 
   // Draws through the deck itself, as if by earlier sessions, and refreshes the screen.
   void draw_cards(int count) {
-    for (int i = 0; i < count; ++i) deck.draw_card();
-    deck.save_config();
-    window.set_decks(0);
+    for (int i = 0; i < count; ++i) deck_.draw_card();
+    deck_.save_config();
+    window_.set_decks(0);
   }
 
   template <typename Element = QWidget>
   Element* element(const char* name) {
-    return window.findChild<Element*>(QString::fromLatin1(name));
+    return window_.findChild<Element*>(QString::fromLatin1(name));
   }
 
   // An element's rectangle in the screen's coordinates, also while it is hidden.
   QRect rect_of(const char* name) {
     const QWidget* found = element(name);
-    return QRect(found->mapTo(&window, QPoint(0, 0)), found->size());
+    return QRect(found->mapTo(&window_, QPoint(0, 0)), found->size());
   }
 
   bool shown(const char* name) { return !element(name)->isHidden(); }
@@ -148,14 +148,14 @@ class PlayFixture : public DataDirTest {
 
   // Runs frames until nothing moves; a bound keeps a fault from hanging the test.
   void finish_animation() {
-    for (int frame = 0; frame < 600 && window.is_animating(); ++frame) {
-      window.update_frame(1.0 / 60.0);
+    for (int frame = 0; frame < 600 && window_.is_animating(); ++frame) {
+      window_.update_frame(1.0 / 60.0);
     }
   }
 
-  CharData char_data;
-  DeckData deck_data;
-  Deck deck;
-  PlayWindow window;
-  Pointer pointer{&window};
+  CharData char_data_;
+  DeckData deck_data_;
+  Deck deck_;
+  PlayWindow window_;
+  Pointer pointer_{&window_};
 };

@@ -74,13 +74,13 @@ TEST(NextDrawLayout, TheSwitchStandsBesideTheDeckCard) {
 using PlayLayoutTest = PlayFixture;
 
 TEST_F(PlayLayoutTest, InPortraitTheGesturesFollowThePiles) {
-  window.resize(800, 1280);
+  window_.resize(800, 1280);
   show_deck("lantern");
   ASSERT_LT(rect_of("DeckPile").bottom(), rect_of("DiscardPile").top());
   for (int draw = 0; draw < 3; ++draw) {
-    pointer.press(rect_of("TopDeck").center());
-    pointer.move(rect_of("TopDiscard").center());
-    pointer.release(rect_of("TopDiscard").center());
+    pointer_.press(rect_of("TopDeck").center());
+    pointer_.move(rect_of("TopDiscard").center());
+    pointer_.release(rect_of("TopDiscard").center());
     finish_animation();
   }
   EXPECT_EQ(text_of("DiscardCount"), "3 of 3");
@@ -88,18 +88,18 @@ TEST_F(PlayLayoutTest, InPortraitTheGesturesFollowThePiles) {
   const QRect side = rect_of("SideDiscard");
   const QPoint shown((rect_of("TopDiscard").left() + side.left()) / 2,
                      rect_of("TopDiscard").center().y());
-  pointer.press(shown);
-  pointer.move(side.center() + QPoint(side.width() / 4, 0));
-  pointer.release(side.center() + QPoint(side.width() / 4, 0));
+  pointer_.press(shown);
+  pointer_.move(side.center() + QPoint(side.width() / 4, 0));
+  pointer_.release(side.center() + QPoint(side.width() / 4, 0));
   finish_animation();
   EXPECT_EQ(text_of("DiscardCount"), "2 of 3");
 
-  QSignalSpy dropped(&window, &PlayWindow::drop_on_deck);
-  pointer.press(shown);
-  pointer.move(rect_of("DeckPile").center());
-  pointer.release(rect_of("DeckPile").center());
+  QSignalSpy dropped(&window_, &PlayWindow::drop_on_deck);
+  pointer_.press(shown);
+  pointer_.move(rect_of("DeckPile").center());
+  pointer_.release(rect_of("DeckPile").center());
   EXPECT_EQ(dropped.count(), 1);
-  EXPECT_EQ(window.get_drag_index(), 2);
+  EXPECT_EQ(window_.get_drag_index(), 2);
 }
 
 // The help button is an addition: it must leave every element of the table free, at any size.
@@ -107,8 +107,8 @@ TEST_F(PlayLayoutTest, TheHelpButtonCollidesWithNothingOnTheTable) {
   show_deck("lantern");
   for (const QSize size : EVERY_SIZE) {
     for (const bool swapped : {false, true}) {
-      window.swap_decks(swapped);
-      window.resize(size);
+      window_.swap_decks(swapped);
+      window_.resize(size);
       const QRect help = rect_of("HelpButton");
       EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(help)) << size.width() << "x" << size.height();
       for (const char* name :
@@ -123,9 +123,9 @@ TEST_F(PlayLayoutTest, TheHelpButtonCollidesWithNothingOnTheTable) {
 // The table's smallest controls, the odds strip's steps included, are targets a pointer can hit:
 // 24 by 24 pixels in the smallest window.
 TEST_F(PlayLayoutTest, EveryControlIsATargetInTheSmallestWindow) {
-  window.set_odds_shown(true);
+  window_.set_odds_shown(true);
   show_deck("lantern");
-  window.resize(play::MIN_SIZE);
+  window_.resize(play::MIN_SIZE);
   // As the event loop would, before the player sees the window.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   for (const char* name : {"HelpButton", "OddsAttackUp", "OddsAttackDown"}) {
@@ -141,7 +141,7 @@ TEST_F(PlayLayoutTest, EveryControlIsATargetInTheSmallestWindow) {
 }
 
 TEST_F(PlayLayoutTest, CounterIconsStayReadableInTheSmallestWindow) {
-  window.resize(play::MIN_SIZE);
+  window_.resize(play::MIN_SIZE);
   for (const char* name : {"DeckCurses", "DeckBlesses", "ActiveCount"}) {
     const auto* counter = element<QAbstractButton>(name);
     EXPECT_GE(counter->iconSize().height(), counter->height() * 0.6 - 1) << name;
@@ -151,7 +151,7 @@ TEST_F(PlayLayoutTest, CounterIconsStayReadableInTheSmallestWindow) {
 TEST_F(PlayLayoutTest, AnEmptyDrawPileIsDimmedAndSaysSo) {
   show_deck("lantern");
   EXPECT_FALSE(shown("DeckEmpty"));
-  draw_cards(deck.get_draw_count());
+  draw_cards(deck_.get_draw_count());
   EXPECT_TRUE(shown("TopDeck"));
   EXPECT_TRUE(shown("DeckEmpty"));
   EXPECT_TRUE(element<CardBack>("TopDeck")->is_dimmed());
@@ -162,11 +162,11 @@ TEST_F(PlayLayoutTest, AnEmptyDrawPileIsDimmedAndSaysSo) {
 }
 
 TEST_F(PlayLayoutTest, TheInvitationStandsWhileNoDeckIsChosen) {
-  window.set_deck_list({}, char_data);
+  window_.set_deck_list({}, char_data_);
   EXPECT_TRUE(shown("FirstRunInvitation"));
   show_deck("lantern");
   EXPECT_FALSE(shown("FirstRunInvitation"));
-  window.set_deck_list({}, char_data);
+  window_.set_deck_list({}, char_data_);
   EXPECT_TRUE(shown("FirstRunInvitation"));
 }
 

@@ -25,7 +25,7 @@ QStringList first_roster_names(int count) {
 TEST_F(PlayDisplayTest, DeckBarShowsOneButtonPerChosenDeckInItsColumns) {
   const int expected_columns[] = {1, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 5};
   for (int decks = 0; decks <= 11; ++decks) {
-    window.set_deck_list(first_roster_names(decks), char_data);
+    window_.set_deck_list(first_roster_names(decks), char_data_);
     EXPECT_EQ(element<DeckIconGrid>("DeckIconGrid")->column_count(), expected_columns[decks])
         << decks << " decks";
     const auto buttons = element("DeckIconGrid")->findChildren<DeckButton*>();
@@ -37,49 +37,49 @@ TEST_F(PlayDisplayTest, DeckBarShowsOneButtonPerChosenDeckInItsColumns) {
 }
 
 TEST_F(PlayDisplayTest, DeckBarButtonsBearTheirDecksAndSitInsideTheBar) {
-  window.set_deck_list({"owl", "web", "anchor"}, char_data);
+  window_.set_deck_list({"owl", "web", "anchor"}, char_data_);
   const auto buttons = element("DeckIconGrid")->findChildren<DeckButton*>();
   EXPECT_EQ(buttons[1]->get_deck(), "web");
   EXPECT_EQ(buttons[1]->get_texture(), platform::Texture("wh_web.png"));
   const QRect bar = rect_of("PlayMenuBar");
   for (int i = 0; i < 3; ++i) {
-    const QRect button(buttons[i]->mapTo(&window, QPoint(0, 0)), buttons[i]->size());
+    const QRect button(buttons[i]->mapTo(&window_, QPoint(0, 0)), buttons[i]->size());
     EXPECT_TRUE(bar.contains(button)) << i;
     EXPECT_GT(button.width(), 0);
   }
 }
 
 TEST_F(PlayDisplayTest, DeckBarPressLoadsThatDeckAndReportsIt) {
-  window.set_deck_list({"owl", "web"}, char_data);
-  window.set_active_deck(QString("owl"), char_data.get_texture("owl"));
-  QSignalSpy changed(&window, &PlayWindow::change_active_deck);
+  window_.set_deck_list({"owl", "web"}, char_data_);
+  window_.set_active_deck(QString("owl"), char_data_.get_texture("owl"));
+  QSignalSpy changed(&window_, &PlayWindow::change_active_deck);
   const auto buttons = element("DeckIconGrid")->findChildren<DeckButton*>();
   QTest::mouseClick(buttons[1], Qt::LeftButton);
   ASSERT_EQ(changed.size(), 1);
   EXPECT_EQ(changed[0][0].toString(), "web");
-  EXPECT_EQ(deck.get_name(), std::optional<std::string>("web"));
-  EXPECT_TRUE(data_dir.has("web.cfg"));
+  EXPECT_EQ(deck_.get_name(), std::optional<std::string>("web"));
+  EXPECT_TRUE(data_dir_.has("web.cfg"));
   EXPECT_EQ(element<CardBack>("TopDeck")->get_deck_icon(), platform::Texture("wh_web.png"));
   EXPECT_EQ(text_of("DeckRemaining"), "20");
 }
 
 TEST_F(PlayDisplayTest, DeckBarPressOnTheShownDeckChangesNothingButIsReported) {
-  window.set_deck_list({"owl", "web"}, char_data);
-  window.set_active_deck(QString("owl"), char_data.get_texture("owl"));
+  window_.set_deck_list({"owl", "web"}, char_data_);
+  window_.set_active_deck(QString("owl"), char_data_.get_texture("owl"));
   // A change in memory only: a reload would bring back the twenty cards of the file.
-  deck.draw_card();
-  QSignalSpy changed(&window, &PlayWindow::change_active_deck);
+  deck_.draw_card();
+  QSignalSpy changed(&window_, &PlayWindow::change_active_deck);
   QTest::mouseClick(element("DeckIconGrid")->findChildren<DeckButton*>()[0], Qt::LeftButton);
   EXPECT_EQ(changed.size(), 1);
-  EXPECT_EQ(deck.get_draw_count(), 19);
+  EXPECT_EQ(deck_.get_draw_count(), 19);
   EXPECT_EQ(text_of("DeckRemaining"), "20");
 }
 
 TEST_F(PlayDisplayTest, NoActiveDeckClearsTheDisplayAndLeavesTheDeckNameless) {
   show_deck("lantern");
   draw_cards(3);
-  window.set_active_deck(std::nullopt, std::nullopt);
-  EXPECT_EQ(deck.get_name(), std::nullopt);
+  window_.set_active_deck(std::nullopt, std::nullopt);
+  EXPECT_EQ(deck_.get_name(), std::nullopt);
   for (const char* name :
        {"TopDeck", "NeedShuffle", "TopDiscard", "SideDiscard", "DiscardPull", "DiscardPush"}) {
     EXPECT_FALSE(shown(name)) << name;
@@ -88,12 +88,12 @@ TEST_F(PlayDisplayTest, NoActiveDeckClearsTheDisplayAndLeavesTheDeckNameless) {
     EXPECT_EQ(text_of(name), "0") << name;
   }
   EXPECT_EQ(text_of("DiscardCount"), "0 of 0");
-  EXPECT_EQ(window.get_discard_index(), 3);
+  EXPECT_EQ(window_.get_discard_index(), 3);
 }
 
 TEST_F(PlayDisplayTest, AFirstDeckIsCreatedSavedAndShown) {
   show_deck("lantern");
-  EXPECT_TRUE(data_dir.has("lantern.cfg"));
+  EXPECT_TRUE(data_dir_.has("lantern.cfg"));
   EXPECT_TRUE(shown("TopDeck"));
   EXPECT_EQ(text_of("DeckRemaining"), "20");
   EXPECT_EQ(text_of("DeckCurses"), "0");
@@ -117,8 +117,8 @@ TEST_F(PlayDisplayTest, SetDecksShowsTheAskedPositionOrTheNewest) {
       {9, 5, false}, {0, 5, false}, {-1, 5, false},
   };
   for (const ShownPositionCase& test : cases) {
-    window.set_decks(test.asked);
-    EXPECT_EQ(window.get_discard_index(), test.shown) << test.asked;
+    window_.set_decks(test.asked);
+    EXPECT_EQ(window_.get_discard_index(), test.shown) << test.asked;
     EXPECT_EQ(text_of("DiscardCount"), QString("%1 of 5").arg(test.shown)) << test.asked;
     EXPECT_TRUE(shown("TopDiscard"));
     EXPECT_EQ(shown("SideDiscard"), test.side) << test.asked;
@@ -128,7 +128,7 @@ TEST_F(PlayDisplayTest, SetDecksShowsTheAskedPositionOrTheNewest) {
 TEST_F(PlayDisplayTest, TheShownAndSideDiscardsShowTheirCardsWithTheClassSymbol) {
   show_deck("lantern");
   draw_cards(3);  // null, double, -2
-  window.set_decks(2);
+  window_.set_decks(2);
   auto* top = element<CardFace>("TopDiscard");
   auto* side = element<CardFace>("SideDiscard");
   EXPECT_EQ(top->main_texture(), platform::Texture("double_card.png"));
@@ -153,10 +153,10 @@ TEST_F(PlayDisplayTest, BrowseButtonsShowOnlyInTapToDrawWithCardsToBrowse) {
   };
   for (const BrowseButtonsCase& test : cases) {
     show_deck("lantern");
-    deck.shuffle(0);
+    deck_.shuffle(0);
     draw_cards(test.discards);
-    window.set_tap_to_draw(test.tap);
-    window.set_decks(test.shown_position);
+    window_.set_tap_to_draw(test.tap);
+    window_.set_decks(test.shown_position);
     EXPECT_EQ(shown("DiscardPush"), test.push) << test.tap << test.discards << test.shown_position;
     EXPECT_EQ(shown("DiscardPull"), test.pull) << test.tap << test.discards << test.shown_position;
     EXPECT_EQ(shown("DiscardHint"), !test.tap);
@@ -165,13 +165,13 @@ TEST_F(PlayDisplayTest, BrowseButtonsShowOnlyInTapToDrawWithCardsToBrowse) {
 
 TEST_F(PlayDisplayTest, AnEmptyDiscardPileShowsNoCardsAndTheHintFollowsTheMode) {
   show_deck("lantern");
-  window.set_tap_to_draw(true);
+  window_.set_tap_to_draw(true);
   EXPECT_EQ(text_of("DiscardCount"), "0 of 0");
   for (const char* name : {"TopDiscard", "SideDiscard", "DiscardPush", "DiscardPull"}) {
     EXPECT_FALSE(shown(name)) << name;
   }
   EXPECT_FALSE(shown("DiscardHint"));
-  window.set_tap_to_draw(false);
+  window_.set_tap_to_draw(false);
   EXPECT_TRUE(shown("DiscardHint"));
 }
 
@@ -181,10 +181,10 @@ TEST_F(PlayDisplayTest, NeedShuffleFollowsANullOrDoubleAnywhereInThePile) {
   draw_cards(1);  // the null card
   EXPECT_TRUE(shown("NeedShuffle"));
   draw_cards(3);
-  window.set_decks(4);
+  window_.set_decks(4);
   EXPECT_TRUE(shown("NeedShuffle"));
-  deck.shuffle(0);
-  window.set_decks(0);
+  deck_.shuffle(0);
+  window_.set_decks(0);
   EXPECT_FALSE(shown("NeedShuffle"));
 }
 
@@ -196,22 +196,22 @@ TEST_F(PlayDisplayTest, BeforeAnyDeckOnlyThePlaceholderStandsInTheActiveCounters
 
 TEST_F(PlayDisplayTest, ActiveCounterShowsOnlyWithActiveCardsInThePile) {
   show_deck("lantern");
-  deck.set_active_count(3);
-  window.set_decks(0);
+  deck_.set_active_count(3);
+  window_.set_decks(0);
   EXPECT_TRUE(shown("UnusedActive"));
   EXPECT_FALSE(shown("ActiveCount"));
 
-  deck.add_new_card({1, DeckData::ACTIVE, -1, -1});
+  deck_.add_new_card({1, DeckData::ACTIVE, -1, -1});
   script_draws({1000});  // the highest value picks the newest card kind
   draw_cards(1);
   EXPECT_TRUE(shown("ActiveCount"));
   EXPECT_FALSE(shown("UnusedActive"));
   EXPECT_EQ(text_of("ActiveCount"), "1");
 
-  window.set_active_count(0);
-  EXPECT_EQ(deck.get_active_count(), 0);
+  window_.set_active_count(0);
+  EXPECT_EQ(deck_.get_active_count(), 0);
   EXPECT_EQ(text_of("ActiveCount"), "0");
-  window.set_active_count(7);
+  window_.set_active_count(7);
   EXPECT_EQ(text_of("ActiveCount"), "1");
 }
 
@@ -225,10 +225,10 @@ TEST_F(PlayDisplayTest, AnEmptyDrawPileStillShowsTheDeck) {
 
 TEST_F(PlayDisplayTest, CurseAndBlessCountersCountTheDrawPile) {
   show_deck("lantern");
-  deck.add_card(DeckData::NULL_CURSE);
-  deck.add_card(DeckData::NULL_CURSE);
-  deck.add_card(DeckData::DOUBLE_BLESS);
-  window.set_decks(0);
+  deck_.add_card(DeckData::NULL_CURSE);
+  deck_.add_card(DeckData::NULL_CURSE);
+  deck_.add_card(DeckData::DOUBLE_BLESS);
+  window_.set_decks(0);
   EXPECT_EQ(text_of("DeckCurses"), "2");
   EXPECT_EQ(text_of("DeckBlesses"), "1");
   EXPECT_EQ(text_of("DeckRemaining"), "23");
@@ -237,10 +237,10 @@ TEST_F(PlayDisplayTest, CurseAndBlessCountersCountTheDrawPile) {
 TEST_F(PlayDisplayTest, RedrawIconsShowsTheOtherEditionsImages) {
   show_deck("lantern");
   draw_cards(3);
-  window.set_decks(2);
-  deck_data.swap_qv_icons(true);
+  window_.set_decks(2);
+  deck_data_.swap_qv_icons(true);
   EXPECT_EQ(element<CardFace>("TopDiscard")->main_texture(), platform::Texture("double_card.png"));
-  window.redraw_icons();
+  window_.redraw_icons();
   EXPECT_EQ(element<CardFace>("TopDiscard")->main_texture(),
             platform::Texture("qv_double_card.png"));
   EXPECT_EQ(element<CardFace>("SideDiscard")->main_texture(),
@@ -248,9 +248,9 @@ TEST_F(PlayDisplayTest, RedrawIconsShowsTheOtherEditionsImages) {
 }
 
 TEST_F(PlayDisplayTest, CounterButtonsRaiseTheirEventsWithOrWithoutADeck) {
-  QSignalSpy curse(&window, &PlayWindow::show_curse);
-  QSignalSpy bless(&window, &PlayWindow::show_bless);
-  QSignalSpy menu(&window, &PlayWindow::show_menu);
+  QSignalSpy curse(&window_, &PlayWindow::show_curse);
+  QSignalSpy bless(&window_, &PlayWindow::show_bless);
+  QSignalSpy menu(&window_, &PlayWindow::show_menu);
   QTest::mouseClick(element("DeckCurses"), Qt::LeftButton);
   QTest::mouseClick(element("DeckBlesses"), Qt::LeftButton);
   QTest::mouseClick(element("MenuButton"), Qt::LeftButton);
@@ -263,11 +263,11 @@ TEST_F(PlayDisplayTest, CounterButtonsRaiseTheirEventsWithOrWithoutADeck) {
 
 TEST_F(PlayDisplayTest, ActiveCounterRaisesTheDecksCounts) {
   show_deck("lantern");
-  deck.add_new_card({2, DeckData::ACTIVE, -1, -1});
+  deck_.add_new_card({2, DeckData::ACTIVE, -1, -1});
   script_draws({1000, 1000});
   draw_cards(2);
-  window.set_active_count(1);
-  QSignalSpy active(&window, &PlayWindow::show_active);
+  window_.set_active_count(1);
+  QSignalSpy active(&window_, &PlayWindow::show_active);
   QTest::mouseClick(element("ActiveCount"), Qt::LeftButton);
   ASSERT_EQ(active.size(), 1);
   EXPECT_EQ(active[0][0].toInt(), 1);
@@ -276,9 +276,9 @@ TEST_F(PlayDisplayTest, ActiveCounterRaisesTheDecksCounts) {
 
 TEST_F(PlayDisplayTest, SaveNoticeIsHiddenUntilSavingFails) {
   EXPECT_FALSE(shown("SaveNotice"));
-  window.set_save_notice(true);
+  window_.set_save_notice(true);
   EXPECT_TRUE(shown("SaveNotice"));
-  window.set_save_notice(false);
+  window_.set_save_notice(false);
   EXPECT_FALSE(shown("SaveNotice"));
 }
 
@@ -286,16 +286,16 @@ TEST_F(PlayDisplayTest, SwapExchangesThePilesPlacesOnly) {
   const QRect deck_before = rect_of("DeckPile");
   const QRect discard_before = rect_of("DiscardPile");
   const QRect menu_before = rect_of("MenuButton");
-  window.swap_decks(true);
-  EXPECT_TRUE(window.is_swapped());
+  window_.swap_decks(true);
+  EXPECT_TRUE(window_.is_swapped());
   EXPECT_EQ(rect_of("DiscardPile").topLeft(), deck_before.topLeft());
   EXPECT_GT(rect_of("DeckPile").left(), rect_of("DiscardPile").right());
   EXPECT_EQ(rect_of("DeckPile").size(), deck_before.size());
   EXPECT_EQ(rect_of("MenuButton"), menu_before);
   const QRect swapped_deck = rect_of("DeckPile");
-  window.swap_decks(true);
+  window_.swap_decks(true);
   EXPECT_EQ(rect_of("DeckPile"), swapped_deck);
-  window.swap_decks(false);
+  window_.swap_decks(false);
   EXPECT_EQ(rect_of("DeckPile"), deck_before);
   EXPECT_EQ(rect_of("DiscardPile"), discard_before);
 }
@@ -305,7 +305,7 @@ TEST_F(PlayDisplayTest, SwapExchangesThePilesPlacesOnly) {
 // start-up loads one font face, not two.
 TEST_F(PlayDisplayTest, TextsTakeTheSizeOfTheLayoutInOneWeight) {
   for (const QSize size : {QSize(1280, 800), QSize(640, 400), QSize(1920, 1080)}) {
-    window.resize(size);
+    window_.resize(size);
     const PlayLayout layout(size, false);
     for (const char* name : {"DeckRemaining", "DiscardCount", "DeckEmpty", "DeckCurses",
                              "DeckBlesses", "ActiveCount", "HelpButton"}) {
@@ -329,8 +329,8 @@ TEST_F(PlayDisplayTest, LayoutFitsEveryWindowFromTheSmallestToTheDesignSize) {
                          {800, 480},  {1920, 1080}, {1000, 600}};
   for (const QSize size : sizes) {
     for (const bool swapped : {false, true}) {
-      window.swap_decks(swapped);
-      window.resize(size);
+      window_.swap_decks(swapped);
+      window_.resize(size);
       const QRect screen(QPoint(0, 0), size);
       for (const char* name : {"PlayMenuBar", "DeckPile", "DiscardPile", "SaveNotice",
                                "DeckStatsBar", "DiscardStatsBar", "ActiveCount", "SideDiscard"}) {

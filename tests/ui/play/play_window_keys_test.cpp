@@ -99,42 +99,42 @@ class PlayWindowKeysTest : public PlayFixture {
 TEST_F(PlayWindowKeysTest, LeftPressedAgainDuringASlideBrowsesOneCardFurther) {
   draw_cards(3);
   key(Qt::Key_Left);
-  ASSERT_TRUE(window.is_animating());
+  ASSERT_TRUE(window_.is_animating());
   key(Qt::Key_Left);
   finish_animation();
-  EXPECT_EQ(window.get_discard_index(), 1);
+  EXPECT_EQ(window_.get_discard_index(), 1);
   EXPECT_EQ(text_of("DiscardCount"), "1 of 3");
   key(Qt::Key_Left);
   finish_animation();
-  EXPECT_EQ(window.get_discard_index(), 1) << "no older card";
+  EXPECT_EQ(window_.get_discard_index(), 1) << "no older card";
 }
 
 TEST_F(PlayWindowKeysTest, DrawKeyFlipsTheCardAsATapDoes) {
   key(Qt::Key_Space);
-  EXPECT_EQ(window.animating(), AnimationKind::ANIMATE_FLIP);
-  EXPECT_EQ(deck.get_discard_count(), 1);
+  EXPECT_EQ(window_.animating(), AnimationKind::ANIMATE_FLIP);
+  EXPECT_EQ(deck_.get_discard_count(), 1);
   finish_animation();
   EXPECT_EQ(text_of("DiscardCount"), "1 of 1");
 }
 
 TEST_F(PlayWindowKeysTest, KeysWaitWhileThePointerHoldsACard) {
   draw_cards(2);
-  pointer.press(rect_of("TopDeck").center());
-  ASSERT_EQ(window.dragging(), DragKind::DRAG_DECK);
-  QSignalSpy dropped(&window, &PlayWindow::drop_on_deck);
+  pointer_.press(rect_of("TopDeck").center());
+  ASSERT_EQ(window_.dragging(), DragKind::DRAG_DECK);
+  QSignalSpy dropped(&window_, &PlayWindow::drop_on_deck);
   for (const Qt::Key pressed : {Qt::Key_Space, Qt::Key_Left, Qt::Key_S}) key(pressed);
-  EXPECT_EQ(deck.get_discard_count(), 2);
+  EXPECT_EQ(deck_.get_discard_count(), 2);
   EXPECT_EQ(dropped.count(), 0);
-  EXPECT_EQ(window.dragging(), DragKind::DRAG_DECK);
+  EXPECT_EQ(window_.dragging(), DragKind::DRAG_DECK);
 }
 
 TEST_F(PlayWindowKeysTest, WithoutAnActiveDeckTheKeysDoNothing) {
-  window.set_active_deck(std::nullopt, std::nullopt);
-  QSignalSpy undo(&window, &PlayWindow::undo_draw);
-  QSignalSpy dropped(&window, &PlayWindow::drop_on_deck);
+  window_.set_active_deck(std::nullopt, std::nullopt);
+  QSignalSpy undo(&window_, &PlayWindow::undo_draw);
+  QSignalSpy dropped(&window_, &PlayWindow::drop_on_deck);
   for (const Qt::Key pressed : {Qt::Key_Space, Qt::Key_S, Qt::Key_Left}) key(pressed);
   key(Qt::Key_U);
-  EXPECT_FALSE(window.is_animating());
+  EXPECT_FALSE(window_.is_animating());
   EXPECT_EQ(undo.count(), 0);
   EXPECT_EQ(dropped.count(), 0);
 }

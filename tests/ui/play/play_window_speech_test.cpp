@@ -20,8 +20,8 @@ QAccessibleInterface* tool_view(QWidget* element) {
 
 // The lantern deck draws its null, then its double, then its -2.
 TEST_F(PlaySpeechTest, NamesFollowTheDisplay) {
-  window.set_deck_list({"lantern", "qv_owl"}, char_data);
-  window.set_active_deck(QString("lantern"), char_data.get_texture("lantern"));
+  window_.set_deck_list({"lantern", "qv_owl"}, char_data_);
+  window_.set_active_deck(QString("lantern"), char_data_.get_texture("lantern"));
   draw_cards(3);
   EXPECT_EQ(name_of(element("DeckPile")), "Draw pile, 17 cards");
   EXPECT_EQ(name_of(element("DiscardPile")), "Discard 3 of 3: minus 2");
@@ -37,11 +37,11 @@ TEST_F(PlaySpeechTest, NamesFollowTheDisplay) {
   EXPECT_EQ(name_of(buttons[0]), "Lantern, active");
   EXPECT_EQ(name_of(buttons[1]), "Owl (QV)");
 
-  window.set_decks(1);
+  window_.set_decks(1);
   EXPECT_EQ(name_of(element("DiscardPile")), "Discard 1 of 3: null");
   EXPECT_EQ(name_of(element("SideDiscard")), "double");
 
-  window.set_active_deck(std::nullopt, {});
+  window_.set_active_deck(std::nullopt, {});
   EXPECT_EQ(name_of(element("DeckPile")), "Draw pile, no deck chosen");
   EXPECT_EQ(name_of(element("DiscardPile")), "Discard pile, empty");
   EXPECT_EQ(name_of(buttons[0]), "Lantern");
@@ -56,26 +56,26 @@ TEST_F(PlaySpeechTest, DrawActionDrawsAsATapDoesAndIsAnnounced) {
   EXPECT_TRUE(pile->actionInterface()->actionNames().contains("draw"));
 
   pile->actionInterface()->doAction("draw");
-  EXPECT_EQ(deck.get_discard_count(), 1);
-  EXPECT_EQ(window.animating(), AnimationKind::ANIMATE_FLIP);
+  EXPECT_EQ(deck_.get_discard_count(), 1);
+  EXPECT_EQ(window_.animating(), AnimationKind::ANIMATE_FLIP);
   Deck reloaded;
-  reloaded.set_data(&deck_data);
+  reloaded.set_data(&deck_data_);
   reloaded.load_config("lantern");
   EXPECT_EQ(reloaded.get_discards(), std::vector<int>{DeckData::NULL_CARD});
-  EXPECT_EQ(Announcer::of(&window)->last_line(), "Drew null. 19 cards left.");
-  EXPECT_EQ(tool_view(Announcer::of(&window))->role(), QAccessible::Notification);
+  EXPECT_EQ(Announcer::of(&window_)->last_line(), "Drew null. 19 cards left.");
+  EXPECT_EQ(tool_view(Announcer::of(&window_))->role(), QAccessible::Notification);
   finish_animation();
   EXPECT_EQ(name_of(element("DiscardPile")), "Discard 1 of 1: null");
 }
 
 TEST_F(PlaySpeechTest, DrawActionDoesNothingWithoutACardToDraw) {
-  window.set_deck_list({}, char_data);
+  window_.set_deck_list({}, char_data_);
   tool_view(element("DeckPile"))->actionInterface()->doAction("draw");
   show_deck("lantern");
   draw_cards(20);
   tool_view(element("DeckPile"))->actionInterface()->doAction("draw");
-  EXPECT_EQ(deck.get_discard_count(), 20);
-  EXPECT_EQ(window.animating(), AnimationKind::ANIMATE_NONE);
+  EXPECT_EQ(deck_.get_discard_count(), 20);
+  EXPECT_EQ(window_.animating(), AnimationKind::ANIMATE_NONE);
   EXPECT_EQ(name_of(element("DeckPile")), "Draw pile, empty");
 }
 
@@ -90,22 +90,22 @@ TEST_F(PlaySpeechTest, DiscardActionsBrowseAndOpenTheShuffleCommands) {
     EXPECT_TRUE(pile->actionNames().contains(action)) << action;
   }
   pile->doAction("newer");
-  EXPECT_EQ(window.animating(), AnimationKind::ANIMATE_NONE);
+  EXPECT_EQ(window_.animating(), AnimationKind::ANIMATE_NONE);
   pile->doAction("older");
   pile->doAction("older");
   finish_animation();
-  EXPECT_EQ(window.get_discard_index(), 1);
+  EXPECT_EQ(window_.get_discard_index(), 1);
   pile->doAction("older");
   finish_animation();
-  EXPECT_EQ(window.get_discard_index(), 1);
+  EXPECT_EQ(window_.get_discard_index(), 1);
   pile->doAction("newer");
   finish_animation();
-  EXPECT_EQ(window.get_discard_index(), 2);
+  EXPECT_EQ(window_.get_discard_index(), 2);
 
-  QSignalSpy dropped(&window, &PlayWindow::drop_on_deck);
+  QSignalSpy dropped(&window_, &PlayWindow::drop_on_deck);
   pile->doAction("shuffle menu");
   EXPECT_EQ(dropped.size(), 1);
-  EXPECT_EQ(window.get_drag_index(), 2);
+  EXPECT_EQ(window_.get_drag_index(), 2);
 }
 
 }  // namespace
