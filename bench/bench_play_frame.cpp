@@ -230,7 +230,9 @@ template <typename Field>
 double median_of(std::vector<FrameCost> frames, Field field) {
   std::sort(frames.begin(), frames.end(),
             [field](const FrameCost& a, const FrameCost& b) { return a.*field < b.*field; });
-  return frames.empty() ? 0 : static_cast<double>(frames[frames.size() / 2].*field);
+  if (frames.empty()) return 0;
+  const std::size_t middle = frames.size() / 2;
+  return static_cast<double>(frames[middle].*field);
 }
 
 template <typename Field>

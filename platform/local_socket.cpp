@@ -145,13 +145,13 @@ std::optional<std::string> LocalSocket::read_line(int milliseconds) const {
     if (count == 1) {
       line += letter;
       if (letter == '\n') return line;
-    } else if (count == 0) {
-      return std::nullopt;
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!wait_for(fd_, POLLIN, deadline)) return std::nullopt;
-    } else if (errno != EINTR) {
-      return std::nullopt;
+      continue;
     }
+    const bool nothing_yet = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    const bool interrupted = count < 0 && errno == EINTR;
+    // Anything else: the other end closed the line unfinished, or the socket failed.
+    if (!nothing_yet && !interrupted) return std::nullopt;
+    if (nothing_yet && !wait_for(fd_, POLLIN, deadline)) return std::nullopt;
   }
 }
 
