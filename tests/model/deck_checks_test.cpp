@@ -25,8 +25,8 @@ void break_counts(Deck& deck) {
 TEST_F(DeckTest, ABrokenInvariantStopsADebugBuildAtTheOperation) {
   break_counts(deck_);
 #ifdef NDEBUG
-  deck.draw_card();
-  EXPECT_EQ(deck.get_discard_count(), 1) << "release builds never check";
+  deck_.draw_card();
+  EXPECT_EQ(deck_.get_discard_count(), 1) << "release builds never check";
 #else
   EXPECT_DEATH(deck_.draw_card(),
                "Deck::draw_card broke the deck's invariants: card id 6 has a "
