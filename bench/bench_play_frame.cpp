@@ -8,11 +8,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/instruction_counter.h"
@@ -204,6 +209,8 @@ BENCHMARK(BM_TwoAttackFrameFullRepaint)->Unit(benchmark::kMicrosecond);
 struct FrameCost {
   long long instructions = 0;
   double microseconds = 0;
+  int draw = 0;   // of the run, from 0
+  int frame = 0;  // of its draw, from 0
 };
 
 // Every frame of `draws` draws from the drag onto the discard pile until the table is still.
@@ -214,12 +221,13 @@ std::vector<FrameCost> frames_of_draws(DrawTable& table, bool two_attacks,
     table.window().hide_two_attacks();  // Done pressed
     table.get_ready(two_attacks);
     table.drag_to_discard();
-    while (table.window().is_animating()) {
+    for (int frame = 0; table.window().is_animating(); ++frame) {
       const long long instructions = counter.count();
       const double start = thread_cpu_microseconds();
       table.window().update_frame(FRAME_SECONDS);
       table.window().repaint();
-      frames.push_back({counter.count() - instructions, thread_cpu_microseconds() - start});
+      frames.push_back(
+          {counter.count() - instructions, thread_cpu_microseconds() - start, draw, frame});
     }
     QApplication::processEvents();
   }
@@ -236,47 +244,151 @@ double median_of(std::vector<FrameCost> frames, Field field) {
 }
 
 template <typename Field>
+FrameCost slowest_frame(const std::vector<FrameCost>& frames, Field field) {
+  const auto slowest = std::max_element(
+      frames.begin(), frames.end(),
+      [field](const FrameCost& a, const FrameCost& b) { return a.*field < b.*field; });
+  return slowest == frames.end() ? FrameCost{} : *slowest;
+}
+
+template <typename Field>
 double slowest_of(const std::vector<FrameCost>& frames, Field field) {
-  double slowest = 0;
-  for (const FrameCost& frame : frames) slowest = std::max(slowest, double(frame.*field));
-  return slowest;
+  return static_cast<double>(slowest_frame(frames, field).*field);
+}
+
+// The frames of both kinds of draw, in the order drawn.
+struct AimFrames {
+  std::vector<FrameCost> single;
+  std::vector<FrameCost> two;
+};
+
+AimFrames play_aim_draws() {
+  constexpr int DRAWS = 12;
+  const InstructionCounter counter;
+  AimFrames frames;
+  // One table at a time: both keep their files in the same folder.
+  {
+    DrawTable table;
+    frames.single = frames_of_draws(table, false, counter, DRAWS);
+  }
+  DrawTable table(true);
+  frames.two = frames_of_draws(table, true, counter, DRAWS);
+  return frames;
+}
+
+// A run of the aim's draws in a process of its own writes its frames to the file this names.
+constexpr const char* RUN_FILE = "BREVASK_FRAME_AIM_RUN_FILE";
+
+void write_frames(const AimFrames& frames, const char* path) {
+  std::ofstream out(path);
+  for (const auto& [kind, list] : {std::pair{'s', &frames.single}, std::pair{'t', &frames.two}}) {
+    for (const FrameCost& frame : *list) {
+      out << kind << ' ' << frame.instructions << ' ' << frame.microseconds << ' ' << frame.draw
+          << ' ' << frame.frame << '\n';
+    }
+  }
+}
+
+std::optional<AimFrames> read_frames(const std::string& path) {
+  std::ifstream in(path);
+  AimFrames frames;
+  char kind = 0;
+  FrameCost frame;
+  while (in >> kind >> frame.instructions >> frame.microseconds >> frame.draw >> frame.frame) {
+    (kind == 's' ? frames.single : frames.two).push_back(frame);
+  }
+  if (frames.single.empty() || frames.two.empty()) return std::nullopt;
+  return frames;
+}
+
+// One run of the aim's draws in a fresh process: the first showing of everything costs there
+// what it costs a player, which a second run in this process would find ready.
+std::optional<AimFrames> run_in_fresh_process() {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "brevask_bench_frame_aim_run").string();
+  std::filesystem::remove(path);
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(RUN_FILE), QString::fromStdString(path));
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.setStandardOutputFile(QProcess::nullDevice());
+  child.start(QStringLiteral("/proc/self/exe"),
+              {QStringLiteral("--benchmark_filter=^BM_TwoAttackFrameAim/")});
+  if (!child.waitForFinished(-1) || child.exitCode() != 0) return std::nullopt;
+  std::optional<AimFrames> frames = read_frames(path);
+  std::filesystem::remove(path);
+  return frames;
+}
+
+// Each frame's least cost over the runs: the same draws from the same seed make the same
+// frames in every run, and a frame's least cost is the one the machine disturbed least.
+void keep_least(std::vector<FrameCost>& least, const std::vector<FrameCost>& run) {
+  for (std::size_t i = 0; i < least.size(); ++i) {
+    least[i].instructions = std::min(least[i].instructions, run[i].instructions);
+    least[i].microseconds = std::min(least[i].microseconds, run[i].microseconds);
+  }
 }
 
 // Aim: no frame of a two-attack draw above twice the median frame of a single flip, judged in
 // instructions where the processor's counter can be read (times on this machine wander with
 // its load), in processor time otherwise; both are reported. Every frame of each draw counts,
-// the first after the attacks appear included.
+// the first after the attacks appear included. The draws are played RUNS times, each run in a
+// fresh process, and each frame is judged by its least cost over the runs: the slowest of some
+// 700 frames of one run is otherwise whichever frame the machine happened to disturb, a steady
+// frame as often as a heavy one. "*_one_run" figures are those of the first run alone.
 void BM_TwoAttackFrameAim(benchmark::State& state) {
   start_offscreen_application();
-  const InstructionCounter counter;
-  constexpr int DRAWS = 12;
-  std::vector<FrameCost> single;
-  std::vector<FrameCost> two;
-  for (auto _ : state) {
-    // One table at a time: both keep their files in the same folder.
-    {
-      DrawTable table;
-      single = frames_of_draws(table, false, counter, DRAWS);
-    }
-    DrawTable table(true);
-    two = frames_of_draws(table, true, counter, DRAWS);
+  if (const char* run_file = std::getenv(RUN_FILE)) {
+    for (auto _ : state) write_frames(play_aim_draws(), run_file);
+    return;
   }
-  const double median_instructions = median_of(single, &FrameCost::instructions);
-  const double slowest_instructions = slowest_of(two, &FrameCost::instructions);
-  const double median_us = median_of(single, &FrameCost::microseconds);
-  const double slowest_us = slowest_of(two, &FrameCost::microseconds);
-  const bool met = counter.works() ? slowest_instructions <= 2 * median_instructions
-                                   : slowest_us <= 2 * median_us;
+  constexpr int RUNS = 5;
+  const bool counted = InstructionCounter().works();
+  AimFrames least;
+  AimFrames first;
+  for (auto _ : state) {
+    for (int run = 0; run < RUNS; ++run) {
+      const std::optional<AimFrames> frames = run_in_fresh_process();
+      if (!frames || (run > 0 && (frames->single.size() != least.single.size() ||
+                                  frames->two.size() != least.two.size()))) {
+        state.SkipWithError("a run of the draws failed or drew other frames");
+        return;
+      }
+      if (run == 0) {
+        first = least = *frames;
+        continue;
+      }
+      keep_least(least.single, frames->single);
+      keep_least(least.two, frames->two);
+    }
+  }
+  const double median_instructions = median_of(least.single, &FrameCost::instructions);
+  const double slowest_instructions = slowest_of(least.two, &FrameCost::instructions);
+  const double median_us = median_of(least.single, &FrameCost::microseconds);
+  const double slowest_us = slowest_of(least.two, &FrameCost::microseconds);
+  const bool met =
+      counted ? slowest_instructions <= 2 * median_instructions : slowest_us <= 2 * median_us;
   state.counters["single_median_kinstr"] = median_instructions / 1e3;
   state.counters["two_slowest_kinstr"] = slowest_instructions / 1e3;
   state.counters["single_median_us"] = median_us;
   // A single flip's own first frame, beside which the two attacks' slowest is to be read.
-  state.counters["single_slowest_us"] = slowest_of(single, &FrameCost::microseconds);
-  state.counters["single_slowest_kinstr"] = slowest_of(single, &FrameCost::instructions) / 1e3;
+  state.counters["single_slowest_us"] = slowest_of(least.single, &FrameCost::microseconds);
+  state.counters["single_slowest_kinstr"] =
+      slowest_of(least.single, &FrameCost::instructions) / 1e3;
   state.counters["two_slowest_us"] = slowest_us;
+  // Which frame it is: the draw of the run and the frame of that draw, each from 0.
+  const FrameCost two_slowest = counted ? slowest_frame(least.two, &FrameCost::instructions)
+                                        : slowest_frame(least.two, &FrameCost::microseconds);
+  state.counters["two_slowest_draw"] = two_slowest.draw;
+  state.counters["two_slowest_frame"] = two_slowest.frame;
+  state.counters["single_median_us_one_run"] = median_of(first.single, &FrameCost::microseconds);
+  state.counters["two_slowest_us_one_run"] = slowest_of(first.two, &FrameCost::microseconds);
   state.SetLabel(std::string(met ? "MET" : "MISSED") + " by " +
-                 (counter.works() ? "instructions" : "processor time") +
-                 ": slowest two-attack frame within twice a single flip's median");
+                 (counted ? "instructions" : "processor time") +
+                 ": slowest two-attack frame within twice a single flip's median, each frame's "
+                 "least of " +
+                 std::to_string(RUNS) + " runs");
 }
 BENCHMARK(BM_TwoAttackFrameAim)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -390,12 +390,13 @@ void PlayWindow::apply_fonts(int counter_pixels, int label_pixels) {
 
 // An empty card place shows an outline, so an empty pile still shows where its cards go. It is
 // stroked straight onto the screen, and only where a frame repaints it: a card-sized picture of
-// it cost the first frame more than the outline itself.
+// it cost the first frame more than the outline itself. The region, not its bounding rectangle:
+// it leaves out what opaque panels cover, such as the two attacks over the piles.
 void PlayWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (const QWidget* card : std::initializer_list<const QWidget*>{top_deck_, top_discard_}) {
     const QRect place = element_rect(card);
-    if (card->isHidden() && event->rect().intersects(place)) paint_empty_place(painter, place);
+    if (card->isHidden() && event->region().intersects(place)) paint_empty_place(painter, place);
   }
 }
 

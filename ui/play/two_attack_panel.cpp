@@ -121,6 +121,18 @@ void TwoAttackPanel::show_attacks(TwoAttacks mode, const CardList& first, const 
   resizeEvent(nullptr);
   show();
   raise();
+  prepare_texts();
+}
+
+// A text's first paint finds its font and draws its glyphs for the first time, which cost the
+// attacks' first frame more than all its cards: done here, out of sight, as the attacks appear.
+void TwoAttackPanel::prepare_texts() {
+  for (const Column& column : columns_) {
+    for (QLabel* label : {column.total, column.mark}) {
+      QPixmap scratch(label->size());
+      label->render(&scratch);
+    }
+  }
 }
 
 void TwoAttackPanel::mark(TwoAttacks mode, AttackChoice::Pick pick) {

@@ -71,6 +71,7 @@ class TwoAttackPanel : public QFrame {
   QSize card_size_in(const QRect& room, int shown) const;
   QRect column_room() const;
   void show_turning();
+  void prepare_texts();
   void counted(int which);
 
   std::array<Column, 2> columns_;
