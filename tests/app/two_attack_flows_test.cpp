@@ -124,4 +124,24 @@ TEST_F(TwoAttackFlowTest, DrawsTwoAttacksCardByCardAndShowsThemSideBySide) {
   }
 }
 
+// Done hides the control that held the focus: the draw keys that follow must draw again, not
+// press the control Qt would hand the focus on to (the help button).
+TEST_F(TwoAttackFlowTest, AfterDoneTheDrawKeysDrawAgain) {
+  launch_with_known_top(false);
+  type(QKeyCombination(Qt::ShiftModifier, Qt::Key_Space));
+  draw_by(Way::KEY);
+  auto* panel = play()->findChild<TwoAttackPanel*>();
+  ASSERT_TRUE(panel->isVisible());
+  auto* done = panel->findChild<QPushButton*>(QStringLiteral("TwoAttackDone"));
+  QTest::mouseClick(done, Qt::LeftButton);
+  ASSERT_FALSE(panel->isVisible());
+  EXPECT_EQ(focused_name(), "DeckPile");
+  const Json drawn_before = deck_file("lantern")["discards"];
+  type(QKeyCombination(Qt::ControlModifier, Qt::Key_Space));
+  draw_by(Way::KEY);
+  EXPECT_EQ(shown(), "PlayWindow");
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_GT(deck_file("lantern")["discards"].size(), drawn_before.size());
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 // Advantage and disadvantage on the play screen: the next draw's switch beside the deck pile,
 // and the two attacks of such a draw side by side over the piles until the player is done.
 
+#include <QApplication>
 #include <QPushButton>
 
 #include "model/deck.h"
 #include "ui/announcer.h"
 #include "ui/common/card_face.h"
+#include "ui/play/pile_area.h"
 #include "ui/play/play_button.h"
 #include "ui/play/play_window.h"
 #include "ui/play/two_attack_figures.h"
@@ -54,8 +56,13 @@ void PlayWindow::show_two_attacks(TwoAttacks mode, const CardList& first, const 
   emit animation_started();
 }
 
+// Qt hands the focus of a hidden control on to the next in the chain, the help button after
+// Done, where the next Space would open the help instead of drawing: it goes back to the deck
+// pile, where the table starts.
 void PlayWindow::hide_two_attacks() {
+  const bool held_focus = two_attack_panel_->isAncestorOf(QApplication::focusWidget());
   two_attack_panel_->hide();
+  if (held_focus) deck_pile_->setFocus(Qt::OtherFocusReason);
 }
 
 bool PlayWindow::is_animating() const {

@@ -124,8 +124,8 @@ void TwoAttackPanel::show_attacks(TwoAttacks mode, const CardList& first, const 
   prepare_texts();
 }
 
-// A text's first paint finds its font and draws its glyphs for the first time, which cost the
-// attacks' first frame more than all its cards: done here, out of sight, as the attacks appear.
+// A text's first paint finds its font and draws its glyphs for the first time, a quarter of the
+// attacks' first frame: done here, out of sight, as the attacks appear.
 void TwoAttackPanel::prepare_texts() {
   for (const Column& column : columns_) {
     for (QLabel* label : {column.total, column.mark}) {
