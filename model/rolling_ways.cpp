@@ -19,25 +19,48 @@ int reach_end(const Rows& rows, int drawn, int k) {
   return rows.values_below[drawn] - rows.values_below[drawn - k] + 1;
 }
 
+// Sums worked out together, as whole vectors held in registers: each row's new values are
+// gathered a tile at a time from the rows that give to it, so every sum is stored once per
+// value rather than once per copy taken. Short loops of one shifted row after another into the
+// same row were bound by the wait for each sum's last store and by the guessed end of each loop.
+constexpr int LANES = 4;
+constexpr int VECTORS = 8;
+constexpr int TILE = LANES * VECTORS;
+// Loaded and stored at any sum, not only at whole vectors from the start of the table.
+using Lanes =
+    double __attribute__((vector_size(LANES * sizeof(double)), aligned(sizeof(double)), may_alias));
+
 // One value's `copies` cards added to the rows up to `top`, in place from the longest row down:
-// row k gathers from the shorter rows, which still hold the cards before this value. Rows k
-// and k - taken never overlap, so the innermost loop runs over whole vectors, the wider ones
-// of processors that have them.
+// row k gathers from the shorter rows k - taken, which still hold the cards before this value.
+// One more card of this value moves both ends of the sums the rows give to, or keeps them, so
+// the rows giving to a tile are a run of `taken` that only moves on as the tiles do. A tile
+// reaches up to TILE - 1 sums past a band: the gaps between the rows, which stay zero.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void add_value(const Rows& rows,
                                                                            int add, int copies,
                                                                            int drawn, int top,
                                                                            const double* choose) {
   for (int k = top; k >= 1; --k) {
-    double* __restrict into = rows.ways + rows.start[k] - rows.lowest[k];
+    double* into = rows.ways + rows.start[k] - rows.lowest[k];
     // Rows the earlier values do not reach give nothing: take at least k - drawn.
-    for (int taken = std::max(1, k - drawn); taken <= std::min(copies, k); ++taken) {
-      const int from_k = k - taken;
-      const int first = rows.lowest[from_k];
-      const int count = reach_end(rows, drawn, from_k) - first;
-      const double* __restrict from = rows.ways + rows.start[from_k];
-      double* __restrict to = into + first + taken * add;
-      const double factor = choose[taken];
-      for (int i = 0; i < count; ++i) to[i] += factor * from[i];
+    const int least = std::max(1, k - drawn);
+    const int most = std::min(copies, k);
+    int first = least;
+    int last = least - 1;
+    const int end = reach_end(rows, drawn + copies, k);
+    for (int sum = rows.lowest[k]; sum < end; sum += TILE) {
+      while (last < most && rows.lowest[k - last - 1] + (last + 1) * add < sum + TILE) ++last;
+      while (first <= last && reach_end(rows, drawn, k - first) + first * add <= sum) ++first;
+      Lanes tile[VECTORS];
+      for (int v = 0; v < VECTORS; ++v)
+        tile[v] = *reinterpret_cast<const Lanes*>(into + sum + v * LANES);
+      for (int taken = first; taken <= last; ++taken) {
+        const double* from =
+            rows.ways + rows.start[k - taken] - rows.lowest[k - taken] + sum - taken * add;
+        const double factor = choose[taken];
+        for (int v = 0; v < VECTORS; ++v)
+          tile[v] += factor * *reinterpret_cast<const Lanes*>(from + v * LANES);
+      }
+      for (int v = 0; v < VECTORS; ++v) *reinterpret_cast<Lanes*>(into + sum + v * LANES) = tile[v];
     }
   }
 }
@@ -75,7 +98,7 @@ RollingWays::RollingWays(const std::array<int, ADD_VALUES>& rolling, int most)
   const int past_every_card = std::min(most_, total_) + 1;
   std::fill(ways_.begin() + start_[static_cast<std::size_t>(past_every_card)],
             ways_.begin() + start_.back(), 0.0);
-  ways_[0] = 1;
+  ways_[static_cast<std::size_t>(start_[0])] = 1;
   const Rows rows{ways_.data(), start_.data(), lowest_.data(), values_below_.data()};
   int drawn = 0;
   for (int slot = 0; slot < ADD_VALUES; ++slot) {
@@ -116,8 +139,10 @@ void RollingWays::find_bands(const std::array<int, ADD_VALUES>& rolling) {
     end_.push_back(values_below_.back() - values_below_[static_cast<std::size_t>(total_ - taken)] +
                    1);
   }
-  start_.assign(1, 0);
-  for (int k = 0; k <= most_; ++k) start_.push_back(start_.back() + end_sum(k) - lowest_sum(k));
+  // Zeros between the rows and around them, for the tiles that reach past a band.
+  start_.assign(1, TILE - 1);
+  for (int k = 0; k <= most_; ++k)
+    start_.push_back(start_.back() + end_sum(k) - lowest_sum(k) + TILE - 1);
 }
 
 int RollingWays::lowest_of_all() const {

@@ -41,7 +41,8 @@ class RollingWays {
  private:
   void find_bands(const std::array<int, ADD_VALUES>& rolling);
   void mirror_rows_past(int counted);
-  // Where sum s of row k is held: each row holds the sums of its band, one after the other.
+  // Where sum s of row k is held: each row holds the sums of its band, one after the other,
+  // with zeros between them.
   std::size_t at(int k, int sum) const {
     return static_cast<std::size_t>(start_[static_cast<std::size_t>(k)] + sum - lowest_sum(k));
   }
