@@ -65,6 +65,50 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void add_value(const
   }
 }
 
+// A row added with a weight, read from the sums of `by_sum`, or from their mirror image: the
+// rows past the middle are never written out for this.
+struct WeightedRow {
+  const double* by_sum;  // backwards: the sums of the row that mirrors it
+  int lowest;
+  int end;
+  double factor;
+  bool backwards;
+};
+
+using LaneOrder = long long __attribute__((vector_size(LANES * sizeof(long long))));
+
+// The rows added into `into`, which holds the sums from `lowest` to `end`, a tile at a time and
+// in the order of the rows, as one after the other would; sums past `end` are left alone. A
+// row backwards reads its mirror from `mirror_sum` down. No fused multiply-add: the sums stay
+// as the plain additions made them, whichever processor counts.
+__attribute__((target_clones("avx2", "default"))) void add_weighted_rows(
+    const std::vector<WeightedRow>& rows, int mirror_sum, int lowest, int end, double* into) {
+  for (int sum = lowest; sum < end; sum += TILE) {
+    double* to = into + sum - lowest;
+    const int valid = std::min(TILE, end - sum);
+    double spare[TILE] = {};
+    double* held = valid == TILE ? to : spare;
+    if (held == spare) std::copy(to, to + valid, spare);
+    Lanes tile[VECTORS];
+    for (int v = 0; v < VECTORS; ++v) tile[v] = *reinterpret_cast<const Lanes*>(held + v * LANES);
+    for (const WeightedRow& row : rows) {
+      if (row.end <= sum || row.lowest >= sum + TILE) continue;
+      for (int v = 0; v < VECTORS; ++v) {
+        const int at = sum + v * LANES;
+        if (!row.backwards) {
+          tile[v] += row.factor * *reinterpret_cast<const Lanes*>(row.by_sum + at);
+          continue;
+        }
+        const Lanes mirrored =
+            *reinterpret_cast<const Lanes*>(row.by_sum + mirror_sum - at - (LANES - 1));
+        tile[v] += row.factor * __builtin_shuffle(mirrored, LaneOrder{3, 2, 1, 0});
+      }
+    }
+    for (int v = 0; v < VECTORS; ++v) *reinterpret_cast<Lanes*>(held + v * LANES) = tile[v];
+    if (held == spare) std::copy(spare, spare + valid, to);
+  }
+}
+
 // The rows' memory, kept from one count to the next on the same thread: a new table of a
 // quarter of a megabyte for every change of the deck would be handed back to the system and
 // faulted in again each time, which costs more than the count. A second table alive at the same
@@ -108,19 +152,24 @@ RollingWays::RollingWays(const std::array<int, ADD_VALUES>& rolling, int most)
               binomials(copies).data());
     drawn += copies;
   }
-  mirror_rows_past(counted);
+  counted_ = counted;
+  mirrored_.assign(static_cast<std::size_t>(most_ + 1), false);
 }
 
 RollingWays::~RollingWays() {
   if (ways_.capacity() > spare_rows().capacity()) spare_rows() = std::move(ways_);
 }
 
-void RollingWays::mirror_rows_past(int counted) {
-  for (int k = counted + 1; k <= std::min(most_, total_); ++k) {
-    const double* from = row(total_ - k);
-    const int length = end_sum(k) - lowest_sum(k);
-    std::reverse_copy(from, from + length, ways_.data() + start_[static_cast<std::size_t>(k)]);
-  }
+bool RollingWays::is_mirrored(int k) const {
+  return k > counted_ && k <= total_;
+}
+
+void RollingWays::mirror_row(int k) const {
+  if (!is_mirrored(k) || mirrored_[static_cast<std::size_t>(k)]) return;
+  const double* from = row(total_ - k);
+  const int length = end_sum(k) - lowest_sum(k);
+  std::reverse_copy(from, from + length, ways_.data() + start_[static_cast<std::size_t>(k)]);
+  mirrored_[static_cast<std::size_t>(k)] = true;
 }
 
 void RollingWays::find_bands(const std::array<int, ADD_VALUES>& rolling) {
@@ -154,20 +203,30 @@ int RollingWays::end_of_all() const {
 }
 
 void RollingWays::add_rows(int first_k, int last_k, const double* factors, double* into) const {
-  const int lowest = lowest_of_all();
-  for (int k = first_k; k <= last_k; ++k) {
-    double* to = into + lowest_sum(k) - lowest;
-    const double* from = row(k);
-    const double factor = factors[k - first_k];
-    for (int i = 0; i < end_sum(k) - lowest_sum(k); ++i) to[i] += factor * from[i];
+  std::vector<WeightedRow> rows;
+  int lowest = end_of_all();
+  int end = lowest_of_all();
+  // Past every card a row chooses nothing.
+  for (int k = first_k; k <= std::min(last_k, total_); ++k) {
+    const bool backwards = is_mirrored(k);
+    const int counted_k = backwards ? total_ - k : k;
+    rows.push_back(
+        {ways_.data() + start_[static_cast<std::size_t>(counted_k)] - lowest_sum(counted_k),
+         lowest_sum(k), end_sum(k), factors[k - first_k], backwards});
+    lowest = std::min(lowest, lowest_sum(k));
+    end = std::max(end, end_sum(k));
   }
+  if (lowest >= end) return;
+  add_weighted_rows(rows, values_below_.back(), lowest, end, into + lowest - lowest_of_all());
 }
 
 double RollingWays::ways(int k, int sum) const {
   if (k < 0 || k > most_ || sum < lowest_sum(k) || sum >= end_sum(k)) return 0;
+  if (is_mirrored(k)) return ways_[at(total_ - k, values_below_.back() - sum)];
   return ways_[at(k, sum)];
 }
 
 const double* RollingWays::row(int k) const {
+  mirror_row(k);
   return ways_.data() + start_[static_cast<std::size_t>(k)];
 }
