@@ -32,7 +32,6 @@ void DeckIconGrid::add(QWidget* widget) {
 void DeckIconGrid::set_name(int index, const QString& name) {
   if (index < 0 || index >= static_cast<int>(names_.size())) return;
   names_[static_cast<std::size_t>(index)]->setText(name);
-  lay_out();
 }
 
 void DeckIconGrid::set_column_count(int columns) {

@@ -16,7 +16,8 @@ class DeckIconGrid : public QWidget {
   explicit DeckIconGrid(QWidget* parent = nullptr);
 
   void add(QWidget* widget);
-  // The name under the widget added as `index`-th.
+  // The name under the widget added as `index`-th, placed at the next lay_out(): a list of
+  // decks set name by name would otherwise fit names into a row that the next ones fill.
   void set_name(int index, const QString& name);
   void set_column_count(int columns);
   int column_count() const { return columns_; }
