@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -299,8 +300,10 @@ void PlayWindow::watch_pointer_events() {
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-void PlayWindow::resizeEvent(QResizeEvent*) {
-  apply_layout();
+// The size the screen was made at is told again when it is first shown; it is laid out at that
+// size already, and everything that changes the layout at one size lays it out itself.
+void PlayWindow::resizeEvent(QResizeEvent* event) {
+  if (event->size() != laid_out_at_) apply_layout();
 }
 
 // Every element gets its rectangle here and keeps it while hidden: the gestures test points
@@ -309,6 +312,7 @@ void PlayWindow::apply_layout() {
   // The strip takes a band along the bottom and the piles stand above it.
   const QRect odds_band = PlayLayout::odds_band(size());
   const PlayLayout layout(odds_shown_ ? QSize(width(), odds_band.top()) : size(), swapped_);
+  laid_out_at_ = size();
   // Parts drawn over the screen, such as the focus ring, follow its scale.
   ScreenScale(size()).mark(this);
   menu_bar_->setGeometry(layout.menu_bar());

@@ -242,6 +242,7 @@ class PlayWindow : public QWidget {
   QPushButton* menu_button_ = nullptr;
   QPushButton* help_button_ = nullptr;
   QSize font_pixels_;  // the counters' and the labels' pixel sizes last given
+  QSize laid_out_at_;  // the size of the last layout
   FirstRunInvitation* invitation_ = nullptr;
   QLabel* save_notice_ = nullptr;
   QLabel* active_name_ = nullptr;
