@@ -15,9 +15,24 @@ class Fraction {
   // num / den, reduced; a zero denominator gives zero.
   static Fraction of(Int num, Int den);
   // num / den from a caller that knows they share no factor; a zero denominator gives zero.
-  static Fraction of_lowest_terms(Int num, Int den);
+  // Made in place, as the next: the odds of a large deck make hundreds of them at once.
+  static Fraction of_lowest_terms(Int num, Int den) {
+    Fraction result;
+    if (den == 0 || num == 0) return result;
+    result.num_ = num;
+    result.den_ = den;
+    result.approx_ = static_cast<long double>(num) / static_cast<long double>(den);
+    return result;
+  }
   // A value known only as a floating-point number, when its fraction would not fit.
-  static Fraction approximately(long double value);
+  static Fraction approximately(long double value) {
+    Fraction result;
+    result.num_ = 0;
+    result.den_ = 1;
+    result.approx_ = value;
+    result.exact_ = false;
+    return result;
+  }
 
   Fraction& operator+=(const Fraction& other);
   Fraction operator+(const Fraction& other) const;

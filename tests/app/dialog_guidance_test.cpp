@@ -196,11 +196,13 @@ TEST_F(DialogGuidanceTest, TheActiveCardDialogNamesTheDeckOfTheEndOfRoundQueue) 
     draw(deck, {LOWEST, HIGHEST});
   });
   launch_with({"lantern", "anchor", "web"});
-  const auto* heading = screen("ActiveWindow")->findChild<DeckHeading*>();
   press("PlayWindow", "MenuButton");
   press("TopMenu", "EndButton");
   press("EndRoundWindow", "YesButton");
   ASSERT_EQ(shown(), "ActiveWindow");
+  // The screen makes its parts when it is first shown.
+  const auto* heading = screen("ActiveWindow")->findChild<DeckHeading*>();
+  ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->name_text(), "Anchor");
   EXPECT_EQ(heading->icon(), roster_.get_texture("anchor"));
   EXPECT_FALSE(heading->isHidden());

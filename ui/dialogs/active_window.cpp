@@ -22,18 +22,18 @@ constexpr int DECK_NAME_POINT_SIZE = 22;
 
 }  // namespace
 
-// The deck's heading is made at once, since whoever fills it in holds it; the rest waits for
-// the screen's first showing.
 ActiveWindow::ActiveWindow(QWidget* parent) : Screen(parent) {
   setObjectName(QStringLiteral("ActiveWindow"));
   set_own_style(QStringLiteral("QLabel#CardCount { font-size: %1pt; font-weight: bold; }")
                     .arg(COUNT_POINT_SIZE));
-  heading_ = new DeckHeading(DECK_ICON_SIDE, DECK_NAME_POINT_SIZE, this);
-  heading_->hide();
   build_unless_deferred();
 }
 
+// The heading is made first, so that it stays the first of the screen's children, where the
+// accessibility tree and the focus chain meet it.
 void ActiveWindow::build() {
+  heading_ = new DeckHeading(DECK_ICON_SIDE, DECK_NAME_POINT_SIZE, this);
+  heading_->hide();
   QVBoxLayout* column = dialog_layout::make_question_screen(
       this, "ActiveWindow", tr("Active cards in play"),
       tr("How many of the drawn active cards are still in play? They stay on the "
@@ -99,6 +99,7 @@ void ActiveWindow::set_class_icon(const platform::Texture& icon_texture) {
 }
 
 void ActiveWindow::set_deck(const QString& deck_name, const platform::Texture& icon_texture) {
+  ensure_built();
   heading_->set_deck(deck_name, icon_texture);
 }
 

@@ -45,7 +45,7 @@ class ActiveWindow : public Screen {
   int active_count_ = 0;
   // The deck's icon on the card, kept until the screen is built.
   platform::Texture class_icon_;
-  DeckHeading* heading_;
+  DeckHeading* heading_ = nullptr;
   CardFace* card_face_ = nullptr;
   QLabel* card_count_ = nullptr;
   QLabel* max_label_ = nullptr;
