@@ -49,13 +49,6 @@ Fraction Fraction::of_lowest_terms(Int num, Int den) {
   return result;
 }
 
-Fraction Fraction::approximately(long double value) {
-  Fraction result;
-  result.lose_exactness();
-  result.approx_ = value;
-  return result;
-}
-
 void Fraction::lose_exactness() {
   exact_ = false;
   num_ = 0;

@@ -16,8 +16,16 @@ class Fraction {
   static Fraction of(Int num, Int den);
   // num / den from a caller that knows they share no factor; a zero denominator gives zero.
   static Fraction of_lowest_terms(Int num, Int den);
-  // A value known only as a floating-point number, when its fraction would not fit.
-  static Fraction approximately(long double value);
+  // A value known only as a floating-point number, when its fraction would not fit. Inline: a
+  // large deck's odds make hundreds of them at once.
+  static Fraction approximately(long double value) {
+    Fraction result;
+    result.num_ = 0;
+    result.den_ = 1;
+    result.approx_ = value;
+    result.exact_ = false;
+    return result;
+  }
 
   Fraction& operator+=(const Fraction& other);
   Fraction operator+(const Fraction& other) const;

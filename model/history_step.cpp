@@ -23,40 +23,36 @@ bool holds(const std::optional<std::string>& bytes, const std::optional<std::uin
   return text_delta::fingerprint(*bytes) == *expected;
 }
 
+using LineChange = bool (*)(std::string_view, const text_delta::Delta&, std::string&);
+
+// Taking a step back and doing it again are one walk with the sides swapped: `now` must hold
+// the side the walk starts from, and the side it reaches is checked against its fingerprint.
+bool cross(const FileDelta& file, const std::optional<std::string>& now,
+           const std::optional<std::uint64_t>& from, const std::optional<std::uint64_t>& to,
+           LineChange change_lines, std::optional<std::string>& reached) {
+  if (!holds(now, from)) return false;
+  if (!to) {
+    reached.reset();
+    return true;
+  }
+  if (!from) {
+    reached = file.whole_text;
+    return true;
+  }
+  std::string text;
+  if (!change_lines(*now, file.lines, text) || text_delta::fingerprint(text) != *to) return false;
+  reached = std::move(text);
+  return true;
+}
+
 }  // namespace
 
 bool FileDelta::before_from(const std::optional<std::string>& now,
                             std::optional<std::string>& before_bytes) const {
-  if (!holds(now, after)) return false;
-  if (!before) {
-    before_bytes.reset();
-    return true;
-  }
-  if (!after) {
-    before_bytes = whole_text;
-    return true;
-  }
-  std::string text;
-  if (!text_delta::revert(*now, lines, text) || text_delta::fingerprint(text) != *before)
-    return false;
-  before_bytes = std::move(text);
-  return true;
+  return cross(*this, now, after, before, text_delta::revert, before_bytes);
 }
 
 bool FileDelta::after_from(const std::optional<std::string>& now,
                            std::optional<std::string>& after_bytes) const {
-  if (!holds(now, before)) return false;
-  if (!after) {
-    after_bytes.reset();
-    return true;
-  }
-  if (!before) {
-    after_bytes = whole_text;
-    return true;
-  }
-  std::string text;
-  if (!text_delta::apply(*now, lines, text) || text_delta::fingerprint(text) != *after)
-    return false;
-  after_bytes = std::move(text);
-  return true;
+  return cross(*this, now, before, after, text_delta::apply, after_bytes);
 }

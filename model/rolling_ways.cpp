@@ -19,26 +19,93 @@ int reach_end(const Rows& rows, int drawn, int k) {
   return rows.values_below[drawn] - rows.values_below[drawn - k] + 1;
 }
 
+// Sums worked out together, as whole vectors held in registers: each row's new values are
+// gathered a tile at a time from the rows that give to it, so every sum is stored once per
+// value rather than once per copy taken. Short loops of one shifted row after another into the
+// same row were bound by the wait for each sum's last store and by the guessed end of each loop.
+constexpr int LANES = 4;
+constexpr int VECTORS = 8;
+constexpr int TILE = LANES * VECTORS;
+// Loaded and stored at any sum, not only at whole vectors from the start of the table.
+using Lanes =
+    double __attribute__((vector_size(LANES * sizeof(double)), aligned(sizeof(double)), may_alias));
+
 // One value's `copies` cards added to the rows up to `top`, in place from the longest row down:
-// row k gathers from the shorter rows, which still hold the cards before this value. Rows k
-// and k - taken never overlap, so the innermost loop runs over whole vectors, the wider ones
-// of processors that have them.
+// row k gathers from the shorter rows k - taken, which still hold the cards before this value.
+// One more card of this value moves both ends of the sums the rows give to, or keeps them, so
+// the rows giving to a tile are a run of `taken` that only moves on as the tiles do. A tile
+// reaches up to TILE - 1 sums past a band: the gaps between the rows, which stay zero.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void add_value(const Rows& rows,
                                                                            int add, int copies,
                                                                            int drawn, int top,
                                                                            const double* choose) {
   for (int k = top; k >= 1; --k) {
-    double* __restrict into = rows.ways + rows.start[k] - rows.lowest[k];
+    double* into = rows.ways + rows.start[k] - rows.lowest[k];
     // Rows the earlier values do not reach give nothing: take at least k - drawn.
-    for (int taken = std::max(1, k - drawn); taken <= std::min(copies, k); ++taken) {
-      const int from_k = k - taken;
-      const int first = rows.lowest[from_k];
-      const int count = reach_end(rows, drawn, from_k) - first;
-      const double* __restrict from = rows.ways + rows.start[from_k];
-      double* __restrict to = into + first + taken * add;
-      const double factor = choose[taken];
-      for (int i = 0; i < count; ++i) to[i] += factor * from[i];
+    const int least = std::max(1, k - drawn);
+    const int most = std::min(copies, k);
+    int first = least;
+    int last = least - 1;
+    const int end = reach_end(rows, drawn + copies, k);
+    for (int sum = rows.lowest[k]; sum < end; sum += TILE) {
+      while (last < most && rows.lowest[k - last - 1] + (last + 1) * add < sum + TILE) ++last;
+      while (first <= last && reach_end(rows, drawn, k - first) + first * add <= sum) ++first;
+      Lanes tile[VECTORS];
+      for (int v = 0; v < VECTORS; ++v)
+        tile[v] = *reinterpret_cast<const Lanes*>(into + sum + v * LANES);
+      for (int taken = first; taken <= last; ++taken) {
+        const double* from =
+            rows.ways + rows.start[k - taken] - rows.lowest[k - taken] + sum - taken * add;
+        const double factor = choose[taken];
+        for (int v = 0; v < VECTORS; ++v)
+          tile[v] += factor * *reinterpret_cast<const Lanes*>(from + v * LANES);
+      }
+      for (int v = 0; v < VECTORS; ++v) *reinterpret_cast<Lanes*>(into + sum + v * LANES) = tile[v];
     }
+  }
+}
+
+// A row added with a weight, read from the sums of `by_sum`, or from their mirror image: the
+// rows past the middle are never written out for this.
+struct WeightedRow {
+  const double* by_sum;  // backwards: the sums of the row that mirrors it
+  int lowest;
+  int end;
+  double factor;
+  bool backwards;
+};
+
+using LaneOrder = long long __attribute__((vector_size(LANES * sizeof(long long))));
+
+// The rows added into `into`, which holds the sums from `lowest` to `end`, a tile at a time and
+// in the order of the rows, as one after the other would; sums past `end` are left alone. A
+// row backwards reads its mirror from `mirror_sum` down. No fused multiply-add: the sums stay
+// as the plain additions made them, whichever processor counts.
+__attribute__((target_clones("avx2", "default"))) void add_weighted_rows(
+    const std::vector<WeightedRow>& rows, int mirror_sum, int lowest, int end, double* into) {
+  for (int sum = lowest; sum < end; sum += TILE) {
+    double* to = into + sum - lowest;
+    const int valid = std::min(TILE, end - sum);
+    double spare[TILE] = {};
+    double* held = valid == TILE ? to : spare;
+    if (held == spare) std::copy(to, to + valid, spare);
+    Lanes tile[VECTORS];
+    for (int v = 0; v < VECTORS; ++v) tile[v] = *reinterpret_cast<const Lanes*>(held + v * LANES);
+    for (const WeightedRow& row : rows) {
+      if (row.end <= sum || row.lowest >= sum + TILE) continue;
+      for (int v = 0; v < VECTORS; ++v) {
+        const int at = sum + v * LANES;
+        if (!row.backwards) {
+          tile[v] += row.factor * *reinterpret_cast<const Lanes*>(row.by_sum + at);
+          continue;
+        }
+        const Lanes mirrored =
+            *reinterpret_cast<const Lanes*>(row.by_sum + mirror_sum - at - (LANES - 1));
+        tile[v] += row.factor * __builtin_shuffle(mirrored, LaneOrder{3, 2, 1, 0});
+      }
+    }
+    for (int v = 0; v < VECTORS; ++v) *reinterpret_cast<Lanes*>(held + v * LANES) = tile[v];
+    if (held == spare) std::copy(spare, spare + valid, to);
   }
 }
 
@@ -75,7 +142,7 @@ RollingWays::RollingWays(const std::array<int, ADD_VALUES>& rolling, int most)
   const int past_every_card = std::min(most_, total_) + 1;
   std::fill(ways_.begin() + start_[static_cast<std::size_t>(past_every_card)],
             ways_.begin() + start_.back(), 0.0);
-  ways_[0] = 1;
+  ways_[static_cast<std::size_t>(start_[0])] = 1;
   const Rows rows{ways_.data(), start_.data(), lowest_.data(), values_below_.data()};
   int drawn = 0;
   for (int slot = 0; slot < ADD_VALUES; ++slot) {
@@ -85,19 +152,24 @@ RollingWays::RollingWays(const std::array<int, ADD_VALUES>& rolling, int most)
               binomials(copies).data());
     drawn += copies;
   }
-  mirror_rows_past(counted);
+  counted_ = counted;
+  mirrored_.assign(static_cast<std::size_t>(most_ + 1), false);
 }
 
 RollingWays::~RollingWays() {
   if (ways_.capacity() > spare_rows().capacity()) spare_rows() = std::move(ways_);
 }
 
-void RollingWays::mirror_rows_past(int counted) {
-  for (int k = counted + 1; k <= std::min(most_, total_); ++k) {
-    const double* from = row(total_ - k);
-    const int length = end_sum(k) - lowest_sum(k);
-    std::reverse_copy(from, from + length, ways_.data() + start_[static_cast<std::size_t>(k)]);
-  }
+bool RollingWays::is_mirrored(int k) const {
+  return k > counted_ && k <= total_;
+}
+
+void RollingWays::mirror_row(int k) const {
+  if (!is_mirrored(k) || mirrored_[static_cast<std::size_t>(k)]) return;
+  const double* from = row(total_ - k);
+  const int length = end_sum(k) - lowest_sum(k);
+  std::reverse_copy(from, from + length, ways_.data() + start_[static_cast<std::size_t>(k)]);
+  mirrored_[static_cast<std::size_t>(k)] = true;
 }
 
 void RollingWays::find_bands(const std::array<int, ADD_VALUES>& rolling) {
@@ -116,8 +188,10 @@ void RollingWays::find_bands(const std::array<int, ADD_VALUES>& rolling) {
     end_.push_back(values_below_.back() - values_below_[static_cast<std::size_t>(total_ - taken)] +
                    1);
   }
-  start_.assign(1, 0);
-  for (int k = 0; k <= most_; ++k) start_.push_back(start_.back() + end_sum(k) - lowest_sum(k));
+  // Zeros between the rows and around them, for the tiles that reach past a band.
+  start_.assign(1, TILE - 1);
+  for (int k = 0; k <= most_; ++k)
+    start_.push_back(start_.back() + end_sum(k) - lowest_sum(k) + TILE - 1);
 }
 
 int RollingWays::lowest_of_all() const {
@@ -129,20 +203,30 @@ int RollingWays::end_of_all() const {
 }
 
 void RollingWays::add_rows(int first_k, int last_k, const double* factors, double* into) const {
-  const int lowest = lowest_of_all();
-  for (int k = first_k; k <= last_k; ++k) {
-    double* to = into + lowest_sum(k) - lowest;
-    const double* from = row(k);
-    const double factor = factors[k - first_k];
-    for (int i = 0; i < end_sum(k) - lowest_sum(k); ++i) to[i] += factor * from[i];
+  std::vector<WeightedRow> rows;
+  int lowest = end_of_all();
+  int end = lowest_of_all();
+  // Past every card a row chooses nothing.
+  for (int k = first_k; k <= std::min(last_k, total_); ++k) {
+    const bool backwards = is_mirrored(k);
+    const int counted_k = backwards ? total_ - k : k;
+    rows.push_back(
+        {ways_.data() + start_[static_cast<std::size_t>(counted_k)] - lowest_sum(counted_k),
+         lowest_sum(k), end_sum(k), factors[k - first_k], backwards});
+    lowest = std::min(lowest, lowest_sum(k));
+    end = std::max(end, end_sum(k));
   }
+  if (lowest >= end) return;
+  add_weighted_rows(rows, values_below_.back(), lowest, end, into + lowest - lowest_of_all());
 }
 
 double RollingWays::ways(int k, int sum) const {
   if (k < 0 || k > most_ || sum < lowest_sum(k) || sum >= end_sum(k)) return 0;
+  if (is_mirrored(k)) return ways_[at(total_ - k, values_below_.back() - sum)];
   return ways_[at(k, sum)];
 }
 
 const double* RollingWays::row(int k) const {
+  mirror_row(k);
   return ways_.data() + start_[static_cast<std::size_t>(k)];
 }

@@ -40,17 +40,22 @@ class RollingWays {
 
  private:
   void find_bands(const std::array<int, ADD_VALUES>& rolling);
-  void mirror_rows_past(int counted);
-  // Where sum s of row k is held: each row holds the sums of its band, one after the other.
+  // Rows past the middle are those before it read backwards, written out only when asked for.
+  bool is_mirrored(int k) const;
+  void mirror_row(int k) const;
+  // Where sum s of row k is held: each row holds the sums of its band, one after the other,
+  // with zeros between them.
   std::size_t at(int k, int sum) const {
     return static_cast<std::size_t>(start_[static_cast<std::size_t>(k)] + sum - lowest_sum(k));
   }
 
   int most_;
-  int total_ = 0;                  // rolling cards
-  std::vector<double> ways_;       // rows past those counted hold what the last count left
-  std::vector<int> values_below_;  // by i: the i lowest values of the cards added up
-  std::vector<int> start_;         // by k: where row k begins
-  std::vector<int> lowest_;        // by k: the k lowest values added up
-  std::vector<int> end_;           // by k: the k highest values added up, plus one
+  int total_ = 0;                       // rolling cards
+  int counted_ = 0;                     // rows up to this are counted, the rest mirrored
+  mutable std::vector<double> ways_;    // rows past those counted hold what the last count left
+  mutable std::vector<bool> mirrored_;  // by k: a mirrored row written out
+  std::vector<int> values_below_;       // by i: the i lowest values of the cards added up
+  std::vector<int> start_;              // by k: where row k begins
+  std::vector<int> lowest_;             // by k: the k lowest values added up
+  std::vector<int> end_;                // by k: the k highest values added up, plus one
 };

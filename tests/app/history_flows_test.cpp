@@ -128,46 +128,44 @@ void shuffle_menu(HistoryFlowTest& test, const char* command) {
   test.press("ShuffleMenu", command);
 }
 
+void confirm_one_active_card_fewer(HistoryFlowTest& test) {
+  test.press("ActiveWindow", "MinusButton");
+  test.press("ActiveWindow", "DoneButton");
+}
+
+// A counter of the table opens its dialog, and the dialog's button adds the card.
+StepCase added_by(const char* name, const char* counter, const char* dialog, const char* button) {
+  return {name, [=](HistoryFlowTest& t) {
+            t.press("PlayWindow", counter);
+            t.press(dialog, button);
+          }};
+}
+
 const StepCase STEP_CASES[] = {
     {"DrawByDrag", [](HistoryFlowTest& t) { t.drag_deck_card_to_discard(); }},
     {"Draw", [](HistoryFlowTest& t) { t.window_->draw_cards(1); }},
     {"FullShuffleAfterTheActiveCount",
      [](HistoryFlowTest& t) {
        shuffle_menu(t, "ShuffleDeck");
-       t.press("ActiveWindow", "MinusButton");
-       t.press("ActiveWindow", "DoneButton");
+       confirm_one_active_card_fewer(t);
      }},
     {"PartialShuffle",
      [](HistoryFlowTest& t) {
        t.press("PlayWindow", "ActiveCount");
-       t.press("ActiveWindow", "MinusButton");
-       t.press("ActiveWindow", "DoneButton");
+       confirm_one_active_card_fewer(t);
        t.browse_to(1);
        shuffle_menu(t, "PartialButton");
      }},
     {"UndoDraw", [](HistoryFlowTest& t) { shuffle_menu(t, "UndoCard"); }},
     {"PutOnTop", [](HistoryFlowTest& t) { shuffle_menu(t, "PutOnTop"); }},
     {"PutOnBottom", [](HistoryFlowTest& t) { shuffle_menu(t, "PutOnBottom"); }},
-    {"Curse",
-     [](HistoryFlowTest& t) {
-       t.press("PlayWindow", "DeckCurses");
-       t.press("CurseWindow", "YesButton");
-     }},
-    {"CurseSixth",
-     [](HistoryFlowTest& t) {
-       t.press("PlayWindow", "DeckCurses");
-       t.press("CurseWindow", "SixthButton");
-     }},
-    {"Bless",
-     [](HistoryFlowTest& t) {
-       t.press("PlayWindow", "DeckBlesses");
-       t.press("BlessWindow", "YesButton");
-     }},
+    added_by("Curse", "DeckCurses", "CurseWindow", "YesButton"),
+    added_by("CurseSixth", "DeckCurses", "CurseWindow", "SixthButton"),
+    added_by("Bless", "DeckBlesses", "BlessWindow", "YesButton"),
     {"ActiveCountConfirmed",
      [](HistoryFlowTest& t) {
        t.press("PlayWindow", "ActiveCount");
-       t.press("ActiveWindow", "MinusButton");
-       t.press("ActiveWindow", "DoneButton");
+       confirm_one_active_card_fewer(t);
      }},
     {"EndOfRound",
      [](HistoryFlowTest& t) {

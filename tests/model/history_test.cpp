@@ -299,9 +299,12 @@ TEST_F(HistoryTest, AScenarioShowsOnlyTheStepsInForceSinceItStarted) {
 TEST(HistoryRecordCoding, ReadsBackWhatItWrites) {
   // Filled member by member: GCC 12 at -O3 takes the nested braces' string for uninitialised.
   HistoryStep step;
-  step.facts = {StepKind::CURSE_SIXTH,       "web",
-                CardRecord{1, 0, -1, -1},    20,
-                DrawOdds{0.25, 0.125, -0.5}, {"web", "lantern"}};
+  step.facts.kind = StepKind::CURSE_SIXTH;
+  step.facts.deck = "web";
+  step.facts.card = CardRecord{1, 0, -1, -1};
+  step.facts.number = 20;
+  step.facts.odds = DrawOdds{0.25, 0.125, -0.5};
+  step.facts.decks = {"web", "lantern"};
   step.files = {FileDelta::between("web.cfg", "a\nb\n", "a\nc\n"),
                 FileDelta::between("brevask.cfg", std::nullopt, "x\n")};
   step.shown_before = ShownPlace{"web", 3};

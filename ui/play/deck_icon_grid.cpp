@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "ui/play/caption_fit.h"
+
 namespace {
 
 constexpr int ROWS = 2;
@@ -29,13 +31,18 @@ void DeckIconGrid::add(QWidget* widget) {
   lay_out();
 }
 
-void DeckIconGrid::set_name(int index, const QString& name) {
-  if (index < 0 || index >= static_cast<int>(names_.size())) return;
-  names_[static_cast<std::size_t>(index)]->setText(name);
+void DeckIconGrid::set_names(const QStringList& names, int columns) {
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    const auto index = static_cast<qsizetype>(i);
+    names_[i]->setText(index < names.size() ? names[index] : QString());
+  }
+  columns_ = std::max(1, columns);
+  lay_out();
 }
 
-void DeckIconGrid::set_column_count(int columns) {
-  columns_ = std::max(1, columns);
+void DeckIconGrid::set_name_pixels(int pixels) {
+  if (pixels == name_pixels_) return;
+  name_pixels_ = pixels;
   lay_out();
 }
 
@@ -49,33 +56,47 @@ void DeckIconGrid::lay_out() {
   const int shown = static_cast<int>(
       std::count_if(widgets_.begin(), widgets_.end(), [](QWidget* w) { return !w->isHidden(); }));
   const bool one_row = shown <= columns_;
+  std::vector<NamePlace> places;
   int slot = 0;
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
     QWidget* widget = widgets_[i];
-    if (widget->isHidden()) {
-      names_[i]->hide();
-      continue;
-    }
+    QLabel* name = names_[i];
+    const bool name_shown = !widget->isHidden() && one_row && !name->text().isEmpty();
+    if (!name_shown) name->hide();
+    if (widget->isHidden()) continue;
     const int row = slot / columns_;
     const int column = slot % columns_;
     widget->setGeometry(column * cell + gap / 2, row * cell + gap / 2, cell - gap, cell - gap);
-    place_name(names_[i], QRect(column * cell, cell, cell, cell / 2), one_row);
+    if (name_shown) places.push_back({name, QRect(column * cell, cell, cell, cell / 2)});
     ++slot;
   }
+  place_names(places);
 }
 
-// As large as its share of the cell, smaller only where the name would not fit its width.
-void DeckIconGrid::place_name(QLabel* name, const QRect& cell, bool shown) {
-  name->setVisible(shown && !name->text().isEmpty());
-  if (name->isHidden()) return;
-  QFont font = name->font();
-  int pixels = std::max(SMALLEST_NAME_PIXELS, static_cast<int>(cell.height() * 2 * NAME_SHARE));
-  for (; pixels > SMALLEST_NAME_PIXELS; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(name->text()) <= cell.width() - 2) break;
+// The names read as the screen's other labels do, at their size, no larger than their share
+// of the cell; all at one size, smaller only where one would not fit its width.
+void DeckIconGrid::place_names(const std::vector<NamePlace>& places) {
+  if (places.empty()) return;
+  const int cell_height = places.front().cell.height();
+  int wanted = static_cast<int>(cell_height * 2 * NAME_SHARE);
+  if (name_pixels_ > 0) wanted = std::min(wanted, name_pixels_);
+  wanted = std::max(SMALLEST_NAME_PIXELS, wanted);
+  QFont font = places.front().name->font();
+  font.setPixelSize(CaptionFit::pixels(
+      font, wanted, SMALLEST_NAME_PIXELS, [&places](const QFontMetrics& metrics) {
+        double over = 0.0;
+        for (const NamePlace& place : places) {
+          over = std::max(
+              over, CaptionFit::line_overflow(metrics, place.name->text(), place.cell.width() - 2));
+        }
+        return over;
+      }));
+  const int line = std::min(cell_height, QFontMetrics(font).height() + 2);
+  for (const NamePlace& place : places) {
+    if (font != place.name->font()) place.name->setFont(font);
+    place.name->setGeometry(place.cell.left(), place.cell.top(), place.cell.width(), line);
+    // Only once placed: a label shown without a size first sizes itself to its text at the
+    // screen's own font, a font engine the name never uses.
+    place.name->show();
   }
-  font.setPixelSize(pixels);
-  name->setFont(font);
-  name->setGeometry(cell.left(), cell.top(), cell.width(),
-                    std::min(cell.height(), QFontMetrics(font).height() + 2));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -16,10 +18,12 @@ class DeckIconGrid : public QWidget {
   explicit DeckIconGrid(QWidget* parent = nullptr);
 
   void add(QWidget* widget);
-  // The name under the widget added as `index`-th, placed at the next lay_out(): a list of
-  // decks set name by name would otherwise fit names into a row that the next ones fill.
-  void set_name(int index, const QString& name);
-  void set_column_count(int columns);
+  // The names under the widgets in the order they were added, and the columns they stand in,
+  // laid out at once: a name placed for a moment in a grid about to change would cost the font
+  // engines of sizes never shown.
+  void set_names(const QStringList& names, int columns);
+  // The size of the screen's labels, which the names take where their cells have room.
+  void set_name_pixels(int pixels);
   int column_count() const { return columns_; }
   // Places the shown widgets again; call after showing or hiding some of them.
   void lay_out();
@@ -28,9 +32,14 @@ class DeckIconGrid : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void place_name(QLabel* name, const QRect& cell, bool shown);
+  struct NamePlace {
+    QLabel* name;
+    QRect cell;
+  };
+  void place_names(const std::vector<NamePlace>& places);
 
   std::vector<QWidget*> widgets_;
   std::vector<QLabel*> names_;
   int columns_ = 1;
+  int name_pixels_ = 0;
 };

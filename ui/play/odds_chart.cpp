@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/play/caption_fit.h"
 #include "ui/play/odds_constants.h"
 #include "ui/play/odds_text.h"
 #include "ui/theme.h"
@@ -70,8 +71,7 @@ double OddsChart::slot_width() const {
   return outcomes_.empty() ? width() : width() / double(outcomes_.size());
 }
 
-int OddsChart::widest_caption(const QFont& font) const {
-  const QFontMetrics metrics(font);
+int OddsChart::widest_caption(const QFontMetrics& metrics) const {
   int widest = 0;
   for (const AttackOutcome& outcome : outcomes_) {
     widest = std::max({widest, metrics.horizontalAdvance(OddsText::percent(outcome.chance)),
@@ -87,14 +87,17 @@ QFont OddsChart::caption_font() const {
   int pixels = label_height() * 4 / 5;
   if (largest_caption_ > 0) pixels = std::min(pixels, largest_caption_);
   pixels = std::max(SMALLEST_CAPTION_PIXELS, pixels);
-  while (pixels > SMALLEST_CAPTION_PIXELS && widest_caption(bold_font(font(), pixels)) > room)
-    --pixels;
-  return bold_font(font(), pixels);
+  return bold_font(font(),
+                   CaptionFit::pixels(bold_font(font(), pixels), pixels, SMALLEST_CAPTION_PIXELS,
+                                      [this, room](const QFontMetrics& metrics) {
+                                        return static_cast<double>(widest_caption(metrics)) /
+                                               std::max(room, 1);
+                                      }));
 }
 
 QSize OddsChart::minimumSizeHint() const {
   const QFont smallest = bold_font(font(), SMALLEST_CAPTION_PIXELS);
-  const int slot = widest_caption(smallest) + CAPTION_GAP;
+  const int slot = widest_caption(QFontMetrics(smallest)) + CAPTION_GAP;
   const int count = static_cast<int>(outcomes_.size());
   return QSize(count * slot, 4 * (SMALLEST_CAPTION_PIXELS + 2));
 }

@@ -8,6 +8,8 @@
 
 #include "model/deck_odds.h"
 
+class QFontMetrics;
+
 // A bar chart of the outcomes of the next attack, drawn with QPainter: one bar per outcome,
 // its percentage above it and its label below, so no bar relies on its colour alone. Misses and
 // negative totals are drawn warm, positive totals and doubles cool.
@@ -42,7 +44,7 @@ class OddsChart : public QWidget {
  private:
   int label_height() const;
   double slot_width() const;
-  int widest_caption(const QFont& font) const;
+  int widest_caption(const QFontMetrics& metrics) const;
 
   std::vector<AttackOutcome> outcomes_;
   int largest_caption_ = 0;

@@ -6,10 +6,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "model/char_data.h"
 #include "model/deck.h"
@@ -20,6 +20,7 @@
 #include "ui/deck_names.h"
 #include "ui/decode_ahead.h"
 #include "ui/image_store.h"
+#include "ui/play/caption_fit.h"
 #include "ui/play/card_back.h"
 #include "ui/play/dashed_outline.h"
 #include "ui/play/deck_icon_grid.h"
@@ -86,40 +87,42 @@ View* make_card(const QString& name, QWidget* parent) {
 constexpr int CAPTION_INSET = 5;
 constexpr int SMALLEST_CAPTION_PIXELS = 7;
 
+struct Caption {
+  QWidget* place;
+  QString text;
+};
+
 // A caption too wide for its place at the screen's size gives up some of that size instead of
-// touching the rim, as a long translation or deck name would in a narrow window.
-void fit_caption(QWidget* place, const QString& text, int pixels, bool bold) {
-  QFont font = place->font();
-  font.setBold(bold);
-  const int room = place->width() - 2 * CAPTION_INSET;
-  for (; pixels > SMALLEST_CAPTION_PIXELS; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+// touching the rim, as a long translation or deck name would in a narrow window. Captions of
+// one kind give it up together: they read evenly, and their smaller size is one font engine
+// more for all of them instead of one for each. A place the layout leaves out has no say.
+void fit_captions(const std::vector<Caption>& captions, int pixels) {
+  const auto overflow = [&captions](const QFontMetrics& metrics) {
+    double over = 0.0;
+    for (const Caption& caption : captions) {
+      if (caption.place->rect().isEmpty()) continue;
+      over = std::max(over, CaptionFit::line_overflow(metrics, caption.text,
+                                                      caption.place->width() - 2 * CAPTION_INSET));
+    }
+    return over;
+  };
+  QFont font = captions.front().place->font();
+  font.setPixelSize(CaptionFit::pixels(font, pixels, SMALLEST_CAPTION_PIXELS, overflow));
+  for (const Caption& caption : captions) {
+    if (font != caption.place->font()) caption.place->setFont(font);
   }
-  font.setPixelSize(pixels);
-  if (font != place->font()) place->setFont(font);
 }
 
 // A wrapped text breaks only between words: one word wider than its place, as a long German
 // compound in a small window, gives up size until it fits, and so does a text too tall.
 void fit_wrapped_text(QLabel* place, int pixels) {
+  const QRect contents = place->contentsRect();
+  const QSize room(contents.width() - 2 * place->margin(), contents.height());
   QFont font = place->font();
-  const int room = place->contentsRect().width() - 2 * place->margin();
-  const QStringList words =
-      place->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-  const auto fits = [&](const QFontMetrics& metrics) {
-    for (const QString& word : words) {
-      if (metrics.horizontalAdvance(word) > room) return false;
-    }
-    const QRect wrapped =
-        metrics.boundingRect(QRect(0, 0, room, 0xffff), Qt::TextWordWrap, place->text());
-    return wrapped.height() <= place->contentsRect().height();
-  };
-  for (; pixels > SMALLEST_CAPTION_PIXELS; --pixels) {
-    font.setPixelSize(pixels);
-    if (fits(QFontMetrics(font))) break;
-  }
-  font.setPixelSize(pixels);
+  font.setPixelSize(CaptionFit::pixels(
+      font, pixels, SMALLEST_CAPTION_PIXELS, [place, room](const QFontMetrics& metrics) {
+        return CaptionFit::wrapped_overflow(metrics, place->text(), room);
+      }));
   if (font != place->font()) place->setFont(font);
 }
 
@@ -314,6 +317,7 @@ void PlayWindow::apply_layout() {
   ScreenScale(size()).mark(this);
   menu_bar_->setGeometry(layout.menu_bar());
   icon_grid_->setGeometry(layout.icon_grid());
+  icon_grid_->set_name_pixels(layout.label_font());
   menu_button_->setGeometry(layout.menu_button());
   help_button_->setGeometry(layout.help_button());
   take_back_button_->setGeometry(layout.take_back_button());
@@ -357,16 +361,23 @@ void PlayWindow::apply_layout() {
   place_odds(layout.odds_button().translated(layout.menu_bar().topLeft()), odds_band,
              layout.label_font());
   place_two_attacks(layout.next_draw_button(), layout.invitation());
-  for (QPushButton* button :
-       {menu_button_, odds_button_, next_draw_button_, discard_push_, discard_pull_})
-    fit_label_caption(button);
-  fit_caption(active_name_, active_name_->text(), layout.counter_font(), false);
+  fit_label_captions();
+  fit_active_name();
   fit_wrapped_text(discard_hint_, layout.label_font());
 }
 
-void PlayWindow::fit_label_caption(QPushButton* button) {
+void PlayWindow::fit_label_captions() {
   if (font_pixels_.height() <= 0) return;  // laid out later, and fitted then
-  fit_caption(button, button->text(), font_pixels_.height(), false);
+  const auto caption_of = [](QPushButton* button) { return Caption{button, button->text()}; };
+  for (QPushButton* button : {menu_button_, odds_button_, next_draw_button_})
+    fit_captions({caption_of(button)}, font_pixels_.height());
+  // The two stand side by side under the discards, as one pair.
+  fit_captions({caption_of(discard_push_), caption_of(discard_pull_)}, font_pixels_.height());
+}
+
+void PlayWindow::fit_active_name() {
+  if (font_pixels_.width() <= 0) return;
+  fit_captions({{active_name_, active_name_->text()}}, font_pixels_.width());
 }
 
 // Fonts follow the window's size. The help button and the empty-pile mark read as large as the
@@ -431,20 +442,21 @@ void PlayWindow::show_counter_icons() {
 void PlayWindow::set_deck_list(const QStringList& deck_list, const CharData& char_data) {
   char_data_ = &char_data;
   deck_list_ = deck_list;
+  QStringList names;
   for (int i = 0; i < DECK_BUTTONS; ++i) {
     DeckButton* button = buttons_[static_cast<std::size_t>(i)];
     if (i < deck_list.size()) {
       const QString& name = deck_list[i];
       button->set_deck(name, char_data.get_texture(name.toStdString()));
       button->setToolTip(display_name_of(name));
-      icon_grid_->set_name(i, display_name_of(name));
+      names.append(display_name_of(name));
       button->show();
     } else {
       button->hide();
     }
   }
   const int decks = static_cast<int>(deck_list.size());
-  icon_grid_->set_column_count(decks < 2 ? 1 : (decks > 4 ? 5 : decks));
+  icon_grid_->set_names(names, decks < 2 ? 1 : (decks > 4 ? 5 : decks));
   show_invitation(deck_list.isEmpty());
   mark_active_button();
 }
@@ -477,7 +489,7 @@ void PlayWindow::set_active_deck(const std::optional<QString>& deck_name,
   }
   show_counters(true);
   active_name_->setText(display_name_of(*deck_name));
-  fit_caption(active_name_, active_name_->text(), font_pixels_.width(), false);
+  fit_active_name();
   top_deck_->set_deck_icon(icon_texture);
   top_deck_->show();
   deck_->load_config(deck_name->toStdString());

@@ -6,6 +6,7 @@
 
 #include "ui/announcer.h"
 #include "ui/common/play_constants.h"
+#include "ui/play/caption_fit.h"
 #include "ui/theme.h"
 
 TableSign::TableSign(QWidget* parent) : QLabel(parent) {
@@ -31,12 +32,10 @@ void TableSign::fit_text() {
   if (text_pixels_ <= 0 || text().isEmpty()) return;
   QFont fitted = font();
   fitted.setBold(true);
-  for (int pixels = text_pixels_; pixels >= play::SIGN_SMALLEST_PIXELS; --pixels) {
-    fitted.setPixelSize(pixels);
-    const QRect needed = QFontMetrics(fitted).boundingRect(
-        QRect(0, 0, width(), 0), Qt::AlignCenter | Qt::TextWordWrap, text());
-    if (needed.height() <= height() && needed.width() <= width()) break;
-  }
+  fitted.setPixelSize(CaptionFit::pixels(
+      fitted, text_pixels_, play::SIGN_SMALLEST_PIXELS, [this](const QFontMetrics& metrics) {
+        return CaptionFit::wrapped_overflow(metrics, text(), size());
+      }));
   if (fitted != font()) setFont(fitted);
 }
 
