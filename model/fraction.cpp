@@ -40,15 +40,6 @@ Fraction Fraction::of(Int num, Int den) {
   return result;
 }
 
-Fraction Fraction::of_lowest_terms(Int num, Int den) {
-  Fraction result;
-  if (den == 0 || num == 0) return result;
-  result.num_ = num;
-  result.den_ = den;
-  result.approx_ = to_long_double(num) / to_long_double(den);
-  return result;
-}
-
 void Fraction::lose_exactness() {
   exact_ = false;
   num_ = 0;

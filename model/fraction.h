@@ -15,9 +15,16 @@ class Fraction {
   // num / den, reduced; a zero denominator gives zero.
   static Fraction of(Int num, Int den);
   // num / den from a caller that knows they share no factor; a zero denominator gives zero.
-  static Fraction of_lowest_terms(Int num, Int den);
-  // A value known only as a floating-point number, when its fraction would not fit. Inline: a
-  // large deck's odds make hundreds of them at once.
+  // Made in place, as the next: the odds of a large deck make hundreds of them at once.
+  static Fraction of_lowest_terms(Int num, Int den) {
+    Fraction result;
+    if (den == 0 || num == 0) return result;
+    result.num_ = num;
+    result.den_ = den;
+    result.approx_ = static_cast<long double>(num) / static_cast<long double>(den);
+    return result;
+  }
+  // A value known only as a floating-point number, when its fraction would not fit.
   static Fraction approximately(long double value) {
     Fraction result;
     result.num_ = 0;
