@@ -1,11 +1,5 @@
 #include "app/single_instance.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -29,17 +23,6 @@ constexpr int CONNECT_MILLISECONDS = 2000;
 constexpr int CONNECT_RETRY_MILLISECONDS = 50;
 // How long a lock that no process holds may be one being made.
 constexpr int SETTLE_MILLISECONDS = 1000;
-
-// Whether a live process holds the lock: Qt's lock also holds the file with flock(), which
-// the system lets go when the process ends however it ends. (The process number in the file
-// is not enough: numbers are reused, within minutes on a busy machine.)
-bool is_held(const std::filesystem::path& lock) {
-  const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  ::close(fd);
-  return held;
-}
 
 std::filesystem::path folder_as_one_name(const std::filesystem::path& folder) {
   std::error_code error;
@@ -74,22 +57,23 @@ QString SingleInstance::server_name(const std::filesystem::path& data_folder) {
 SingleInstance::Claim SingleInstance::claim(bool ask_to_raise) {
   std::error_code error;
   std::filesystem::create_directories(data_folder_, error);
-  lock_ = std::make_unique<QLockFile>(QString::fromStdString(lock_file(data_folder_).string()));
+  lock_ = std::make_unique<platform::FolderLock>(lock_file(data_folder_));
   // A window stays open for hours: only a lock whose process is gone is stale, never an old one.
-  lock_->setStaleLockTime(0);
+  // (The process number in the file is not enough: numbers are reused, within minutes on a
+  // busy machine.)
   const QDeadlineTimer settling(SETTLE_MILLISECONDS);
   for (;;) {
-    if (lock_->tryLock(0)) {
+    const platform::FolderLock::Attempt attempt = lock_->try_take();
+    if (attempt == platform::FolderLock::Attempt::TAKEN) {
       listen();
       return Claim::OURS;
     }
-    if (lock_->error() != QLockFile::LockFailedError) return Claim::UNLOCKABLE;
-    if (is_held(lock_file(data_folder_))) break;
-    // Nobody holds the lock: its process is gone, and Qt took another process that now has
-    // its number for it, or it was killed before it wrote the lock whole. A lock only just
-    // made may be waiting for its maker's hold.
+    if (attempt == platform::FolderLock::Attempt::FAILED) return Claim::UNLOCKABLE;
+    if (lock_->is_held_by_anyone()) break;
+    // Nobody holds the lock: its process is gone, or it was killed before it wrote the lock
+    // whole. A lock only just made may be waiting for its maker's hold.
     if (settling.hasExpired()) {
-      lock_->removeStaleLockFile();
+      lock_->remove_stale();
     } else {
       QThread::msleep(CONNECT_RETRY_MILLISECONDS);
     }

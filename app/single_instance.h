@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <filesystem>
 #include <memory>
 
+#include "platform/folder_lock.h"
 #include "platform/local_socket.h"
 
 // One window per data folder: two windows on one folder would each save their own view of the
@@ -50,6 +50,6 @@ class SingleInstance : public QObject {
   bool ask_other_to_raise() const;
 
   std::filesystem::path data_folder_;
-  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<platform::FolderLock> lock_;
   platform::LocalSocket server_;
 };
