@@ -368,11 +368,16 @@ void PlayWindow::apply_layout() {
 
 void PlayWindow::fit_label_captions() {
   if (font_pixels_.height() <= 0) return;  // laid out later, and fitted then
-  const auto caption_of = [](QPushButton* button) { return Caption{button, button->text()}; };
   for (QPushButton* button : {menu_button_, odds_button_, next_draw_button_})
-    fit_captions({caption_of(button)}, font_pixels_.height());
+    fit_label_caption(button);
   // The two stand side by side under the discards, as one pair.
-  fit_captions({caption_of(discard_push_), caption_of(discard_pull_)}, font_pixels_.height());
+  fit_captions({{discard_push_, discard_push_->text()}, {discard_pull_, discard_pull_->text()}},
+               font_pixels_.height());
+}
+
+void PlayWindow::fit_label_caption(QPushButton* button) {
+  if (font_pixels_.height() <= 0) return;
+  fit_captions({{button, button->text()}}, font_pixels_.height());
 }
 
 void PlayWindow::fit_active_name() {

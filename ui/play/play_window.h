@@ -174,6 +174,7 @@ class PlayWindow : public QWidget {
   void apply_fonts(int counter_pixels, int label_pixels);
   // A caption in the labels' size, smaller where its button would cut it.
   void fit_label_captions();
+  void fit_label_caption(QPushButton* button);
   void fit_active_name();
   void show_invitation(bool shown);
   void lay_out_invitation(const PlayLayout& layout);

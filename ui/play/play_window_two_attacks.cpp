@@ -41,7 +41,7 @@ void PlayWindow::set_next_draw(std::optional<TwoAttacks> mode) {
   next_draw_button_->setChecked(mode.has_value());
   const QString caption = mode ? TwoAttackFigures::mode_name(*mode) : tr("Single draw");
   next_draw_button_->setText(caption);
-  fit_label_captions();
+  fit_label_caption(next_draw_button_);
   next_draw_button_->setAccessibleName(tr("Next draw: %1").arg(caption));
   next_draw_button_->setToolTip(tr("Next draw: %1 (Shift+Space advantage, Ctrl+Space "
                                    "disadvantage)")
