@@ -3,11 +3,12 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QRect>
-#include <QRegularExpression>
+#include <QStringView>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -26,6 +27,51 @@ constexpr const char* FACTOR = "screen_scale";
 
 QString number(double value) {
   return QString::number(value, 'f', 2);
+}
+
+// A length written in a style sheet: its value, whether in points, and where it ends.
+struct SheetLength {
+  double value = 0.0;
+  bool in_points = false;
+  qsizetype end = 0;
+};
+
+qsizetype digits_end(QStringView sheet, qsizetype at) {
+  while (at < sheet.size() && sheet[at].isDigit()) ++at;
+  return at;
+}
+
+bool ends_a_word(QChar c) {
+  return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.');
+}
+
+// "font-size: 14pt" or "font-size: 12.5px" starting at `at`.
+std::optional<SheetLength> font_size_at(QStringView sheet, qsizetype at) {
+  const QLatin1String FONT_SIZE("font-size:");
+  if (!sheet.sliced(at).startsWith(FONT_SIZE)) return std::nullopt;
+  qsizetype start = at + FONT_SIZE.size();
+  while (start < sheet.size() && sheet[start].isSpace()) ++start;
+  qsizetype end = digits_end(sheet, start);
+  if (end == start) return std::nullopt;
+  if (end + 1 < sheet.size() && sheet[end] == QLatin1Char('.') && sheet[end + 1].isDigit())
+    end = digits_end(sheet, end + 1);
+  const QStringView unit = sheet.mid(end, 2);
+  if (unit != u"pt" && unit != u"px") return std::nullopt;
+  return SheetLength{sheet.sliced(start, end - start).toDouble(), unit == u"pt", end + 2};
+}
+
+// A whole number of pixels, such as the "4px" of "padding: 4px", starting at `at`: not the
+// end of a word or of a decimal.
+std::optional<SheetLength> pixels_at(QStringView sheet, qsizetype at) {
+  if (!sheet[at].isDigit() || (at > 0 && ends_a_word(sheet[at - 1]))) return std::nullopt;
+  const qsizetype end = digits_end(sheet, at);
+  if (sheet.mid(end, 2) != u"px") return std::nullopt;
+  return SheetLength{sheet.sliced(at, end - at).toDouble(), false, end + 2};
+}
+
+// Past a run of digits that is no length, or one character.
+qsizetype skip_at(QStringView sheet, qsizetype at) {
+  return sheet[at].isDigit() ? digits_end(sheet, at) : at + 1;
 }
 
 // The layouts' own lengths are learnt the first time they are seen: screens build them at the
@@ -103,26 +149,32 @@ int ScreenScale::text_pixels(int design_pixels) const {
   return std::max(1, static_cast<int>(std::lround(design_pixels * text_factor())));
 }
 
+// The sheet's lengths are found by hand: a regular expression cost each start its compilation.
 QString ScreenScale::sheet(const QString& design_sheet) const {
-  // A font size, by the text's factor, or any other length in pixels, by the factor.
-  static const QRegularExpression length_in_sheet(
-      QStringLiteral("font-size:\\s*(\\d+(?:\\.\\d+)?)(pt|px)|(?<![\\w.])(\\d+)px"));
+  const QStringView sheet(design_sheet);
   QString scaled;
-  qsizetype from = 0;
-  for (auto match = length_in_sheet.globalMatch(design_sheet); match.hasNext();) {
-    const QRegularExpressionMatch found = match.next();
-    scaled += design_sheet.mid(from, found.capturedStart() - from);
-    if (found.hasCaptured(1)) {
-      const double value = found.captured(1).toDouble();
-      scaled += found.captured(2) == QLatin1String("pt")
-                    ? QStringLiteral("font-size: %1pt").arg(number(text_points(value)))
-                    : QStringLiteral("font-size: %1px").arg(text_pixels(qRound(value)));
+  qsizetype copied = 0;
+  qsizetype at = 0;
+  const auto replace = [&](qsizetype end, const QString& length) {
+    scaled += sheet.sliced(copied, at - copied);
+    scaled += length;
+    at = copied = end;
+  };
+  while (at < sheet.size()) {
+    if (const std::optional<SheetLength> font = font_size_at(sheet, at)) {
+      replace(font->end,
+              font->in_points
+                  ? QStringLiteral("font-size: %1pt").arg(number(text_points(font->value)))
+                  : QStringLiteral("font-size: %1px").arg(text_pixels(qRound(font->value))));
+    } else if (const std::optional<SheetLength> pixels = pixels_at(sheet, at)) {
+      replace(pixels->end,
+              QString::number(length(static_cast<int>(pixels->value))) + QStringLiteral("px"));
     } else {
-      scaled += QString::number(length(found.captured(3).toInt())) + QStringLiteral("px");
+      at = skip_at(sheet, at);
     }
-    from = found.capturedEnd();
   }
-  return scaled + design_sheet.mid(from);
+  scaled += sheet.sliced(copied);
+  return scaled;
 }
 
 ScreenScale ScreenScale::of(const QWidget* widget) {

@@ -48,6 +48,23 @@ TEST(ScreenScaleTest, ASheetTakesTheScaleInEveryLengthAndTheTextsFactorInItsFont
             QStringLiteral("border: 1px; font-size: 15.00pt;"));
 }
 
+TEST(ScreenScaleTest, ASheetKeepsWhatIsNoLengthOfItsOwn) {
+  const ScreenScale twice(QSize(2560, 1600));
+  const struct {
+    const char* design;
+    const char* scaled;
+  } cases[] = {
+      {"font-size:9px", "font-size: 18px"},
+      {"font-size:\n 1.5pt;", "font-size: 3.00pt;"},
+      {"margin: 1.5px; icon-x12px: 0", "margin: 1.5px; icon-x12px: 0"},
+      {"font-size: 2em; width: 3", "font-size: 2em; width: 3"},
+      {"font-size: 4.px 5px", "font-size: 4.px 10px"},
+      {"7px", "14px"},
+  };
+  for (const auto& [design, scaled] : cases)
+    EXPECT_EQ(twice.sheet(QString::fromLatin1(design)), QString::fromLatin1(scaled)) << design;
+}
+
 // A screen with a kept size, a layout's spacing and the sheet's text, as the application's
 // screens build them.
 class SampleScreen : public Screen {

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -30,8 +29,7 @@ void WrappedCaption::changeEvent(QEvent* event) {
 void WrappedCaption::fit_widest_word() {
   const QFontMetrics metrics = fontMetrics();
   int widest = 0;
-  for (const QString& word :
-       text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+  for (const QString& word : text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
     widest = std::max(widest, metrics.horizontalAdvance(word));
   const int around = width() - contentsRect().width() + 2 * margin();
   const int wanted = std::max(column_width_, widest + around);

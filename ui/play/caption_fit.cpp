@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QRect>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -38,8 +37,7 @@ double CaptionFit::line_overflow(const QFontMetrics& metrics, const QString& tex
 
 double CaptionFit::wrapped_overflow(const QFontMetrics& metrics, const QString& text, QSize room) {
   double over = 0.0;
-  for (const QString& word :
-       text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+  for (const QString& word : text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
     over = std::max(over, line_overflow(metrics, word, room.width()));
   const QRect wrapped =
       metrics.boundingRect(QRect(0, 0, std::max(room.width(), 1), 0xffff), Qt::TextWordWrap, text);
