@@ -75,8 +75,6 @@ struct WeightedRow {
   bool backwards;
 };
 
-using LaneOrder = long long __attribute__((vector_size(LANES * sizeof(long long))));
-
 // The rows added into `into`, which holds the sums from `lowest` to `end`, a tile at a time and
 // in the order of the rows, as one after the other would; sums past `end` are left alone. A
 // row backwards reads its mirror from `mirror_sum` down. No fused multiply-add: the sums stay
@@ -101,7 +99,11 @@ __attribute__((target_clones("avx2", "default"))) void add_weighted_rows(
         }
         const Lanes mirrored =
             *reinterpret_cast<const Lanes*>(row.by_sum + mirror_sum - at - (LANES - 1));
-        tile[v] += row.factor * __builtin_shuffle(mirrored, LaneOrder{3, 2, 1, 0});
+        // Turned lane by lane, which the compilers make one permutation, where each has a
+        // builtin of its own.
+        Lanes turned{};
+        for (int lane = 0; lane < LANES; ++lane) turned[lane] = mirrored[LANES - 1 - lane];
+        tile[v] += row.factor * turned;
       }
     }
     for (int v = 0; v < VECTORS; ++v) *reinterpret_cast<Lanes*>(held + v * LANES) = tile[v];
