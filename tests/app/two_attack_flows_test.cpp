@@ -144,4 +144,30 @@ TEST_F(TwoAttackFlowTest, AfterDoneTheDrawKeysDrawAgain) {
   EXPECT_GT(deck_file("lantern")["discards"].size(), drawn_before.size());
 }
 
+// Enter is the panel's Done, as on every screen that has one, and Escape puts the attacks away
+// too: neither draws a card or opens the menu over them. Space still draws.
+TEST_F(TwoAttackFlowTest, EnterAndEscapePutTheAttacksAwayAndDrawNothing) {
+  const QKeyCombination keys[] = {QKeyCombination(Qt::Key_Return),
+                                  QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter),
+                                  QKeyCombination(Qt::Key_Escape)};
+  for (const QKeyCombination key : keys) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    launch_with_known_top(false);
+    type(QKeyCombination(Qt::ShiftModifier, Qt::Key_Space));
+    draw_by(Way::KEY);
+    auto* panel = play()->findChild<TwoAttackPanel*>();
+    ASSERT_TRUE(panel->isVisible());
+    const std::string drawn = file_text("lantern.cfg");
+    type(key);
+    run_frames(1.0);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(shown(), "PlayWindow");
+    EXPECT_EQ(file_text("lantern.cfg"), drawn);
+    type(Qt::Key_Space);
+    run_frames(1.0);
+    EXPECT_NE(file_text("lantern.cfg"), drawn);
+    window_.reset();
+  }
+}
+
 }  // namespace

@@ -223,6 +223,7 @@ class PlayWindow : public QWidget {
   // Keys (play_window_keys.cpp).
   void make_keyboard_controls();
   bool handle_key(QObject* watched, QKeyEvent* key);
+  bool closes_two_attacks(const PlayKey& key) const;
   void perform(const PlayKey& key);
   void browse(PlayAction action);
 

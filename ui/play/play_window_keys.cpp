@@ -12,6 +12,7 @@
 #include "ui/play/odds_strip.h"
 #include "ui/play/pile_area.h"
 #include "ui/play/play_window.h"
+#include "ui/play/two_attack_panel.h"
 #include "ui/screen_focus.h"
 
 // The two piles are controls of their own: Space or Enter on the deck pile draws, on the
@@ -45,8 +46,21 @@ bool PlayWindow::handle_key(QObject* watched, QKeyEvent* key) {
     return false;
   }
   if (gesture_.is_held() || (key->isAutoRepeat() && !found->repeats)) return true;
+  if (closes_two_attacks(*found)) {
+    hide_two_attacks();
+    return true;
+  }
   perform(*found);
   return true;
+}
+
+// While the two attacks show, Enter is their Done, as on every screen that has one, and
+// Escape puts them away too: neither may draw a card or leave the table behind them. Space
+// still presses the control with the ring, so the deck pile's next draw stays one key away.
+bool PlayWindow::closes_two_attacks(const PlayKey& key) const {
+  if (!two_attack_panel_->isVisible()) return false;
+  const Qt::Key pressed = key.key.key();
+  return pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Escape;
 }
 
 void PlayWindow::perform(const PlayKey& key) {
