@@ -18,10 +18,12 @@ void Brevask::next_draw_cycled() {
   } else {
     set_next_draw(std::nullopt);
   }
+  play_window_->say_next_draw();
 }
 
 void Brevask::next_draw_asked(TwoAttacks mode) {
   set_next_draw(next_draw_ == mode ? std::nullopt : std::optional<TwoAttacks>(mode));
+  play_window_->say_next_draw();
 }
 
 void Brevask::set_next_draw(std::optional<TwoAttacks> mode) {

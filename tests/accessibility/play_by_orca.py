@@ -123,12 +123,16 @@ class Listener:
 
     def press(self, key, what, pattern):
         """Presses `key` and waits until Orca says what matches pattern."""
-        if key in ("Return", "Escape"):
-            time.sleep(max(0.0, self.heard_at + KEY_SETTLE_SECONDS - time.monotonic()))
         self.read_speech()
         since = len(self.said)
-        subprocess.run(["xdotool", "key", key], check=True)
+        self.key(key)
         return self.hear(what, pattern, since)
+
+    def key(self, key):
+        """Presses `key`, without waiting for anything to be said."""
+        if key in ("Return", "Escape"):
+            time.sleep(max(0.0, self.heard_at + KEY_SETTLE_SECONDS - time.monotonic()))
+        subprocess.run(["xdotool", "key", key], check=True)
 
     def tab_to(self, name):
         """Presses Tab until Orca says the control `name` has the focus."""
@@ -149,6 +153,10 @@ def deck_file(data_folder, name):
         return json.load(settings)["DeckInfo"]
 
 
+def cards_left(deck):
+    return sum(deck["remaining"]) + len(deck["tops"]) + len(deck["bottoms"])
+
+
 def play(orca, data_folder):
     orca.hear("the table's first control", r"^Draw pile, 19 cards")
 
@@ -159,16 +167,30 @@ def play(orca, data_folder):
     orca.press("2", "the deck taken", r"^notification Wave, active")
     orca.press("1", "the deck taken back", r"^notification Wing, active")
 
-    curses_before = deck_file(data_folder, "wing")["remaining"][0]
+    # Advantage by key: the mode is said where the focus stays, then both attacks and the one
+    # the rule marks. Enter is the attacks' Done: it puts them away and draws nothing.
+    orca.press("shift+space", "the next draw's mode", r"^notification Next draw: Advantage\.?$")
+    orca.press("space", "both attacks and the one the rule marks",
+               r"^notification Advantage\. First attack: .+; total .+\. "
+               r"Second attack: .+; total .+\. "
+               r"(The (first|second) attack is better|The choice is yours)\.$")
+    wing = deck_file(data_folder, "wing")
+    orca.key("Return")
+
+    # The curse's question comes after the Enter was handled.
     orca.press("c", "the curse dialog's question",
                r"^notification Add a curse\? For the Wing deck\.")
     # Enter is the dialog's default, Shuffle In; the focus goes back to the draw pile.
-    orca.press("Return", "the draw pile with the curse in it", r"^Draw pile, 19 cards")
-    if deck_file(data_folder, "wing")["remaining"][0] != curses_before + 1:
+    with_curse = rf"^Draw pile, {cards_left(wing) + 1} cards"
+    orca.press("Return", "the draw pile with the curse in it", with_curse)
+    cursed = deck_file(data_folder, "wing")
+    if cursed["discards"] != wing["discards"]:
+        raise Failure("Enter on the two attacks drew a card")
+    if cursed["remaining"][0] != wing["remaining"][0] + 1:
         raise Failure("Enter in the curse dialog did not shuffle a curse in")
 
     orca.press("F1", "the help's first key", r"Space.*Draw a card")
-    orca.press("Escape", "the focus back on the draw pile", r"^Draw pile, 19 cards")
+    orca.press("Escape", "the focus back on the draw pile", with_curse)
 
     orca.press("m", "the menu", r"^Choose Decks push button")
     orca.tab_to("End of Round")

@@ -10,6 +10,7 @@
 
 #include "model/tables/effects.h"
 #include "tests/app/keyboard_fixture.h"
+#include "ui/announcer.h"
 #include "ui/play/two_attack_panel.h"
 
 namespace {
@@ -93,9 +94,12 @@ TEST_F(TwoAttackFlowTest, DrawsTwoAttacksCardByCardAndShowsThemSideBySide) {
       if (c.mode == TwoAttacks::DISADVANTAGE) QTest::mouseClick(next, Qt::LeftButton);
     }
     EXPECT_TRUE(next->isChecked());
-    EXPECT_EQ(next->accessibleName(), c.mode == TwoAttacks::ADVANTAGE
-                                          ? QStringLiteral("Next draw: Advantage")
-                                          : QStringLiteral("Next draw: Disadvantage"));
+    const QString asked = c.mode == TwoAttacks::ADVANTAGE
+                              ? QStringLiteral("Next draw: Advantage")
+                              : QStringLiteral("Next draw: Disadvantage");
+    EXPECT_EQ(next->accessibleName(), asked);
+    // Heard whatever has the focus: the keys leave it on the deck pile.
+    EXPECT_EQ(Announcer::of(window_.get())->last_line(), asked);
     draw_by(c.way);
 
     const auto* panel = play()->findChild<TwoAttackPanel*>();

@@ -79,6 +79,8 @@ class PlayWindow : public QWidget {
   // Advantage and disadvantage (play_window_two_attacks.cpp). The next draw as the controller
   // holds it, shown on its switch: none for a single draw.
   void set_next_draw(std::optional<TwoAttacks> mode);
+  // Says the next draw's mode, when the player changed it.
+  void say_next_draw();
   // Both attacks of the draw just made side by side, said by the screen reader.
   void show_two_attacks(TwoAttacks mode, const CardList& first, const CardList& second);
   void hide_two_attacks();

@@ -48,6 +48,12 @@ void PlayWindow::set_next_draw(std::optional<TwoAttacks> mode) {
                                     .arg(caption));
 }
 
+// A mode the player asked for is said: the switch's new name alone is heard only while the
+// switch has the focus, and Shift+Space or Ctrl+Space leave it on the deck pile.
+void PlayWindow::say_next_draw() {
+  Announcer::say(this, next_draw_button_->accessibleName());
+}
+
 void PlayWindow::show_two_attacks(TwoAttacks mode, const CardList& first, const CardList& second) {
   if (deck_ == nullptr || deck_->get_data() == nullptr) return;
   two_attack_panel_->set_card_size(top_discard_->size());
