@@ -41,7 +41,8 @@ qsizetype digits_end(QStringView sheet, qsizetype at) {
   return at;
 }
 
-bool ends_a_word(QChar c) {
+// A character a length cannot follow: one of a word or of a decimal it would be part of.
+bool is_word_or_decimal(QChar c) {
   return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.');
 }
 
@@ -63,7 +64,7 @@ std::optional<SheetLength> font_size_at(QStringView sheet, qsizetype at) {
 // A whole number of pixels, such as the "4px" of "padding: 4px", starting at `at`: not the
 // end of a word or of a decimal.
 std::optional<SheetLength> pixels_at(QStringView sheet, qsizetype at) {
-  if (!sheet[at].isDigit() || (at > 0 && ends_a_word(sheet[at - 1]))) return std::nullopt;
+  if (!sheet[at].isDigit() || (at > 0 && is_word_or_decimal(sheet[at - 1]))) return std::nullopt;
   const qsizetype end = digits_end(sheet, at);
   if (sheet.mid(end, 2) != u"px") return std::nullopt;
   return SheetLength{sheet.sliced(at, end - at).toDouble(), false, end + 2};

@@ -35,6 +35,13 @@ double CaptionFit::line_overflow(const QFontMetrics& metrics, const QString& tex
   return ratio(metrics.horizontalAdvance(text), room);
 }
 
+double CaptionFit::lines_overflow(const QFontMetrics& metrics, const std::vector<Line>& lines) {
+  double over = 0.0;
+  for (const Line& line : lines)
+    over = std::max(over, line_overflow(metrics, line.text, line.room));
+  return over;
+}
+
 double CaptionFit::wrapped_overflow(const QFontMetrics& metrics, const QString& text, QSize room) {
   double over = 0.0;
   for (const QString& word : text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QFontMetrics;
 
@@ -23,6 +24,12 @@ class CaptionFit {
 
   // One line of text in `room` pixels of width.
   static double line_overflow(const QFontMetrics& metrics, const QString& text, int room);
+  // Lines that take one size together, each in its own room: the most any of them overflows.
+  struct Line {
+    QString text;
+    int room;
+  };
+  static double lines_overflow(const QFontMetrics& metrics, const std::vector<Line>& lines);
   // A text wrapped at its spaces in `room`: one word wider than the room overflows as a line
   // does; a text too tall shrinks by the root of its excess, since its area goes with the
   // square of its size.

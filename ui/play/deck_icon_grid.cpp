@@ -81,15 +81,14 @@ void DeckIconGrid::place_names(const std::vector<NamePlace>& places) {
   int wanted = static_cast<int>(cell_height * 2 * NAME_SHARE);
   if (name_pixels_ > 0) wanted = std::min(wanted, name_pixels_);
   wanted = std::max(SMALLEST_NAME_PIXELS, wanted);
+  std::vector<CaptionFit::Line> lines;
+  lines.reserve(places.size());
+  for (const NamePlace& place : places)
+    lines.push_back({place.name->text(), place.cell.width() - 2});
   QFont font = places.front().name->font();
-  font.setPixelSize(CaptionFit::pixels(
-      font, wanted, SMALLEST_NAME_PIXELS, [&places](const QFontMetrics& metrics) {
-        double over = 0.0;
-        for (const NamePlace& place : places) {
-          over = std::max(
-              over, CaptionFit::line_overflow(metrics, place.name->text(), place.cell.width() - 2));
-        }
-        return over;
+  font.setPixelSize(
+      CaptionFit::pixels(font, wanted, SMALLEST_NAME_PIXELS, [&lines](const QFontMetrics& metrics) {
+        return CaptionFit::lines_overflow(metrics, lines);
       }));
   const int line = std::min(cell_height, QFontMetrics(font).height() + 2);
   for (const NamePlace& place : places) {

@@ -97,17 +97,16 @@ struct Caption {
 // one kind give it up together: they read evenly, and their smaller size is one font engine
 // more for all of them instead of one for each. A place the layout leaves out has no say.
 void fit_captions(const std::vector<Caption>& captions, int pixels) {
-  const auto overflow = [&captions](const QFontMetrics& metrics) {
-    double over = 0.0;
-    for (const Caption& caption : captions) {
-      if (caption.place->rect().isEmpty()) continue;
-      over = std::max(over, CaptionFit::line_overflow(metrics, caption.text,
-                                                      caption.place->width() - 2 * CAPTION_INSET));
-    }
-    return over;
-  };
+  std::vector<CaptionFit::Line> lines;
+  for (const Caption& caption : captions) {
+    if (!caption.place->rect().isEmpty())
+      lines.push_back({caption.text, caption.place->width() - 2 * CAPTION_INSET});
+  }
   QFont font = captions.front().place->font();
-  font.setPixelSize(CaptionFit::pixels(font, pixels, SMALLEST_CAPTION_PIXELS, overflow));
+  font.setPixelSize(CaptionFit::pixels(font, pixels, SMALLEST_CAPTION_PIXELS,
+                                       [&lines](const QFontMetrics& metrics) {
+                                         return CaptionFit::lines_overflow(metrics, lines);
+                                       }));
   for (const Caption& caption : captions) {
     if (font != caption.place->font()) caption.place->setFont(font);
   }
